@@ -1,0 +1,113 @@
+// The lanternfall executable: parses the command line, starts the engine and runs the
+// frame loop, windowed or headless.
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/platform/Window.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_signalled = 0;
+void OnSignal(int) { g_signalled = 1; }
+
+struct RunLimits {
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+};
+
+bool LimitReached(const RunLimits& limits, int64_t frames, double seconds) {
+    if (limits.frames && frames >= *limits.frames) return true;
+    if (limits.seconds && seconds >= *limits.seconds) return true;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = engine::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "lanternfall: " << parsed.error << "\n" << engine::CommandLineUsage("lanternfall");
+        return 2;
+    }
+    const auto& opt = parsed.options;
+    if (opt.help) {
+        std::cout << engine::CommandLineUsage("lanternfall");
+        return 0;
+    }
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    engine::EngineSettings settings;
+    settings.headless = opt.headless;
+    if (opt.dataDir) settings.dataPath = *opt.dataDir;
+    settings.assetsPath = opt.assetsDir ? *opt.assetsDir : "assets";
+    settings.logToFile = true;
+    if (opt.width) engine::Screen::SetSize(*opt.width, *opt.height);
+
+    std::unique_ptr<engine::Window> window;
+    if (!opt.headless) {
+        std::string error;
+        window = engine::Window::Open("Lanternfall", opt.width.value_or(540), opt.height.value_or(960), error);
+        if (!window) {
+            std::cerr << "lanternfall: no display available (" << error
+                      << "); run headless with: ./play --headless --frames 600\n";
+            return 1;
+        }
+    }
+
+    engine::Engine engine(settings);
+    if (opt.scene) {
+        if (!engine.scenes().CanLoad(*opt.scene)) {
+            std::cerr << "lanternfall: no scene named '" << *opt.scene << "'\n";
+            return 2;
+        }
+        engine.scenes().LoadScene(*opt.scene);
+    }
+    if (window) {
+        engine.AddHook(engine::FramePhase::Render, [&] {
+            glViewport(0, 0, window->drawableWidth(), window->drawableHeight());
+            glClearColor(0.55f, 0.75f, 0.95f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        });
+    }
+
+    RunLimits limits{opt.frames, opt.seconds};
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto last = start;
+    int64_t frames = 0;
+    double gameSeconds = 0;
+    while (!g_signalled && !engine::Application::quitRequested() && !(window && window->closeRequested())) {
+        if (window) window->PollEvents(engine);
+        auto now = Clock::now();
+        double dt = opt.fixedDt ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
+        last = now;
+        engine.Frame(dt);
+        if (window) window->SwapBuffers();
+        ++frames;
+        gameSeconds += dt;
+        double elapsed = opt.fixedDt ? gameSeconds
+                                                     : std::chrono::duration<double>(Clock::now() - start).count();
+        if (LimitReached(limits, frames, elapsed)) break;
+        if ((!window || !engine::Application::vSync()) && !opt.fixedDt && engine::Application::targetFrameRate() > 0) {
+            auto frameEnd = now + std::chrono::duration<double>(1.0 / engine::Application::targetFrameRate());
+            std::this_thread::sleep_until(frameEnd);
+        }
+    }
+    engine::Log::Info("Quitting after {} frames", frames);
+    engine.Shutdown();
+    return 0;
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// Shared flag behind a lifetime: observers keep it alive, the owner flips it.
+struct LifetimeState {
+    bool alive = true;
+};
+
+// Observer side of a lifetime. Empty tokens read as ended.
+class LifetimeToken {
+public:
+    LifetimeToken() = default;
+    explicit LifetimeToken(std::shared_ptr<const LifetimeState> state) : _state(std::move(state)) {}
+
+    bool IsAlive() const { return _state && _state->alive; }
+    bool IsEmpty() const { return !_state; }
+    bool operator==(const LifetimeToken& other) const { return _state == other._state; }
+
+private:
+    std::shared_ptr<const LifetimeState> _state;
+};
+
+// Owner side: ends when End() is called or when it is destroyed.
+class Lifetime {
+public:
+    Lifetime() : _state(std::make_shared<LifetimeState>()) {}
+    ~Lifetime() { End(); }
+    Lifetime(const Lifetime&) = delete;
+    Lifetime& operator=(const Lifetime&) = delete;
+
+    void End() {
+        if (_state) _state->alive = false;
+    }
+    bool IsAlive() const { return _state->alive; }
+    LifetimeToken Token() const { return LifetimeToken(_state); }
+
+private:
+    std::shared_ptr<LifetimeState> _state;
+};
+
+// The ambient owner for tasks and tweens created now. The engine pushes a component's
+// object while it runs that component's callbacks; otherwise the active scene owns them.
+LifetimeToken CurrentLifetime();
+
+class LifetimeScope {
+public:
+    explicit LifetimeScope(LifetimeToken token);
+    ~LifetimeScope();
+    LifetimeScope(const LifetimeScope&) = delete;
+    LifetimeScope& operator=(const LifetimeScope&) = delete;
+};
+
+namespace detail {
+// Set by the scene manager: the lifetime used when no scope is pushed.
+void SetDefaultLifetimeProvider(LifetimeToken (*provider)());
+}  // namespace detail
+
+}  // namespace engine

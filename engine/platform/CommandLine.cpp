@@ -1,0 +1,134 @@
+#include "engine/platform/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace engine {
+namespace {
+
+bool ParseInt64(const std::string& s, int64_t& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseDouble(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    int64_t a = 0, b = 0;
+    if (!ParseInt64(s.substr(0, x), a) || !ParseInt64(s.substr(x + 1), b)) return false;
+    if (a < 16 || b < 16 || a > 16384 || b > 16384) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLineResult r;
+    auto& o = r.options;
+    using Flag = std::function<void()>;
+    using Valued = std::function<std::string(const std::string&)>;  // returns an error or ""
+    const std::map<std::string, Flag> flags = {
+        {"--help", [&] { o.help = true; }},
+        {"-h", [&] { o.help = true; }},
+        {"--headless", [&] { o.headless = true; }},
+        {"--fixed-dt", [&] { o.fixedDt = true; }},
+        {"--validate", [&] { o.validate = true; }},
+        {"--analytics-report", [&] { o.analyticsReport = true; }},
+    };
+    const std::map<std::string, Valued> valued = {
+        {"--data-dir", [&](const std::string& v) { o.dataDir = v; return std::string(); }},
+        {"--assets", [&](const std::string& v) { o.assetsDir = v; return std::string(); }},
+        {"--scene", [&](const std::string& v) { o.scene = v; return std::string(); }},
+        {"--screenshot", [&](const std::string& v) { o.screenshot = v; return std::string(); }},
+        {"--input", [&](const std::string& v) { o.inputScript = v; return std::string(); }},
+        {"--record", [&](const std::string& v) { o.recordScript = v; return std::string(); }},
+        {"--frames",
+         [&](const std::string& v) {
+             int64_t n = 0;
+             if (!ParseInt64(v, n) || n < 0) return "--frames needs a whole number of frames, got '" + v + "'";
+             o.frames = n;
+             return std::string();
+         }},
+        {"--seconds",
+         [&](const std::string& v) {
+             double s = 0;
+             if (!ParseDouble(v, s) || s < 0) return "--seconds needs a number of seconds, got '" + v + "'";
+             o.seconds = s;
+             return std::string();
+         }},
+        {"--size",
+         [&](const std::string& v) {
+             int w = 0, h = 0;
+             if (!ParseSize(v, w, h)) return "--size needs WIDTHxHEIGHT (16 to 16384 each), got '" + v + "'";
+             o.width = w;
+             o.height = h;
+             return std::string();
+         }},
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::optional<std::string> inlineValue;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        if (auto f = flags.find(arg); f != flags.end() && !inlineValue) {
+            f->second();
+            continue;
+        }
+        auto v = valued.find(arg);
+        if (v == valued.end()) {
+            r.error = "unknown option '" + args[i] + "'";
+            return r;
+        }
+        std::string value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            r.error = arg + " needs a value";
+            return r;
+        }
+        if (std::string err = v->second(value); !err.empty()) {
+            r.error = err;
+            return r;
+        }
+    }
+    return r;
+}
+
+std::string CommandLineUsage(const std::string& program) {
+    return "Usage: " + program + R"( [options]
+  --headless            run without a window or GL (tests, bots)
+  --data-dir DIR        persistent data folder (saves, logs, analytics)
+  --assets DIR          the assets folder (default: ./assets)
+  --frames N            run N frames, then quit
+  --seconds S           run S seconds (game seconds with --fixed-dt), then quit
+  --size WxH            window or screen size in pixels (default 540x960)
+  --fixed-dt            deterministic clock: every frame advances 1/60 s
+  --scene NAME          start in this scene (demo scenes: physics_demo, render_demo, ...)
+  --screenshot FILE     write the last rendered frame as PNG
+  --input FILE          replay a timed input script
+  --record FILE         record this session's input as a script
+  --validate            load every asset, report all errors, exit non-zero on any
+  --analytics-report    summarise the analytics files in the data folder
+  --help                show this text
+)";
+}
+
+}  // namespace engine

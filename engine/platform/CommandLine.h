@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Options of the lanternfall executable.
+struct CommandLineOptions {
+    bool help = false;
+    bool headless = false;
+    bool fixedDt = false;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> assetsDir;
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    std::optional<int> width, height;
+    std::optional<std::string> scene;
+    std::optional<std::string> screenshot;
+    std::optional<std::string> inputScript;
+    std::optional<std::string> recordScript;
+    bool validate = false;
+    bool analyticsReport = false;
+};
+
+struct CommandLineResult {
+    CommandLineOptions options;
+    std::string error;  // empty when parsing succeeded
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+std::string CommandLineUsage(const std::string& program);
+
+}  // namespace engine

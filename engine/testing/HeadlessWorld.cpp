@@ -1,0 +1,55 @@
+#include "engine/testing/HeadlessWorld.h"
+
+#include <atomic>
+#include <random>
+#include <unistd.h>
+
+#include "engine/core/Application.h"
+
+namespace engine::testing {
+namespace {
+std::filesystem::path FreshTempDir() {
+    static std::atomic<int> counter{0};
+    auto dir = std::filesystem::temp_directory_path() /
+               ("lanternfall-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+}  // namespace
+
+HeadlessWorld::HeadlessWorld(EngineSettings settings) {
+    Log::SetConsoleEnabled(false);
+    _dataDir = settings.dataPath.empty() ? FreshTempDir() : settings.dataPath;
+    settings.dataPath = _dataDir;
+    settings.headless = true;
+#ifdef LANTERNFALL_ASSETS_DIR
+    if (settings.assetsPath.empty()) settings.assetsPath = LANTERNFALL_ASSETS_DIR;
+#endif
+    WallClock::SetOverride(1'700'000'000);
+    _engine = std::make_unique<Engine>(settings);
+}
+
+HeadlessWorld::~HeadlessWorld() {
+    _engine.reset();
+    WallClock::SetOverride(std::nullopt);
+    std::error_code ec;
+    if (_dataDir.filename().string().rfind("lanternfall-test-", 0) == 0) std::filesystem::remove_all(_dataDir, ec);
+}
+
+void HeadlessWorld::StepSeconds(double seconds, double dt) {
+    double elapsed = 0;
+    while (elapsed + 1e-9 < seconds) {
+        Step(dt);
+        elapsed += dt;
+    }
+}
+
+Scene& HeadlessWorld::LoadScene(const std::string& name, std::function<void(Scene&)> build) {
+    scenes().Register(name, SceneDescription{nullptr, std::move(build)});
+    scenes().LoadScene(name);
+    Step();
+    return activeScene();
+}
+
+}  // namespace engine::testing

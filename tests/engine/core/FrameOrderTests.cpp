@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/testing/HeadlessWorld.h"
+
+using namespace engine;
+using engine::testing::HeadlessWorld;
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+struct Recorder : Component {
+    std::string tag;
+    explicit Recorder(std::string t = "r") : tag(std::move(t)) {}
+    void Rec(const char* what) {
+        if (g_calls) g_calls->push_back(tag + "." + what);
+    }
+    void Awake() override { Rec("Awake"); }
+    void OnEnable() override { Rec("OnEnable"); }
+    void Start() override { Rec("Start"); }
+    void FixedUpdate() override { Rec("FixedUpdate"); }
+    void Update() override { Rec("Update"); }
+    void LateUpdate() override { Rec("LateUpdate"); }
+    void OnDisable() override { Rec("OnDisable"); }
+    void OnDestroy() override { Rec("OnDestroy"); }
+    void OnApplicationFocus(bool f) override { Rec(f ? "Focus" : "Unfocus"); }
+    void OnApplicationQuit() override { Rec("Quit"); }
+};
+
+class FrameOrder : public ::testing::Test {
+protected:
+    void SetUp() override { g_calls = &calls; }
+    void TearDown() override { g_calls = nullptr; }
+    std::vector<std::string> calls;
+    HeadlessWorld world;
+};
+
+}  // namespace
+
+TEST_F(FrameOrder, AwakeAndOnEnableInsideAddComponentStartBeforeFirstUpdate) {
+    auto& o = GameObject::Create("a");
+    o.AddComponent<Recorder>("a");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    calls.clear();
+    world.Step(0.02);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(FrameOrder, HierarchyOrderIsDepthFirstParentFirst) {
+    auto& root = GameObject::Create("root");
+    root.AddComponent<Recorder>("root");
+    auto& child = root.CreateChild("child");
+    child.AddComponent<Recorder>("child");
+    auto& other = GameObject::Create("other");
+    other.AddComponent<Recorder>("other");
+    world.Step();
+    calls.clear();
+    world.Step(0.0);  // no fixed step
+    EXPECT_EQ(calls, (std::vector<std::string>{"root.Update", "child.Update", "other.Update", "root.LateUpdate",
+                                               "child.LateUpdate", "other.LateUpdate"}));
+}
+
+TEST_F(FrameOrder, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
+    auto& o = GameObject::Create("a");
+    o.AddComponent<Recorder>("a");
+    world.Step(0.0);
+    calls.clear();
+    world.Step(0.05);  // two steps, 0.01 left over
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "a.FixedUpdate"), 2);
+    calls.clear();
+    world.Step(0.01);  // the leftover completes a third
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "a.FixedUpdate"), 1);
+    Time::SetTimeScale(0);
+    calls.clear();
+    world.Step(0.5);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "a.FixedUpdate"), 0);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.5f);
+    Time::SetTimeScale(1);
+}
+
+TEST_F(FrameOrder, DeltaTimeIsClampedButUnscaledIsNot) {
+    world.Step(2.0);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 2.0f);
+    EXPECT_NEAR(Time::unscaledTime(), 2.0, 1e-9);
+}
+
+TEST_F(FrameOrder, InactiveObjectWakesOnFirstActivation) {
+    auto& o = GameObject::Create("a");
+    o.SetActive(false);
+    o.AddComponent<Recorder>("a");
+    EXPECT_TRUE(calls.empty());
+    world.Step();
+    EXPECT_TRUE(calls.empty());
+    o.SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    o.SetActive(false);
+    EXPECT_EQ(calls.back(), "a.OnDisable");
+}
+
+TEST_F(FrameOrder, DisabledComponentStartsWhenFirstEnabled) {
+    auto& o = GameObject::Create("a");
+    auto& r = o.AddComponent<Recorder>("a");
+    r.SetEnabled(false);
+    world.Step();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "a.Start"), 0);
+    r.SetEnabled(true);
+    world.Step();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "a.Start"), 1);
+}
+
+TEST_F(FrameOrder, DestroyIsDeferredToTheDestroyPhaseAndHandlesGoEmpty) {
+    auto& o = GameObject::Create("a");
+    o.AddComponent<Recorder>("a");
+    auto& child = o.CreateChild("c");
+    child.AddComponent<Recorder>("c");
+    Ref<GameObject> ref(&o);
+    Ref<GameObject> childRef(&child);
+    world.Step();
+    Destroy(o);
+    EXPECT_TRUE(ref);  // still there until the destroy phase
+    calls.clear();
+    world.Step(0.0);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "c.OnDisable", "a.OnDestroy", "c.OnDestroy"}));
+}
+
+TEST_F(FrameOrder, DestroyingAComponentLeavesTheObject) {
+    auto& o = GameObject::Create("a");
+    auto& r = o.AddComponent<Recorder>("a");
+    Ref<Recorder> ref(&r);
+    Destroy(r);
+    world.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(o.GetComponent<Recorder>(), nullptr);
+    EXPECT_NE(o.GetComponent<Transform>(), nullptr);
+}
+
+TEST_F(FrameOrder, FocusReachesComponentsAndTheApplicationEvent) {
+    auto& o = GameObject::Create("a");
+    o.AddComponent<Recorder>("a");
+    bool seen = true;
+    Application::focusChanged().Subscribe([&](bool f) { seen = f; });
+    world.engine().QueueFocusChange(false);
+    world.Step();
+    EXPECT_FALSE(seen);
+    EXPECT_FALSE(Application::isFocused());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "a.Unfocus"), calls.end());
+}
+
+TEST_F(FrameOrder, QuitPathUnloadsScenesThenPersistentObjectsThenShutdownListeners) {
+    world.LoadScene("Level", [](Scene& s) { s.CreateGameObject("x").AddComponent<Recorder>("scene"); });
+    auto& keeper = GameObject::Create("keeper");
+    keeper.AddComponent<Recorder>("persistent");
+    DontDestroyOnLoad(keeper);
+    world.engine().shutdown.Subscribe([&] { calls.push_back("app.shutdown"); });
+    world.Step();
+    calls.clear();
+    world.engine().Shutdown();
+    std::vector<std::string> expected{"scene.Quit",          "persistent.Quit",      "scene.OnDisable",
+                                      "scene.OnDestroy",     "persistent.OnDisable", "persistent.OnDestroy",
+                                      "app.shutdown"};
+    EXPECT_EQ(calls, expected);
+}
