@@ -3,9 +3,11 @@
 // renderer (which draws them). Quads are in screen pixels, origin at the bottom left,
 // in draw order; shapes are drawn procedurally by the renderer, crisp at any size.
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 
 namespace engine::ui {
@@ -73,6 +75,14 @@ public:
 private:
     uint32_t _next = 0;
     std::unordered_map<uint32_t, UiTexture> _textures;
+};
+
+// Where the renderer finds the UI: the UI module sets build (fill the list with every
+// canvas's quads, sort order applied) and owns the textures; the renderer calls build once
+// per rendered frame after the 3D cameras. Get it with GetOrAddModule<UiFrameBridge>().
+struct UiFrameBridge : EngineModule {
+    std::function<void(UiDrawList&)> build;
+    UiTextureRegistry textures;
 };
 
 }  // namespace engine::ui
