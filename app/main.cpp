@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
         std::string error;
         window = engine::Window::Open("Lanternfall", opt.width.value_or(540), opt.height.value_or(960), error);
         if (!window) {
-            std::cerr << "lanternfall: no display available (" << error
-                      << "); run headless with: ./play --headless --frames 600\n";
+            std::cerr << "lanternfall: cannot open the game window: " << error
+                      << "; to play without a window: ./play --headless --frames 600\n";
             return 1;
         }
     }
