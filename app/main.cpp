@@ -9,6 +9,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/demos/PhysicsDemo.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine(settings);
+    demos::RegisterPhysicsDemo(engine.scenes());
     if (opt.scene) {
         if (!engine.scenes().CanLoad(*opt.scene)) {
             std::cerr << "lanternfall: no scene named '" << *opt.scene << "'\n";
