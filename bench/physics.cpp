@@ -141,6 +141,7 @@ void PlainBulletStep(benchmark::State& state) {
         auto c = std::make_unique<btGeneric6DofSpring2Constraint>(a, b, btTransform::getIdentity(), frameB, RO_XYZ);
         for (int axis = 0; axis < 3; ++axis) c->setLimit(axis, -0.3f, 0.3f);
         for (int axis = 3; axis < 6; ++axis) c->setLimit(axis, 0, 0);
+        c->setOverrideNumSolverIterations(40);  // as the engine gives its joints
         world.addConstraint(c.get(), true);
         joints.push_back(std::move(c));
     }

@@ -280,6 +280,13 @@ std::shared_ptr<const BakedNavMesh> BakeNavMesh(const NavMeshInput& input, const
     for (int tz = 0; tz < baked->tilesZ; ++tz)
         for (int tx = 0; tx < baked->tilesX; ++tx)
             BakeTile(ctx, input, areas, cfg, min, tx, tz, max.y + settings.agentHeight, min.y - 1, comp, baked->tiles);
+
+    NavMeshData built(*baked);
+    const dtNavMesh* mesh = built.navMesh();
+    for (int i = 0; i < mesh->getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh->getTile(i);
+        if (tile && tile->header && tile->dataSize > 0) baked->navTiles.emplace_back(tile->data, tile->data + tile->dataSize);
+    }
     return baked;
 }
 
@@ -317,8 +324,17 @@ NavMeshData::NavMeshData(const BakedNavMesh& baked) : _helpers(std::make_unique<
                                                nullptr)))
             dtFree(data);
     }
-    for (int tz = 0; tz < baked.tilesZ; ++tz)
-        for (int tx = 0; tx < baked.tilesX; ++tx) _tileCache->buildNavMeshTilesAt(tx, tz, _navMesh);
+    if (baked.navTiles.empty()) {
+        for (int tz = 0; tz < baked.tilesZ; ++tz)
+            for (int tx = 0; tx < baked.tilesX; ++tx) _tileCache->buildNavMeshTilesAt(tx, tz, _navMesh);
+    } else {
+        for (const auto& tile : baked.navTiles) {
+            auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
+            std::memcpy(data, tile.data(), tile.size());
+            if (dtStatusFailed(_navMesh->addTile(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA, 0, nullptr)))
+                dtFree(data);
+        }
+    }
     _valid = !dtStatusFailed(_query->init(_navMesh, 2048));
 }
 

@@ -50,6 +50,8 @@ struct BakedNavMesh {
     NavMeshBuildSettings settings;
     uint64_t inputHash = 0;
     std::vector<Tile> tiles;
+    // Detour tiles built from the layers, so loading needs no rebuild.
+    std::vector<std::vector<uint8_t>> navTiles;
 };
 
 std::shared_ptr<const BakedNavMesh> BakeNavMesh(const NavMeshInput& input, const NavMeshBuildSettings& settings);

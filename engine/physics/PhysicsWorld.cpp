@@ -292,7 +292,14 @@ void PhysicsWorld::DetachCollider(Collider& c) {
     auto& list = owner->_colliders;
     auto it = std::find(list.begin(), list.end(), &c);
     if (it == list.end()) return;
-    if (c._childIndex >= 0 && owner->_compound) {
+    if (owner->_directShape && c._childIndex == 0) {
+        bool wasIn = owner->_inWorld;
+        RemoveBodyFromWorld(*owner);
+        owner->_body->setCollisionShape(owner->_compound.get());
+        owner->_directShape = false;
+        list.erase(list.begin());
+        if (wasIn) AddBodyToWorld(*owner);
+    } else if (c._childIndex >= 0 && owner->_compound) {
         // Keep the compound's children and the list in the same order: Bullet moves the
         // last child into the removed slot.
         int last = owner->_compound->getNumChildShapes() - 1;
@@ -438,6 +445,8 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& b) {
     RemoveBodyFromWorld(b);
     btCompoundShape& compound = *b._compound;
     while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    b._body->setCollisionShape(&compound);
+    b._directShape = false;
     const Transform& bt = b.transform();
     btTransform bodyPose(ToBt(bt.rotation()), ToBt(bt.position()));
     btTransform toBody = bodyPose.inverse();
@@ -457,6 +466,17 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& b) {
         ++i;
     }
     compound.recalculateLocalAabb();
+    // A single collider at the body's origin is by far the common case; colliding its
+    // shape directly skips Bullet's compound algorithms.
+    if (list.size() == 1) {
+        const btTransform& local = compound.getChildTransform(0);
+        if (local.getOrigin().length2() < 1e-12f && local.getRotation().getAngle() < 1e-6f) {
+            btCollisionShape* only = list[0]->_shape.get();
+            compound.removeChildShapeByIndex(0);
+            b._body->setCollisionShape(only);
+            b._directShape = true;
+        }
+    }
     b._shapeDirty = false;
     if (wasIn || b.gameObject().activeInHierarchy()) AddBodyToWorld(b);
 }
@@ -697,11 +717,11 @@ Collider* PhysicsWorld::ResolveCollider(const PhysicsProxy& p, int childIndex) c
 }
 
 void PhysicsWorld::CollectContacts() {
-    _scratch.clear();
+    _touches.clear();
     btDispatcher& dispatcher = _impl->dispatcher;
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
-        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         const int count = m->getNumContacts();
         if (count == 0) continue;
         const PhysicsProxy& pa = ProxyOf(m->getBody0());
@@ -713,63 +733,70 @@ void PhysicsWorld::CollectContacts() {
             Collider* ca = ResolveCollider(pa, pt.m_index0);
             Collider* cb = ResolveCollider(pb, pt.m_index1);
             if (!ca || !cb || ca == cb) continue;
-            bool swapped = ca->_id > cb->_id;
-            ContactKey key{swapped ? cb->_id : ca->_id, swapped ? ca->_id : cb->_id, trigger};
-            auto it = std::find_if(_scratch.begin(), _scratch.end(), [&](const ContactRecord& r) { return r.key == key; });
-            if (it == _scratch.end()) {
-                _scratch.push_back(ContactRecord{key, {}, Vector3(0)});
-                it = _scratch.end() - 1;
-            }
-            if (trigger) continue;
-            // Bullet's normal points from body 1 towards body 0; record it from collider a.
-            Vector3 onA = FromBt(pt.getPositionWorldOnA());
-            Vector3 normal = FromBt(pt.m_normalWorldOnB);
-            float d = pt.getDistance();
-            ContactPoint cp;
-            cp.separation = d;
-            if (!swapped) {
-                cp.point = onA;
-                cp.normal = normal;
-            } else {
-                cp.point = onA - normal * d;
-                cp.normal = -normal;
-            }
-            cp.thisCollider = swapped ? cb : ca;
-            cp.otherCollider = swapped ? ca : cb;
-            it->points.push_back(cp);
+            ContactKey key{std::min(ca->_id, cb->_id), std::max(ca->_id, cb->_id), trigger};
+            // Points of one manifold usually share their pair; list each pair once.
+            if (_touches.empty() || _touches.back().manifold != m || !(_touches.back().key == key))
+                _touches.push_back(Touch{key, m});
         }
     }
-    std::sort(_scratch.begin(), _scratch.end(), [](const ContactRecord& x, const ContactRecord& y) { return x.key < y.key; });
+    std::sort(_touches.begin(), _touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+    _touches.erase(std::unique(_touches.begin(), _touches.end(), [](const Touch& x, const Touch& y) { return x.key == y.key; }),
+                   _touches.end());
 
     // What began and what ended since the last step.
     _enters.clear();
     _exits.clear();
     size_t i = 0, j = 0;
-    while (i < _contacts.size() || j < _scratch.size()) {
-        if (j == _scratch.size() || (i < _contacts.size() && _contacts[i].key < _scratch[j].key)) {
-            _exits.push_back(_contacts[i++]);
-        } else if (i == _contacts.size() || _scratch[j].key < _contacts[i].key) {
-            ContactRecord& r = _scratch[j++];
-            if (!r.key.trigger && !r.points.empty()) {
-                Collider* a = _byId[r.key.a];
-                Collider* b = _byId[r.key.b];
-                Vector3 at = r.points.front().point;
-                Vector3 va = a->_owner ? a->_owner->PreStepVelocityAt(at) : Vector3(0);
-                Vector3 vb = b->_owner ? b->_owner->PreStepVelocityAt(at) : Vector3(0);
-                r.relativeVelocity = vb - va;
-            }
-            _enters.push_back(r);
+    while (i < _contacts.size() || j < _touches.size()) {
+        if (j == _touches.size() || (i < _contacts.size() && _contacts[i] < _touches[j].key)) {
+            _exits.push_back(ContactRecord{_contacts[i++], {}, Vector3(0)});
+        } else if (i == _contacts.size() || _touches[j].key < _contacts[i]) {
+            _enters.push_back(ContactRecord{_touches[j].key, {}, Vector3(0)});
+            if (!_touches[j].key.trigger) FillEnter(_enters.back(), *_touches[j].manifold);
+            ++j;
         } else {
             ++i;
             ++j;
         }
     }
-    std::swap(_contacts, _scratch);
+    _contacts.clear();
+    for (const Touch& t : _touches) _contacts.push_back(t.key);
+}
+
+// Contact points (from collider a) and the velocity of b relative to a before the step.
+void PhysicsWorld::FillEnter(ContactRecord& r, const btPersistentManifold& m) {
+    Collider* a = _byId[r.key.a];
+    Collider* b = _byId[r.key.b];
+    const PhysicsProxy& p0 = ProxyOf(m.getBody0());
+    const PhysicsProxy& p1 = ProxyOf(m.getBody1());
+    for (int k = 0; k < m.getNumContacts(); ++k) {
+        const btManifoldPoint& pt = m.getContactPoint(k);
+        Collider* c0 = ResolveCollider(p0, pt.m_index0);
+        Collider* c1 = ResolveCollider(p1, pt.m_index1);
+        const bool swapped = c0 == b && c1 == a;
+        if (!swapped && !(c0 == a && c1 == b)) continue;
+        // Bullet's normal points from body 1 towards body 0.
+        const Vector3 onA = FromBt(pt.getPositionWorldOnA());
+        const Vector3 normal = FromBt(pt.m_normalWorldOnB);
+        const float d = pt.getDistance();
+        ContactPoint cp;
+        cp.separation = d;
+        cp.point = swapped ? onA - normal * d : onA;
+        cp.normal = swapped ? -normal : normal;
+        cp.thisCollider = a;
+        cp.otherCollider = b;
+        r.points.push_back(cp);
+    }
+    if (r.points.empty()) return;
+    const Vector3 at = r.points.front().point;
+    const Vector3 va = a->_owner ? a->_owner->PreStepVelocityAt(at) : Vector3(0);
+    const Vector3 vb = b->_owner ? b->_owner->PreStepVelocityAt(at) : Vector3(0);
+    r.relativeVelocity = vb - va;
 }
 
 void PhysicsWorld::ForgetContacts(uint32_t id) {
     _contacts.erase(std::remove_if(_contacts.begin(), _contacts.end(),
-                                   [id](const ContactRecord& r) { return r.key.a == id || r.key.b == id; }),
+                                   [id](const ContactKey& k) { return k.a == id || k.b == id; }),
                     _contacts.end());
 }
 

@@ -13,6 +13,7 @@
 
 class btCollisionObject;
 class btDiscreteDynamicsWorld;
+class btPersistentManifold;
 
 namespace engine {
 
@@ -80,6 +81,10 @@ private:
             return a != o.a ? a < o.a : b != o.b ? b < o.b : trigger < o.trigger;
         }
     };
+    struct Touch {
+        ContactKey key;
+        const btPersistentManifold* manifold;  // valid until the next step
+    };
     struct ContactRecord {
         ContactKey key;
         std::vector<ContactPoint> points;  // as seen from collider a
@@ -108,6 +113,7 @@ private:
     void SyncTransformsOut();
     void CheckLayers();
     void CollectContacts();
+    void FillEnter(ContactRecord& r, const btPersistentManifold& m);
     Collider* ResolveCollider(const PhysicsProxy& p, int childIndex) const;
     void ForgetContacts(uint32_t colliderId);
     void Deliver(const ContactRecord& r, bool enter, bool trigger);
@@ -126,8 +132,8 @@ private:
     std::vector<ConfigurableJoint*> _joints;
     std::unordered_set<uint64_t> _ignoredPairs;  // collider instance id pairs, smaller id high
 
-    std::vector<ContactRecord> _contacts;  // touching after the last step, sorted by key
-    std::vector<ContactRecord> _scratch;
+    std::vector<ContactKey> _contacts;  // touching after the last step, sorted
+    std::vector<Touch> _touches;        // this step's, before sorting
     std::vector<ContactRecord> _enters, _exits;
 };
 

@@ -161,8 +161,9 @@ void Rigidbody::ApplyMassProperties() {
         _body->setMassProps(0, btVector3(0, 0, 0));
     } else {
         btVector3 inertia(0, 0, 0);
-        if (_compound && _compound->getNumChildShapes() > 0) {
-            _compound->calculateLocalInertia(_mass, inertia);
+        const btCollisionShape* shape = _body->getCollisionShape();
+        if (_directShape || (_compound && _compound->getNumChildShapes() > 0)) {
+            shape->calculateLocalInertia(_mass, inertia);
         } else {
             inertia.setValue(0.1f * _mass, 0.1f * _mass, 0.1f * _mass);  // a 0.5 m ball's
         }

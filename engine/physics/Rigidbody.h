@@ -126,6 +126,7 @@ private:
     std::vector<Collider*> _colliders;  // solid colliders in compound child order
     std::vector<ConfigurableJoint*> _joints;  // joints that reference this body
     bool _shapeDirty = true;
+    bool _directShape = false;  // one centred collider: its shape stands in for the compound
     bool _inWorld = false;
     uint32_t _syncedVersion = ~0u;
     std::optional<Vector3> _movePosition;
