@@ -19,16 +19,32 @@ namespace {
 std::atomic<int64_t> g_allocations{0};
 }
 
+// g++ inlines these replacements and then flags the malloc/free pairing it sees through
+// every new/delete expression; the pairing is ours and consistent.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -39,8 +55,8 @@ class AllocationCounter {
 public:
     AllocationCounter() : _start(g_allocations.load()) {}
     void Report(benchmark::State& state) const {
-        state.counters["allocs/iter"] =
-            benchmark::Counter(static_cast<double>(g_allocations.load() - _start), benchmark::Counter::kAvgIterations);
+        state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(g_allocations.load() - _start),
+                                                           benchmark::Counter::kAvgIterations);
     }
 
 private:
@@ -57,7 +73,8 @@ void BuildComponents(engine::Scene& scene, int count) {
     const int objects = count / 10;
     engine::GameObject* root = nullptr;
     for (int i = 0; i < objects; ++i) {
-        engine::GameObject& o = (i % 10 == 0) ? *(root = &scene.CreateGameObject("Root")) : root->CreateChild("Child");
+        engine::GameObject& o =
+            (i % 10 == 0) ? *(root = &scene.CreateGameObject("Root")) : root->CreateChild("Child");
         for (int c = 0; c < 10; ++c) o.AddComponent<Spinner>();
     }
 }
@@ -65,7 +82,8 @@ void BuildComponents(engine::Scene& scene, int count) {
 // The Update pass alone over count components.
 void BM_UpdateDispatch(benchmark::State& state) {
     HeadlessWorld world;
-    engine::Scene& scene = world.LoadScene("Bench", [&](engine::Scene& s) { BuildComponents(s, state.range(0)); });
+    engine::Scene& scene =
+        world.LoadScene("Bench", [&](engine::Scene& s) { BuildComponents(s, state.range(0)); });
     std::vector<engine::Scene*> scenes{&scene, &world.scenes().persistentScene()};
     AllocationCounter allocations;
     for (auto _ : state) engine::PlayerLoop::Dispatch(engine::PlayerLoop::Callback::Update, scenes);
@@ -127,7 +145,9 @@ engine::Task<> LongDelays() {
         co_await engine::Delay(1000000);
     }
 }
-engine::Task<> AwaitsNever(engine::Task<> never) { co_await never; }
+engine::Task<> AwaitsNever(engine::Task<> never) {
+    co_await never;
+}
 
 struct Blinker : engine::Component {
     engine::Routine Blink() {

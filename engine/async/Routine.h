@@ -30,7 +30,9 @@ public:
     class promise_type : public detail::PromiseBase {
     public:
         promise_type() { handle = std::coroutine_handle<promise_type>::from_promise(*this); }
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() const noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() const noexcept { return false; }
@@ -80,7 +82,8 @@ public:
 
 private:
     friend class Component;
-    explicit Coroutine(std::weak_ptr<detail::CoroutineState> state) : _state(std::move(state)), _started(true) {}
+    explicit Coroutine(std::weak_ptr<detail::CoroutineState> state)
+        : _state(std::move(state)), _started(true) {}
     std::weak_ptr<detail::CoroutineState> _state;
     bool _started = false;
 };

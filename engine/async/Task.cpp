@@ -34,7 +34,9 @@ std::coroutine_handle<> TakeContinuation(TaskStateBase& state) {
     return std::noop_coroutine();
 }
 
-void ResumeContinuation(TaskStateBase& state) { TakeContinuation(state).resume(); }
+void ResumeContinuation(TaskStateBase& state) {
+    TakeContinuation(state).resume();
+}
 
 void DropState(TaskStateBase& state) {
     state.status = TaskStatus::Dropped;
@@ -51,14 +53,21 @@ void Park(PromiseBase& frame) {
 
 void Unpark(PromiseBase& frame) {
     if (frame.parkedIndex < 0) return;
-    if (Engine* engine = Engine::Current())
-        if (auto* scheduler = engine->GetModule<TaskScheduler>()) scheduler->Unpark(frame);
+    if (TaskScheduler* scheduler = TaskScheduler::Existing()) scheduler->Unpark(frame);
 }
 
-void ScheduleNextFrame(PromiseBase& frame) { TaskScheduler::Get().ScheduleNextFrame(frame); }
-void ScheduleGameTime(PromiseBase& frame, double seconds) { TaskScheduler::Get().ScheduleGameTime(frame, seconds); }
-void ScheduleRealTime(PromiseBase& frame, double seconds) { TaskScheduler::Get().ScheduleRealTime(frame, seconds); }
-void ScheduleFixedStep(PromiseBase& frame) { TaskScheduler::Get().ScheduleFixedStep(frame); }
+void ScheduleNextFrame(PromiseBase& frame) {
+    TaskScheduler::Get().ScheduleNextFrame(frame);
+}
+void ScheduleGameTime(PromiseBase& frame, double seconds) {
+    TaskScheduler::Get().ScheduleGameTime(frame, seconds);
+}
+void ScheduleRealTime(PromiseBase& frame, double seconds) {
+    TaskScheduler::Get().ScheduleRealTime(frame, seconds);
+}
+void ScheduleFixedStep(PromiseBase& frame) {
+    TaskScheduler::Get().ScheduleFixedStep(frame);
+}
 void ScheduleWaitUntil(PromiseBase& frame, WaitUntilAwaiter& awaiter) {
     TaskScheduler::Get().ScheduleWaitUntil(frame, awaiter);
 }

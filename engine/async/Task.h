@@ -201,8 +201,10 @@ public:
     struct Awaiter {
         std::shared_ptr<State> state;
 
-        bool await_ready() const { return state->status == detail::TaskStatus::Succeeded ||
-                                          state->status == detail::TaskStatus::Faulted; }
+        bool await_ready() const {
+            return state->status == detail::TaskStatus::Succeeded ||
+                   state->status == detail::TaskStatus::Faulted;
+        }
         template <class P>
         void await_suspend(std::coroutine_handle<P> h) {
             detail::PromiseBase& frame = detail::FrameOf(h);
@@ -242,7 +244,9 @@ template <class T>
 Task<T> TaskPromise<T>::get_return_object() {
     return Task<T>(this->state);
 }
-inline Task<void> TaskPromise<void>::get_return_object() { return Task<void>(state); }
+inline Task<void> TaskPromise<void>::get_return_object() {
+    return Task<void>(state);
+}
 }  // namespace detail
 
 // A task finished from outside, for callback APIs: hand out task(), call SetResult or
@@ -320,7 +324,9 @@ struct NextFrameAwaiter {
     }
     void await_resume() const noexcept {}
 };
-inline NextFrameAwaiter NextFrame() { return {}; }
+inline NextFrameAwaiter NextFrame() {
+    return {};
+}
 
 // Resumes in the first later frame by which this much time has passed.
 struct DelayAwaiter {
@@ -338,11 +344,17 @@ struct DelayAwaiter {
     void await_resume() const noexcept {}
 };
 // Real (unscaled) milliseconds: goes on while the game clock is paused.
-inline DelayAwaiter Delay(int milliseconds) { return {milliseconds / 1000.0, true}; }
+inline DelayAwaiter Delay(int milliseconds) {
+    return {milliseconds / 1000.0, true};
+}
 // Game-clock seconds: scaled by timeScale, so it stops while timeScale is 0.
-inline DelayAwaiter DelaySeconds(float seconds) { return {seconds, false}; }
+inline DelayAwaiter DelaySeconds(float seconds) {
+    return {seconds, false};
+}
 // The same wait under the name routines know it by.
-inline DelayAwaiter WaitForSeconds(float seconds) { return DelaySeconds(seconds); }
+inline DelayAwaiter WaitForSeconds(float seconds) {
+    return DelaySeconds(seconds);
+}
 
 namespace detail {
 struct WaitUntilAwaiter {
@@ -376,6 +388,8 @@ struct FixedUpdateAwaiter {
     }
     void await_resume() const noexcept {}
 };
-inline FixedUpdateAwaiter WaitForFixedUpdate() { return {}; }
+inline FixedUpdateAwaiter WaitForFixedUpdate() {
+    return {};
+}
 
 }  // namespace engine

@@ -13,6 +13,7 @@ constexpr double kTimeEpsilon = 1e-6;
 
 TaskScheduler::TaskScheduler() {
     Engine& engine = *Engine::Current();
+    s_existing = this;
     for (auto* list : {&_nextFrame, &_gameTime, &_realTime, &_waitUntil, &_fixedStep}) list->reserve(64);
     _parked.reserve(64);
     engine.AddHook(FramePhase::Tasks, [this] { RunTasksPhase(); });
@@ -29,7 +30,8 @@ TaskScheduler::~TaskScheduler() {
         left.swap(*list);
         for (Entry& e : left) e.frame->Drop();
     }
-    while (!_parked.empty()) _parked.back()->Drop();
+    while (!_parked.empty()) _parked.back()->Drop();  // each drop unparks itself
+    s_existing = nullptr;
 }
 
 TaskScheduler& TaskScheduler::Get() {
@@ -82,9 +84,12 @@ bool TaskScheduler::IsReady(Entry& e, Kind kind) const {
     if (kind == Kind::FixedStep) return true;
     if (e.frameScheduled >= Time::frameCount()) return false;
     switch (kind) {
-        case Kind::NextFrame: return true;
-        case Kind::GameTime: return Time::Mutable().time + kTimeEpsilon >= e.deadline;
-        case Kind::RealTime: return Time::unscaledTime() + kTimeEpsilon >= e.deadline;
+        case Kind::NextFrame:
+            return true;
+        case Kind::GameTime:
+            return Time::Mutable().time + kTimeEpsilon >= e.deadline;
+        case Kind::RealTime:
+            return Time::unscaledTime() + kTimeEpsilon >= e.deadline;
         case Kind::WaitUntil:
             try {
                 return e.until->predicate();
@@ -92,7 +97,8 @@ bool TaskScheduler::IsReady(Entry& e, Kind kind) const {
                 e.until->error = std::current_exception();
                 return true;
             }
-        case Kind::FixedStep: return true;
+        case Kind::FixedStep:
+            return true;
     }
     return false;
 }
@@ -112,7 +118,8 @@ void TaskScheduler::Process(std::vector<Entry>& list, Kind kind) {
             list[kept++] = e;
         }
     }
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+               list.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void TaskScheduler::RunTasksPhase() {
@@ -145,7 +152,8 @@ void TaskScheduler::DropDead(std::vector<Entry>& list) {
             e.frame->Drop();
         }
     }
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+               list.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void TaskScheduler::DropDeadParked() {

@@ -20,6 +20,9 @@ public:
 
     // The running engine's scheduler; throws std::logic_error with no engine.
     static TaskScheduler& Get();
+    // The scheduler that exists, or nullptr (also while it is being destroyed, which
+    // the engine's module lookup no longer sees).
+    static TaskScheduler* Existing() { return s_existing; }
 
     void ScheduleNextFrame(detail::PromiseBase& frame);
     void ScheduleGameTime(detail::PromiseBase& frame, double seconds);
@@ -52,6 +55,7 @@ private:
     static void DropDead(std::vector<Entry>& list);
     void DropDeadParked();
 
+    static inline TaskScheduler* s_existing = nullptr;
     std::vector<Entry> _nextFrame, _gameTime, _realTime, _waitUntil, _fixedStep;
     std::vector<detail::PromiseBase*> _parked;
     bool _processing = false;

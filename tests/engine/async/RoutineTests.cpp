@@ -154,8 +154,9 @@ TEST_F(RoutineWorld, InactiveObjectCannotStartARoutine) {
     Coroutine c = capturer->StartCoroutine(capturer->Capture(1));
     EXPECT_FALSE(c);
     EXPECT_TRUE(capturer->log.empty());
-    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error,
-                                     "Coroutine couldn't be started because the game object 'Hero' is inactive!"));
+    EXPECT_TRUE(
+        world.log().Contains(engine::LogLevel::Error,
+                             "Coroutine couldn't be started because the game object 'Hero' is inactive!"));
 }
 
 TEST_F(RoutineWorld, ExceptionEndsTheRoutineWithAnErrorLine) {

@@ -24,7 +24,9 @@ struct FrameProbe {
     ~FrameProbe() { *freed = true; }
 };
 
-Task<int> Immediate(int v) { co_return v * 2; }
+Task<int> Immediate(int v) {
+    co_return v * 2;
+}
 
 Task<int> SumOfImmediates() {
     int a = co_await Immediate(1);
@@ -72,6 +74,11 @@ TEST(Task, TaskOverCompletedWorkFinishesInsideTheCall) {
     Task<int> t = SumOfImmediates();
     ASSERT_TRUE(t.IsCompleted());
     EXPECT_EQ(t.GetResult(), 6);
+
+    // No engine here: a frame wait has nothing to resume it, and says so.
+    Task<> waits = []() -> Task<> { co_await engine::NextFrame(); }();
+    ASSERT_TRUE(waits.IsFaulted());
+    EXPECT_THROW(waits.GetResult(), std::logic_error);
 }
 
 TEST(Task, BodyRunsSynchronouslyUntilItsFirstSuspension) {
@@ -216,6 +223,27 @@ TEST(Task, DroppedTaskTakesItsAwaiterWithIt) {
     EXPECT_TRUE(parent.IsDropped()) << "it would otherwise wait forever";
     EXPECT_FALSE(parentResumed);
     EXPECT_EQ(world.engine().GetModule<engine::TaskScheduler>()->ParkedCount(), 0u);
+}
+
+TEST(Task, EngineShutdownDropsWhatStillWaits) {
+    TaskCompletionSource<int> source;  // outlives the engine, never set
+    bool freed = false;
+    bool parentResumed = false;
+    {
+        HeadlessWorld world;
+        Task<> parent = engine::RunOwnedBy(world.engine().applicationLifetime(), [&]() {
+            return [](Task<int> c, bool& after) -> Task<> {
+                co_await c;
+                after = true;
+            }(AwaitSource(source, freed), parentResumed);
+        });
+        Task<> waiting = engine::RunOwnedBy(world.engine().applicationLifetime(),
+                                            [] { return []() -> Task<> { co_await engine::Delay(100000); }(); });
+        world.Step();
+        EXPECT_FALSE(freed);
+    }
+    EXPECT_TRUE(freed);
+    EXPECT_FALSE(parentResumed);
 }
 
 TEST(Task, TaskOwnedByAnObjectDiesWithIt) {
