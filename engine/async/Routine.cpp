@@ -8,17 +8,15 @@
 namespace engine {
 
 void Routine::promise_type::unhandled_exception() {
-    const char* what = "unknown exception";
-    std::string text;
+    std::string what = "unknown exception";
     try {
         throw;
     } catch (const std::exception& e) {
-        text = e.what();
-        what = text.c_str();
+        what = e.what();
     } catch (...) {
     }
-    const std::string objectName = component ? component->gameObject().name() : std::string();
-    Log::Error("Coroutine on '{}' threw: {}", objectName, what);
+    Log::Error("Coroutine on '{}' threw: {}", component ? component->gameObject().name() : std::string(),
+               what);
 }
 
 void Routine::promise_type::Drop() {
