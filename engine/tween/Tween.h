@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/async/Task.h"
 #include "engine/core/Lifetime.h"
 #include "engine/tween/Ease.h"
 
@@ -58,6 +59,12 @@ public:
     // Jumps to the end (of the current loop for endless loops), running the sequence
     // callbacks passed on the way, then OnComplete and OnKill.
     void Complete();
+
+    // A task that finishes when the tween ends: completed, killed, or dropped with its
+    // owner or target (check IsActive or your own OnComplete flag if the way matters). It
+    // finishes at once for a tween that has already ended. Like every task it belongs to
+    // the lifetime current when it is made, and is dropped unresumed if that ends first.
+    Task<> AwaitCompletion() const;
 
     bool operator==(const Tween& other) const = default;
 

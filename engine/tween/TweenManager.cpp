@@ -586,6 +586,15 @@ void Tween::Complete() {
     m->CompleteTween(_index);
 }
 
+Task<> Tween::AwaitCompletion() const {
+    TweenManager* m = Manager();
+    if (!m) return CompletedTask();
+    auto source = std::make_shared<TaskCompletionSource<>>();
+    Task<> task = source->task();
+    m->OnEnd(*this, [source] { source->TrySetResult(); });
+    return task;
+}
+
 Sequence& Sequence::Append(const Tween& tween) {
     if (TweenManager* m = Manager())
         if (auto* c = m->Resolve(*this)) m->AddItem(*this, c->duration, &tween, {}, true);
