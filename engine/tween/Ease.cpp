@@ -43,7 +43,7 @@ float InOut(F in, float t) {
 
 }  // namespace
 
-float Evaluate(Ease ease, float t) {
+float EvaluateCurve(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::InSine: return 1 - std::cos(t * kPi / 2);

@@ -42,6 +42,13 @@ enum class Ease : uint8_t {
 // The ease a tween gets when none is set.
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
-float Evaluate(Ease ease, float t);
+float EvaluateCurve(Ease ease, float t);
+
+// The two eases most tweens use are inline; the rest go through the table of curves.
+inline float Evaluate(Ease ease, float t) {
+    if (ease == Ease::OutQuad) return t * (2 - t);
+    if (ease == Ease::Linear) return t;
+    return EvaluateCurve(ease, t);
+}
 
 }  // namespace engine

@@ -145,7 +145,27 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         }
         if (c.flags & Paused) continue;
         const double step = (c.flags & Unscaled) ? unscaledDeltaTime : deltaTime;
-        Advance(i, c.position < 0 ? 0.0 : c.position + step);
+        if ((c.flags & (Started | IsSequence)) == Started) {
+            c.position += step;
+            const double t = std::max(0.0, c.position - c.delay);
+            if (t < c.plainUntil && !(c.flags & (Rotation | TargetGone))) {
+                // The common case kept short: a running value tween within its loops.
+                const double cycles = t * c.invDuration;
+                const int64_t loop = static_cast<int64_t>(cycles);
+                float progress = static_cast<float>(cycles - static_cast<double>(loop));
+                if (c.loopType == LoopType::Yoyo && (loop & 1)) progress = 1 - progress;
+                if (!c.apply(c.from + (c.to - c.from) * Evaluate(c.ease, progress))) {
+                    c.flags |= TargetGone;
+                    Drop(i);
+                } else if (c.flags & HasOnUpdate) {
+                    _extras[i].onUpdate();
+                }
+                continue;
+            }
+            AdvanceTween(i, t);
+        } else {
+            Advance(i, c.position < 0 ? 0.0 : c.position + step);
+        }
     }
     Compact();
 }
@@ -204,6 +224,7 @@ void TweenManager::Advance(uint32_t i, double position) {
 bool TweenManager::Startup(uint32_t i) {
     Core& c = _cores[i];
     c.flags |= Started;
+    RefreshTiming(c);
     Extra& x = _extras[i];
     if (c.flags & IsSequence) {
         std::stable_sort(x.items.begin(), x.items.end(),
@@ -218,6 +239,17 @@ bool TweenManager::Startup(uint32_t i) {
         }
     }
     return true;
+}
+
+void TweenManager::RefreshTiming(Core& c) {
+    c.invDuration = c.duration > 0 ? 1.0 / c.duration : 0.0;
+    if (c.duration <= 0) {
+        c.plainUntil = 0;
+    } else if (c.loops < 0) {
+        c.plainUntil = 2.0 * c.duration;  // then AdvanceTween folds the clock back
+    } else {
+        c.plainUntil = static_cast<double>(c.duration) * c.loops - kEps;
+    }
 }
 
 void TweenManager::AdvanceTween(uint32_t i, double t) {
@@ -237,13 +269,15 @@ void TweenManager::AdvanceTween(uint32_t i, double t) {
         LoopEnded(i);
         return;
     }
-    const double loop = std::floor(t / d);
-    float progress = static_cast<float>((t - loop * d) / d);
-    if (yoyo && std::fmod(loop, 2.0) == 1.0) progress = 1 - progress;
+    const double cycles = t * c.invDuration;
+    const int64_t loop = static_cast<int64_t>(cycles);  // t >= 0: truncation is floor
+    float progress = static_cast<float>(cycles - static_cast<double>(loop));
+    if (yoyo && (loop & 1)) progress = 1 - progress;
     if (endless && loop >= 2) {
-        // Keep the clock small so float precision never drifts over a long session.
-        const double period = yoyo ? 2 * d : d;
-        c.position = c.delay + std::fmod(t, period);
+        // Keep the clock small so precision never drifts over a long session (a yoyo
+        // keeps the parity of its loop).
+        const int64_t whole = yoyo ? (loop & ~int64_t{1}) : loop;
+        c.position = c.delay + (t - static_cast<double>(whole) * d);
     }
     if (!live) return;
     Apply(i, Evaluate(c.ease, progress));
@@ -420,6 +454,7 @@ void TweenManager::CompleteTween(uint32_t i) {
         const double played = c.position < c.delay ? 0.0 : c.position - c.delay;
         const double loop = c.duration > 0 ? std::floor(played / c.duration + kEps) + 1 : 1;
         c.loops = static_cast<int32_t>(std::min(loop, 1e9));
+        RefreshTiming(c);
     }
     const double end = c.delay + static_cast<double>(c.duration) * std::max(1, c.loops);
     Advance(i, std::max(end, c.position));
@@ -511,6 +546,7 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
         if (auto* c = m->Editable(*this, "SetLoops")) {
             c->loops = loops == 0 ? 1 : loops;
             c->loopType = type;
+            if (c->flags & TweenManager::Started) TweenManager::RefreshTiming(*c);
         }
     return *this;
 }

@@ -70,12 +70,16 @@ private:
         Free = 1 << 10,
     };
 
-    // Read on every update.
-    struct Core {
+    // Read on every update; two cache lines.
+    struct alignas(64) Core {
         LifetimeToken owner;
         std::function<bool(const Vector4&)> apply;
         Vector4 from{0}, to{0};
         double position = -1;  // seconds since its first update, delay included; < 0 before it
+        double invDuration = 0;  // 1 / duration, set when it starts (no division per update)
+        // Below this many played seconds an update needs no loop bookkeeping and does not
+        // complete (the fast path of Update).
+        double plainUntil = 0;
         float duration = 0;    // one loop; for sequences the timeline length
         float delay = 0;
         int32_t loops = 1;     // < 0: endless
@@ -129,6 +133,7 @@ private:
     // forward only. May run user callbacks, which may kill or complete any tween.
     void Advance(uint32_t i, double position);
     bool Startup(uint32_t i);
+    static void RefreshTiming(Core& c);
     void AdvanceTween(uint32_t i, double t);
     void AdvanceSequence(uint32_t i, double previous, double t);
     void RenderSequence(uint32_t i, double from, double to);
