@@ -242,14 +242,19 @@ bool TweenManager::Startup(uint32_t i) {
 }
 
 void TweenManager::RefreshTiming(Core& c) {
-    c.invDuration = c.duration > 0 ? 1.0 / c.duration : 0.0;
+    c.invDuration = c.duration > 0 ? 1.0f / c.duration : 0.0f;
+    double until = 0;
     if (c.duration <= 0) {
-        c.plainUntil = 0;
+        until = 0;
     } else if (c.loops < 0) {
-        c.plainUntil = 2.0 * c.duration;  // then AdvanceTween folds the clock back
+        until = 2.0 * c.duration;  // then AdvanceTween folds the clock back
     } else {
-        c.plainUntil = static_cast<double>(c.duration) * c.loops - kEps;
+        until = static_cast<double>(c.duration) * c.loops - kEps;
     }
+    // Rounded down, so the fast path never runs past a point the exact path must see.
+    float f = static_cast<float>(until);
+    if (static_cast<double>(f) > until) f = std::nextafter(f, 0.0f);
+    c.plainUntil = f;
 }
 
 void TweenManager::AdvanceTween(uint32_t i, double t) {

@@ -70,16 +70,16 @@ private:
         Free = 1 << 10,
     };
 
-    // Read on every update; two cache lines.
-    struct alignas(64) Core {
+    // Read on every update; kept small, as a pass over many tweens is bound by memory.
+    struct Core {
         LifetimeToken owner;
         std::function<bool(const Vector4&)> apply;
         Vector4 from{0}, to{0};
         double position = -1;  // seconds since its first update, delay included; < 0 before it
-        double invDuration = 0;  // 1 / duration, set when it starts (no division per update)
+        float invDuration = 0;  // 1 / duration, set when it starts (no division per update)
         // Below this many played seconds an update needs no loop bookkeeping and does not
         // complete (the fast path of Update).
-        double plainUntil = 0;
+        float plainUntil = 0;
         float duration = 0;    // one loop; for sequences the timeline length
         float delay = 0;
         int32_t loops = 1;     // < 0: endless
