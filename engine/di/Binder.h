@@ -136,6 +136,27 @@ public:
         return *this;
     }
 
+    // C taken from a new copy of a template (C on its root or below), injected before
+    // the copy wakes.
+    Binder& FromComponentInNewPrefab(const GameObject& prefab) {
+        static_assert(std::is_base_of_v<Component, C> || std::is_polymorphic_v<C>, "a template holds components");
+        _binding.prefab = Ref<GameObject>(const_cast<GameObject*>(&prefab));
+        _binding.make = [](DiContainer& c, const Binding& b, const ResolveFrame* f) {
+            const ResolveFrame* asker = f ? f->parent : nullptr;
+            if (!b.prefab) throw c.ResolveFailure(b.concrete, asker, "its template is gone");
+            GameObject& copy = c.InstantiatePrefab(*b.prefab);
+            C* found = copy.GetComponentInChildren<C>(true);
+            if (!found)
+                throw c.ResolveFailure(b.concrete, asker, "template '" + b.prefab->name() + "' has no '" + b.concrete->name + "'");
+            return SceneObjectInstance(found);
+        };
+        return *this;
+    }
+    template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
+    Binder& FromComponentInNewPrefab(const T& prefabComponent) {
+        return FromComponentInNewPrefab(prefabComponent.gameObject());
+    }
+
     // make(DiContainer&) returns std::shared_ptr<U> for a plain object, or U* / U& for a
     // scene object; U is C or derives from it.
     template <class F>

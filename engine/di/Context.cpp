@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 
 namespace engine::di {
@@ -15,8 +16,12 @@ Installer& Context::AddInstaller(std::unique_ptr<Installer> installer) {
     return *_installers.back();
 }
 
-Installer& Context::AddInstaller(const std::string& name, const nlohmann::json& fields) {
+Installer& Context::AddInstaller(const std::string& name, const Json& fields) {
     return AddInstaller(InstallerRegistry::Create(name, fields));
+}
+
+Installer& Context::AddInstaller(const InstallerDescription& description) {
+    return AddInstaller(InstallerRegistry::Create(description));
 }
 
 DiContainer& Context::container() {
@@ -84,6 +89,13 @@ ContextModule& ContextModule::Get() {
 void ContextModule::BuildApplicationContext() {
     if (!_application || _application->_container) return;
     try {
+        if (auto* assets = _engine.GetModule<AssetDatabase>()) {
+            auto& fromProject = assets->project().applicationInstallers;
+            std::vector<std::unique_ptr<Installer>> installers;
+            for (auto& description : fromProject) installers.push_back(InstallerRegistry::Create(description));
+            auto& own = _application->_installers;
+            own.insert(own.begin(), std::make_move_iterator(installers.begin()), std::make_move_iterator(installers.end()));
+        }
         _application->Install(nullptr, nullptr);
     } catch (const std::exception& e) {
         Log::Error("Building the application context failed: {}", e.what());
@@ -98,8 +110,18 @@ SceneContext* ContextModule::FindSceneContext(const Scene& scene) const {
     return nullptr;
 }
 
+// The context a scene built by code was given, or one made from its scene file's installers.
+SceneContext* ContextModule::ContextFor(Scene& scene) {
+    if (auto* context = scene.GetSystem<SceneContext>()) return context;
+    auto* file = scene.GetSystem<SceneFile>();
+    if (!file || file->installers().empty()) return nullptr;
+    auto& context = scene.GetOrAddSystem<SceneContext>(scene);
+    for (auto& description : file->installers()) context.AddInstaller(description);
+    return &context;
+}
+
 void ContextModule::OnSceneCreated(Scene& scene) {
-    SceneContext* context = scene.GetSystem<SceneContext>();
+    SceneContext* context = ContextFor(scene);
     if (!context) return;
     BuildApplicationContext();
     try {

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +29,8 @@ public:
     }
     Installer& AddInstaller(std::unique_ptr<Installer> installer);
     // An installer registered by name (DI_INSTALLER), made from a scene file's fields.
-    Installer& AddInstaller(const std::string& name, const nlohmann::json& fields = nlohmann::json::object());
+    Installer& AddInstaller(const std::string& name, const Json& fields = Json::object());
+    Installer& AddInstaller(const InstallerDescription& description);
 
     bool isBuilt() const { return _container && _container->isBuilt(); }
     // Exists once the context is built.
@@ -83,10 +83,12 @@ public:
     ApplicationContext& application() { return *_application; }
     // Builds the application context and runs its start hooks; later calls do nothing.
     // Called on its own when the first scene with a context loads.
+    // The project settings' application installers run first, then those added here.
     void BuildApplicationContext();
     SceneContext* FindSceneContext(const Scene& scene) const;
 
 private:
+    SceneContext* ContextFor(Scene& scene);
     void OnSceneCreated(Scene& scene);
     void OnSceneStarted(Scene& scene);
     void OnSceneUnloading(Scene& scene);

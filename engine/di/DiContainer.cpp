@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -160,6 +161,13 @@ void DiContainer::InjectGameObject(GameObject& root, bool includeInactive) {
         if (&c != &root.transform()) Inject(c);
     }
     for (size_t i = 0; i < root.children().size(); ++i) InjectGameObject(*root.children()[i], includeInactive);
+}
+
+GameObject& DiContainer::InstantiatePrefab(const GameObject& prefab, Transform* parent) {
+    GameObject& copy = parent ? InstantiateDormant(prefab, parent) : InstantiateDormant(prefab, TargetScene());
+    InjectGameObject(copy);
+    WakeHierarchy(copy);
+    return copy;
 }
 
 Scene& DiContainer::TargetScene() {

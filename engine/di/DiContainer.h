@@ -73,6 +73,9 @@ public:
     void InjectInto(C& object);
     // Every component of root and its descendants, parent first, in hierarchy order.
     void InjectGameObject(GameObject& root, bool includeInactive = true);
+    // A copy of a template in this container's scene (or under parent), injected before
+    // it wakes.
+    GameObject& InstantiatePrefab(const GameObject& prefab, Transform* parent = nullptr);
     // A new game object in this container's scene with C on it, injected, then woken.
     template <class C>
     C& InstantiateComponentOnNewGameObject(std::string name = {});

@@ -1,10 +1,11 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 
+#include "engine/assets/FieldCodec.h"
+#include "engine/assets/SceneAsset.h"
 #include "engine/di/DiContainer.h"
 
 namespace engine::di {
@@ -18,7 +19,7 @@ public:
 };
 
 // Makes an installer from the fields a scene file gives it (an empty object when none).
-using InstallerFactory = std::function<std::unique_ptr<Installer>(const nlohmann::json& fields)>;
+using InstallerFactory = std::function<std::unique_ptr<Installer>(const Json& fields)>;
 
 // Installers by name, for scenes described in files.
 class InstallerRegistry {
@@ -26,13 +27,15 @@ public:
     static void Register(const std::string& name, InstallerFactory factory);
     static bool Contains(const std::string& name);
     // Throws DiError for a name nobody registered.
-    static std::unique_ptr<Installer> Create(const std::string& name, const nlohmann::json& fields);
+    static std::unique_ptr<Installer> Create(const std::string& name, const Json& fields);
+    // The installer a scene file or the project settings describe; errors name the file.
+    static std::unique_ptr<Installer> Create(const InstallerDescription& description);
 };
 
 template <class T>
 bool RegisterInstaller(const char* name) {
-    InstallerRegistry::Register(name, [](const nlohmann::json& fields) -> std::unique_ptr<Installer> {
-        if constexpr (std::is_constructible_v<T, const nlohmann::json&>) {
+    InstallerRegistry::Register(name, [](const Json& fields) -> std::unique_ptr<Installer> {
+        if constexpr (std::is_constructible_v<T, const Json&>) {
             return std::make_unique<T>(fields);
         } else {
             (void)fields;
@@ -52,6 +55,6 @@ public:
 }  // namespace engine::di
 
 // Registers an installer under its class name (at namespace scope, after the class). A
-// constructor taking const nlohmann::json& receives the scene file's fields.
+// constructor taking const engine::Json& receives the scene file's fields.
 #define DI_INSTALLER(Type) \
     inline const bool DiInstallerRegistered_##Type = ::engine::di::RegisterInstaller<Type>(#Type)

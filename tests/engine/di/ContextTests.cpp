@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SceneAsset.h"
 #include "engine/di/Context.h"
 #include "engine/di/Register.h"
 #include "engine/testing/HeadlessWorld.h"
@@ -282,7 +284,7 @@ TEST(Contexts, DestroyedComponentInstanceIsReportedOnResolve) {
 namespace ContextTestTypes {
 class NamedInstaller : public Installer {
 public:
-    explicit NamedInstaller(const nlohmann::json& fields) : level(fields.value("level", 0)) {}
+    explicit NamedInstaller(const engine::Json& fields) : level(fields.value("level", 0)) {}
     void InstallBindings(DiContainer& c) override {
         auto profile = std::make_shared<Profile>();
         profile->level = level;
@@ -296,7 +298,7 @@ DI_INSTALLER(NamedInstaller);
 TEST(Contexts, InstallersAreFoundByNameWithTheirFields) {
     HeadlessWorld world;
     Scene& scene = world.LoadScene("Game", [](Scene& s) {
-        SceneContext::For(s).AddInstaller("NamedInstaller", nlohmann::json{{"level", 7}});
+        SceneContext::For(s).AddInstaller("NamedInstaller", engine::Json{{"level", 7}});
     });
     EXPECT_EQ(SceneContext::For(scene).container().Resolve<Profile>().level, 7);
     EXPECT_THROW(SceneContext::For(scene).AddInstaller("Nope"), DiError);
@@ -333,4 +335,74 @@ TEST(Contexts, QuittingDisposesSceneContextsBeforeObjectsAndTheApplicationContex
     }
     EXPECT_EQ(Journal(), (std::vector<std::string>{"dispose2", "late2", "destroy level", "destroy keeper", "dispose1",
                                                    "late1"}));
+}
+
+namespace ContextTestTypes {
+// A template's component: the copy must be injected before it wakes.
+class Panel : public Component {
+public:
+    void Construct(Profile& profile) { _profile = &profile; }
+    void Awake() override { injectedBeforeAwake = _profile != nullptr; }
+    Profile* _profile = nullptr;
+    bool injectedBeforeAwake = false;
+};
+DI_REGISTER(Panel);
+const ComponentRegistration<Panel> kPanel("ContextTestsPanel", [](auto&) {});
+
+// Builds a dormant template: never woken, never injected itself.
+GameObject& MakeTemplate(Scene& scene) {
+    DormantScope dormant;
+    auto& root = scene.CreateGameObject("Transition Panel");
+    root.CreateChild("Content").AddComponent<Panel>();
+    return root;
+}
+
+struct TemplateInstaller : Installer {
+    explicit TemplateInstaller(const GameObject& prefab) : prefab(prefab) {}
+    void InstallBindings(DiContainer& c) override {
+        c.Bind<Profile>().AsSingle();
+        c.Bind<Panel>().FromComponentInNewPrefab(prefab).AsSingle();
+    }
+    const GameObject& prefab;
+};
+}  // namespace ContextTestTypes
+
+TEST(Contexts, TemplateCopiesAreInjectedBeforeTheyWakeAndApplicationCopiesPersist) {
+    HeadlessWorld world;
+    GameObject& prefab = MakeTemplate(world.scenes().persistentScene());
+    ContextModule::Get().application().AddInstaller<TemplateInstaller>(prefab);
+    Scene& scene = LoadWithContext<GameInstaller>(world, "Game");
+    DiContainer& c = SceneContext::For(scene).container();
+
+    Panel& panel = c.Resolve<Panel>();
+    EXPECT_TRUE(panel.injectedBeforeAwake);
+    EXPECT_NE(&panel, prefab.GetComponentInChildren<Panel>(true));
+    EXPECT_EQ(panel.gameObject().parent()->name(), "Transition Panel");
+    EXPECT_EQ(panel.gameObject().scene(), &world.scenes().persistentScene());
+    EXPECT_EQ(&c.Resolve<Panel>(), &panel);
+
+    GameObject& copy = c.InstantiatePrefab(prefab);
+    Panel* inScene = copy.GetComponentInChildren<Panel>();
+    ASSERT_NE(inScene, nullptr);
+    EXPECT_TRUE(inScene->injectedBeforeAwake);
+    EXPECT_EQ(copy.scene(), &scene);
+}
+
+TEST(Contexts, SceneFilesNameTheirInstallers) {
+    HeadlessWorld world;
+    SceneAsset asset;
+    asset.file = "scenes/Game.json";
+    asset.installers.push_back(InstallerDescription{"NamedInstaller", Json{{"level", 2}}, asset.file, "/installers/0"});
+    Scene& scene = world.LoadScene("Game", [&](Scene& s) { s.GetOrAddSystem<SceneFile>(asset); });
+    ASSERT_NE(scene.GetSystem<SceneContext>(), nullptr);
+    EXPECT_EQ(scene.GetSystem<SceneContext>()->container().Resolve<Profile>().level, 2);
+
+    asset.installers[0].type = "Missing";
+    try {
+        world.LoadScene("Broken", [&](Scene& s) { s.GetOrAddSystem<SceneFile>(asset); });
+        FAIL() << "expected a DiError";
+    } catch (const DiError& e) {
+        EXPECT_STREQ(e.what(),
+                     "scenes/Game.json /installers/0: Unknown installer 'Missing': no installer is registered by that name");
+    }
 }
