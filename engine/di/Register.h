@@ -47,6 +47,6 @@ bool RegisterClass(int order) {
 
 // Same, with a rank that orders "every class implementing X" (lower first; then by name).
 #define DI_REGISTER_ORDERED(Type, order, ...)                       \
-    ::engine::di::TypeList<__VA_ARGS__> DiInterfacesOf(Type*);      \
+    [[maybe_unused]] inline ::engine::di::TypeList<__VA_ARGS__> DiInterfacesOf(Type*) { return {}; } \
     inline const bool DiRegistered_##Type =                         \
         ::engine::di::RegisterClass<Type __VA_OPT__(, ) __VA_ARGS__>(order)
