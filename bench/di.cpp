@@ -20,8 +20,7 @@ public:
     void Initialize() override { benchmark::DoNotOptimize(this); }
 };
 template <int N>
-    requires(N % 5 != 0)
-class Service<N> : public IInitializable {
+requires(N % 5 != 0) class Service<N> : public IInitializable {
 public:
     DI_INJECT(Service(Service<N - 1>& previous)) : previous(previous) {}
     void Initialize() override { benchmark::DoNotOptimize(this); }

@@ -22,9 +22,12 @@ constexpr CastFn CastOrNull() {
 
 template <class H>
 constexpr Hook HookOf() {
-    if constexpr (std::is_same_v<H, IInitializable>) return Hook::Start;
-    else if constexpr (std::is_same_v<H, ITickable>) return Hook::Tick;
-    else if constexpr (std::is_same_v<H, IDisposable>) return Hook::Dispose;
+    if constexpr (std::is_same_v<H, IInitializable>)
+        return Hook::Start;
+    else if constexpr (std::is_same_v<H, ITickable>)
+        return Hook::Tick;
+    else if constexpr (std::is_same_v<H, IDisposable>)
+        return Hook::Dispose;
     else {
         static_assert(std::is_same_v<H, ILateDisposable>, "not a hook interface");
         return Hook::LateDispose;
@@ -106,7 +109,8 @@ public:
     }
     template <class U>
     Binder<U, Contracts...> FromInstance(Ref<U> instance) {
-        if (!instance) throw DiError("FromInstance of '" + TypeOf<U>()->name + "' was given an empty reference");
+        if (!instance)
+            throw DiError("FromInstance of '" + TypeOf<U>()->name + "' was given an empty reference");
         return FromInstance(*instance);
     }
 
@@ -130,8 +134,9 @@ public:
             for (Scene* scene : c.SearchScenes())
                 if (C* found = scene->FindObjectOfType<C>(true)) return SceneObjectInstance(found);
             std::string where = c.scene() ? "scene '" + c.scene()->name() + "'" : "the loaded scenes";
-            throw c.ResolveFailure(b.concrete, f ? f->parent : nullptr,
-                                   "no '" + b.concrete->name + "' found in " + where + " (inactive objects included)");
+            throw c.ResolveFailure(
+                b.concrete, f ? f->parent : nullptr,
+                "no '" + b.concrete->name + "' found in " + where + " (inactive objects included)");
         };
         return *this;
     }
@@ -139,7 +144,8 @@ public:
     // C taken from a new copy of a template (C on its root or below), injected before
     // the copy wakes.
     Binder& FromComponentInNewPrefab(const GameObject& prefab) {
-        static_assert(std::is_base_of_v<Component, C> || std::is_polymorphic_v<C>, "a template holds components");
+        static_assert(std::is_base_of_v<Component, C> || std::is_polymorphic_v<C>,
+                      "a template holds components");
         _binding.prefab = Ref<GameObject>(const_cast<GameObject*>(&prefab));
         _binding.make = [](DiContainer& c, const Binding& b, const ResolveFrame* f) {
             const ResolveFrame* asker = f ? f->parent : nullptr;
@@ -147,7 +153,9 @@ public:
             GameObject& copy = c.InstantiatePrefab(*b.prefab);
             C* found = copy.GetComponentInChildren<C>(true);
             if (!found)
-                throw c.ResolveFailure(b.concrete, asker, "template '" + b.prefab->name() + "' has no '" + b.concrete->name + "'");
+                throw c.ResolveFailure(
+                    b.concrete, asker,
+                    "template '" + b.prefab->name() + "' has no '" + b.concrete->name + "'");
             return SceneObjectInstance(found);
         };
         return *this;
@@ -165,14 +173,19 @@ public:
             using R = std::invoke_result_t<F&, DiContainer&>;
             if constexpr (SharedPtrOf<std::remove_cvref_t<R>>::value) {
                 std::shared_ptr<C> made = make(c);
-                if (!made) throw c.ResolveFailure(b.concrete, f ? f->parent : nullptr, "its factory method returned null");
+                if (!made)
+                    throw c.ResolveFailure(b.concrete, f ? f->parent : nullptr,
+                                           "its factory method returned null");
                 return Instance{made.get(), made, {}, false};
             } else if constexpr (std::is_pointer_v<R>) {
                 C* made = make(c);
-                if (!made) throw c.ResolveFailure(b.concrete, f ? f->parent : nullptr, "its factory method returned null");
+                if (!made)
+                    throw c.ResolveFailure(b.concrete, f ? f->parent : nullptr,
+                                           "its factory method returned null");
                 return SceneObjectInstance(made);
             } else {
-                static_assert(std::is_lvalue_reference_v<R>, "FromMethod returns std::shared_ptr<U>, U* or U&");
+                static_assert(std::is_lvalue_reference_v<R>,
+                              "FromMethod returns std::shared_ptr<U>, U* or U&");
                 return SceneObjectInstance(static_cast<C*>(&make(c)));
             }
         };
@@ -194,7 +207,8 @@ private:
     template <bool Strict = true>
     void Retype() {
         if constexpr (Strict)
-            static_assert((std::is_base_of_v<Contracts, C> && ...), "the bound class does not implement every contract");
+            static_assert((std::is_base_of_v<Contracts, C> && ...),
+                          "the bound class does not implement every contract");
         _binding.concrete = TypeOf<C>();
         _binding.contracts = {Binding::Contract{TypeOf<Contracts>(), CastOrNull<Contracts, C>()}...};
         _binding.hookCasts = HookCastsOf<C>();
@@ -206,7 +220,9 @@ private:
 
     void UseConstructor() {
         if constexpr (IsContainerBuildable<C>) {
-            _binding.make = [](DiContainer& c, const Binding&, const ResolveFrame* f) { return CreateInjected<C>(c, f); };
+            _binding.make = [](DiContainer& c, const Binding&, const ResolveFrame* f) {
+                return CreateInjected<C>(c, f);
+            };
         }
     }
 
@@ -225,10 +241,18 @@ private:
 class MultiBinder {
 public:
     explicit MultiBinder(std::vector<Binding*> bindings) : _bindings(std::move(bindings)) {}
-    MultiBinder& AsSingle() { return Each([](Binding& b) { b.transient = false; }); }
-    MultiBinder& AsTransient() { return Each([](Binding& b) { b.transient = true; }); }
-    MultiBinder& Eager() { return Each([](Binding& b) { b.eager = true; }); }
-    MultiBinder& WithInterfaces() { return Each([](Binding& b) { b.hookMask = kAllHooks; }); }
+    MultiBinder& AsSingle() {
+        return Each([](Binding& b) { b.transient = false; });
+    }
+    MultiBinder& AsTransient() {
+        return Each([](Binding& b) { b.transient = true; });
+    }
+    MultiBinder& Eager() {
+        return Each([](Binding& b) { b.eager = true; });
+    }
+    MultiBinder& WithInterfaces() {
+        return Each([](Binding& b) { b.hookMask = kAllHooks; });
+    }
     template <class... Consumers>
     MultiBinder& WhenInjectedInto() {
         return Each([](Binding& b) { b.consumers = {TypeOf<Consumers>()...}; });
@@ -293,7 +317,9 @@ MultiBinder DiContainer::BindAllImplementationsOf() {
         b.concrete = info->type;
         b.contracts = {Binding::Contract{TypeOf<I>(), info->CastTo(TypeOf<I>())}};
         b.hookCasts = info->hookCasts;
-        b.make = [create = info->create](DiContainer& c, const Binding&, const ResolveFrame* f) { return create(c, f); };
+        b.make = [create = info->create](DiContainer& c, const Binding&, const ResolveFrame* f) {
+            return create(c, f);
+        };
         made.push_back(&b);
     }
     MarkDirty();

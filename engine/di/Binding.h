@@ -78,12 +78,12 @@ struct Binding {
     const TypeInfo* concrete = nullptr;
     bool transient = false;
     bool eager = false;
-    HookCasts hookCasts{};  // the hooks the concrete type implements
-    uint8_t hookMask = 0;   // the ones this binding lets reach it
+    HookCasts hookCasts{};                   // the hooks the concrete type implements
+    uint8_t hookMask = 0;                    // the ones this binding lets reach it
     std::vector<const TypeInfo*> consumers;  // empty: answers everyone
     MakeFn make;
-    std::string gameObjectName;   // for components on a new scene object
-    Ref<GameObject> prefab;       // for components from a template copy
+    std::string gameObjectName;  // for components on a new scene object
+    Ref<GameObject> prefab;      // for components from a template copy
 
     Instance single;
     bool made = false;

@@ -14,7 +14,7 @@ struct ClassInfo {
     HookCasts hookCasts{};
     int order = 0;  // ties in "every class implementing X" are broken by name
     bool isComponent = false;
-    Instance (*create)(DiContainer&, const ResolveFrame*) = nullptr;    // null: abstract or a component
+    Instance (*create)(DiContainer&, const ResolveFrame*) = nullptr;          // null: abstract or a component
     void (*inject)(DiContainer&, Component&, const ResolveFrame*) = nullptr;  // null: no Construct
 
     CastFn CastTo(const TypeInfo* iface) const {

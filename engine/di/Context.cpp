@@ -86,15 +86,22 @@ ContextModule& ContextModule::Get() {
     return engine->GetOrAddModule<ContextModule>(*engine);
 }
 
+ApplicationContext& ContextModule::application() {
+    if (!_application) throw DiError("The application context is gone: the engine has shut down");
+    return *_application;
+}
+
 void ContextModule::BuildApplicationContext() {
     if (!_application || _application->_container) return;
     try {
         if (auto* assets = _engine.GetModule<AssetDatabase>()) {
             auto& fromProject = assets->project().applicationInstallers;
             std::vector<std::unique_ptr<Installer>> installers;
-            for (auto& description : fromProject) installers.push_back(InstallerRegistry::Create(description));
+            for (auto& description : fromProject)
+                installers.push_back(InstallerRegistry::Create(description));
             auto& own = _application->_installers;
-            own.insert(own.begin(), std::make_move_iterator(installers.begin()), std::make_move_iterator(installers.end()));
+            own.insert(own.begin(), std::make_move_iterator(installers.begin()),
+                       std::make_move_iterator(installers.end()));
         }
         _application->Install(nullptr, nullptr);
     } catch (const std::exception& e) {

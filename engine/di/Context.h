@@ -80,7 +80,8 @@ public:
     // The running engine's module, created on first use.
     static ContextModule& Get();
 
-    ApplicationContext& application() { return *_application; }
+    // Throws DiError after shutdown, when it is gone.
+    ApplicationContext& application();
     // Builds the application context and runs its start hooks; later calls do nothing.
     // Called on its own when the first scene with a context loads.
     // The project settings' application installers run first, then those added here.

@@ -53,7 +53,8 @@ ResolveError DiContainer::ResolveFailure(const TypeInfo* requested, const Resolv
 
 // Picks the binding of contract in this container that answers the frame's consumer.
 // Bindings made for that consumer win over general ones.
-bool DiContainer::FindIn(const TypeInfo* contract, const ResolveFrame* frame, Entry& pick, std::string& ambiguity) {
+bool DiContainer::FindIn(const TypeInfo* contract, const ResolveFrame* frame, Entry& pick,
+                         std::string& ambiguity) {
     EnsureIndex();
     auto it = _index.find(contract);
     if (it == _index.end()) return false;
@@ -75,7 +76,8 @@ bool DiContainer::FindIn(const TypeInfo* contract, const ResolveFrame* frame, En
         ambiguity = std::to_string(matches) + " bindings match (";
         bool first = true;
         for (const Entry& e : it->second) {
-            if (!e.binding->AnswersConsumer(consumer) || (conditional && e.binding->consumers.empty())) continue;
+            if (!e.binding->AnswersConsumer(consumer) || (conditional && e.binding->consumers.empty()))
+                continue;
             ambiguity += (first ? "" : ", ") + e.binding->concrete->name;
             first = false;
         }
@@ -112,7 +114,8 @@ void* DiContainer::ResolvePtr(const TypeInfo* contract, const ResolveFrame* fram
     throw ResolveFailure(contract, frame, problem);
 }
 
-void DiContainer::ResolveAllPtr(const TypeInfo* contract, const ResolveFrame* frame, std::vector<Resolved>& out) {
+void DiContainer::ResolveAllPtr(const TypeInfo* contract, const ResolveFrame* frame,
+                                std::vector<Resolved>& out) {
     if (_parent) _parent->ResolveAllPtr(contract, frame, out);
     EnsureIndex();
     auto it = _index.find(contract);
@@ -129,14 +132,16 @@ void DiContainer::ResolveAllPtr(const TypeInfo* contract, const ResolveFrame* fr
 const Instance& DiContainer::Produce(Binding& b, const ResolveFrame* frame) {
     if (b.made && (!b.transient || !b.make)) {
         if (!b.single.Alive())
-            throw ResolveFailure(b.concrete, frame, "its bound instance of '" + b.concrete->name + "' was destroyed");
+            throw ResolveFailure(b.concrete, frame,
+                                 "its bound instance of '" + b.concrete->name + "' was destroyed");
         return b.single;
     }
     for (const ResolveFrame* f = frame; f; f = f->parent)
         if (f->binding == &b) throw ResolveFailure(b.concrete, frame, "dependency cycle");
     bool castsComplete = std::all_of(b.contracts.begin(), b.contracts.end(), [](auto& c) { return c.cast; });
     if (!castsComplete)
-        throw ResolveFailure(b.concrete, frame, "its binding names no class implementing every contract (use To<...>())");
+        throw ResolveFailure(b.concrete, frame,
+                             "its binding names no class implementing every contract (use To<...>())");
     if (!b.make) throw ResolveFailure(b.concrete, frame, "its binding says nothing about how to make it");
     ResolveFrame next{b.concrete, &b, frame};
     Instance made = b.make(*this, b, &next);
@@ -160,11 +165,13 @@ void DiContainer::InjectGameObject(GameObject& root, bool includeInactive) {
         Component& c = *root.components()[i];
         if (&c != &root.transform()) Inject(c);
     }
-    for (size_t i = 0; i < root.children().size(); ++i) InjectGameObject(*root.children()[i], includeInactive);
+    for (size_t i = 0; i < root.children().size(); ++i)
+        InjectGameObject(*root.children()[i], includeInactive);
 }
 
 GameObject& DiContainer::InstantiatePrefab(const GameObject& prefab, Transform* parent) {
-    GameObject& copy = parent ? InstantiateDormant(prefab, parent) : InstantiateDormant(prefab, TargetScene());
+    GameObject& copy =
+        parent ? InstantiateDormant(prefab, parent) : InstantiateDormant(prefab, TargetScene());
     InjectGameObject(copy);
     WakeHierarchy(copy);
     return copy;
@@ -190,8 +197,11 @@ SignalBus& DiContainer::LocalSignalBus() {
     EnsureIndex();
     auto it = _index.find(TypeOf<SignalBus>());
     if (it == _index.end())
-        throw DiError("Cannot declare a signal: no signal bus is installed in this context (install SignalBusInstaller first)");
-    return *static_cast<SignalBus*>(it->second.front().cast(Produce(*it->second.front().binding, nullptr).ptr));
+        throw DiError(
+            "Cannot declare a signal: no signal bus is installed in this context (install SignalBusInstaller "
+            "first)");
+    return *static_cast<SignalBus*>(
+        it->second.front().cast(Produce(*it->second.front().binding, nullptr).ptr));
 }
 
 void DiContainer::CollectHooks(const Binding& b, const Instance& instance) {
@@ -205,8 +215,8 @@ void DiContainer::CreateEagerInstances() {
     EnsureIndex();
     for (size_t i = 0; i < _bindings.size(); ++i) {
         Binding& b = *_bindings[i];
-        bool hooked = (b.hookMask & kAllHooks) &&
-                      std::any_of(b.hookCasts.begin(), b.hookCasts.end(), [](CastFn f) { return f != nullptr; });
+        bool hooked = (b.hookMask & kAllHooks) && std::any_of(b.hookCasts.begin(), b.hookCasts.end(),
+                                                              [](CastFn f) { return f != nullptr; });
         if (!b.eager && !hooked) continue;
         const Instance& made = Produce(b, nullptr);
         if (hooked) CollectHooks(b, made);
@@ -246,7 +256,8 @@ void DiContainer::RunDisposeHooks() {
 }
 
 void DiContainer::RunLateDisposeHooks() {
-    RunHooks(Hook::LateDispose, "Late-dispose", [](void* h) { static_cast<ILateDisposable*>(h)->LateDispose(); });
+    RunHooks(Hook::LateDispose, "Late-dispose",
+             [](void* h) { static_cast<ILateDisposable*>(h)->LateDispose(); });
 }
 
 }  // namespace engine::di

@@ -104,7 +104,8 @@ public:
     void ResolveAllPtr(const TypeInfo* contract, const ResolveFrame* frame, std::vector<Resolved>& out);
     Scene& TargetScene();
     std::vector<Scene*> SearchScenes();
-    ResolveError ResolveFailure(const TypeInfo* requested, const ResolveFrame* frame, const std::string& problem) const;
+    ResolveError ResolveFailure(const TypeInfo* requested, const ResolveFrame* frame,
+                                const std::string& problem) const;
     SignalBus& LocalSignalBus();
 
 private:
@@ -139,8 +140,8 @@ private:
 
 }  // namespace engine::di
 
-#include "engine/di/Injection.h"
 #include "engine/di/Binder.h"
+#include "engine/di/Injection.h"
 
 namespace engine::di {
 

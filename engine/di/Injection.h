@@ -14,14 +14,17 @@
 namespace engine::di {
 
 template <class T>
-concept HasInjectConstructor = requires { typename T::Inject; };
+concept HasInjectConstructor = requires {
+    typename T::Inject;
+};
 template <class T>
-concept HasConstructMethod = requires { &T::Construct; };
+concept HasConstructMethod = requires {
+    &T::Construct;
+};
 
 template <class T>
-constexpr bool IsContainerBuildable =
-    !std::is_abstract_v<T> && !std::is_base_of_v<Component, T> &&
-    (HasInjectConstructor<T> || std::is_default_constructible_v<T>);
+constexpr bool IsContainerBuildable = !std::is_abstract_v<T> && !std::is_base_of_v<Component, T> &&
+                                      (HasInjectConstructor<T> || std::is_default_constructible_v<T>);
 
 template <class Sig>
 struct SignatureArgs;
@@ -142,7 +145,8 @@ void CallConstruct(DiContainer& c, T& object, const ResolveFrame* f, TypeList<P.
     (void)c;
     (void)f;
     std::tuple<decltype(ResolveArg<P>(c, f))...> args{ResolveArg<P>(c, f)...};
-    std::apply([&object](auto&&... a) { object.Construct(std::forward<decltype(a)>(a)...); }, std::move(args));
+    std::apply([&object](auto&&... a) { object.Construct(std::forward<decltype(a)>(a)...); },
+               std::move(args));
 }
 
 template <class T>

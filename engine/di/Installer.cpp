@@ -18,7 +18,9 @@ void InstallerRegistry::Register(const std::string& name, InstallerFactory facto
     InstallerCatalog::Register(name);
 }
 
-bool InstallerRegistry::Contains(const std::string& name) { return Factories().count(name) != 0; }
+bool InstallerRegistry::Contains(const std::string& name) {
+    return Factories().count(name) != 0;
+}
 
 std::unique_ptr<Installer> InstallerRegistry::Create(const InstallerDescription& description) {
     try {
@@ -30,12 +32,17 @@ std::unique_ptr<Installer> InstallerRegistry::Create(const InstallerDescription&
 
 std::unique_ptr<Installer> InstallerRegistry::Create(const std::string& name, const Json& fields) {
     auto it = Factories().find(name);
-    if (it == Factories().end()) throw DiError("Unknown installer '" + name + "': no installer is registered by that name");
+    if (it == Factories().end())
+        throw DiError("Unknown installer '" + name + "': no installer is registered by that name");
     return it->second(fields);
 }
 
-void SignalBusInstaller::InstallBindings(DiContainer& container) { Install(container); }
+void SignalBusInstaller::InstallBindings(DiContainer& container) {
+    Install(container);
+}
 
-void SignalBusInstaller::Install(DiContainer& container) { container.Bind<SignalBus>().AsSingle(); }
+void SignalBusInstaller::Install(DiContainer& container) {
+    container.Bind<SignalBus>().AsSingle();
+}
 
 }  // namespace engine::di

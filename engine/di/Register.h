@@ -20,7 +20,8 @@ namespace engine::di {
 
 template <class T, class... I>
 bool RegisterClass(int order) {
-    static_assert((std::is_base_of_v<I, T> && ...), "a registered class must implement the interfaces it names");
+    static_assert((std::is_base_of_v<I, T> && ...),
+                  "a registered class must implement the interfaces it names");
     ClassInfo info;
     info.type = TypeOf<T>();
     info.interfaces = {Binding::Contract{TypeOf<I>(), &Upcast<I, T>}...};
@@ -38,7 +39,7 @@ bool RegisterClass(int order) {
 
 }  // namespace engine::di
 
-#define DI_INJECT(...)         \
+#define DI_INJECT(...)          \
     using Inject = __VA_ARGS__; \
     __VA_ARGS__
 
@@ -46,7 +47,9 @@ bool RegisterClass(int order) {
 #define DI_REGISTER(Type, ...) DI_REGISTER_ORDERED(Type, 0 __VA_OPT__(, ) __VA_ARGS__)
 
 // Same, with a rank that orders "every class implementing X" (lower first; then by name).
-#define DI_REGISTER_ORDERED(Type, order, ...)                       \
-    [[maybe_unused]] inline ::engine::di::TypeList<__VA_ARGS__> DiInterfacesOf(Type*) { return {}; } \
-    inline const bool DiRegistered_##Type =                         \
+#define DI_REGISTER_ORDERED(Type, order, ...)                                           \
+    [[maybe_unused]] inline ::engine::di::TypeList<__VA_ARGS__> DiInterfacesOf(Type*) { \
+        return {};                                                                      \
+    }                                                                                   \
+    inline const bool DiRegistered_##Type =                                             \
         ::engine::di::RegisterClass<Type __VA_OPT__(, ) __VA_ARGS__>(order)

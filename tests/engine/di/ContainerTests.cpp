@@ -133,7 +133,9 @@ public:
 
 class ProfileInstaller : public Installer {
 public:
-    void InstallBindings(DiContainer& c) override { c.Bind<IProfile, Profile>().To<ExtendedProfile>().AsSingle(); }
+    void InstallBindings(DiContainer& c) override {
+        c.Bind<IProfile, Profile>().To<ExtendedProfile>().AsSingle();
+    }
 };
 class AppInstaller : public Installer {
 public:
@@ -314,33 +316,39 @@ INSTANTIATE_TEST_SUITE_P(
                       c.Bind<NeedsLoader>();
                   },
                   [](DiContainer& c) { c.Resolve<Top>(); },
-                  "Unable to resolve 'ContainerTestTypes::ILoader' while building 'ContainerTestTypes::NeedsLoader': "
-                  "no binding found. Resolution chain: ContainerTestTypes::Top -> ContainerTestTypes::NeedsLoader -> "
+                  "Unable to resolve 'ContainerTestTypes::ILoader' while building "
+                  "'ContainerTestTypes::NeedsLoader': "
+                  "no binding found. Resolution chain: ContainerTestTypes::Top -> "
+                  "ContainerTestTypes::NeedsLoader -> "
                   "ContainerTestTypes::ILoader"},
-        ErrorCase{"Ambiguous",
-                  [](DiContainer& c) {
-                      c.Bind<NeedsLoader>();
-                      c.Bind<IProfile>().To<Profile>();
-                      c.Bind<ILoader>().To<Loader>();
-                      c.BindInterfacesTo<Loader>();
-                  },
-                  [](DiContainer& c) { c.Resolve<NeedsLoader>(); },
-                  "Unable to resolve 'ContainerTestTypes::ILoader' while building 'ContainerTestTypes::NeedsLoader': "
-                  "2 bindings match (ContainerTestTypes::Loader, ContainerTestTypes::Loader). Resolution chain: "
-                  "ContainerTestTypes::NeedsLoader -> ContainerTestTypes::ILoader"},
-        ErrorCase{"Cycle",
-                  [](DiContainer& c) {
-                      c.Bind<CycleA>();
-                      c.Bind<CycleB>();
-                  },
-                  [](DiContainer& c) { c.Resolve<CycleA>(); },
-                  "Unable to resolve 'ContainerTestTypes::CycleA' while building 'ContainerTestTypes::CycleB': "
-                  "dependency cycle. Resolution chain: ContainerTestTypes::CycleA -> ContainerTestTypes::CycleB -> "
-                  "ContainerTestTypes::CycleA"},
-        ErrorCase{"NoConcreteClass", [](DiContainer& c) { c.Bind<ILoader, IAnalyticsData>(); },
-                  [](DiContainer& c) { c.Resolve<IAnalyticsData>(); },
-                  "Unable to resolve 'ContainerTestTypes::ILoader': its binding names no class implementing every "
-                  "contract (use To<...>()). Resolution chain: ContainerTestTypes::ILoader"}),
+        ErrorCase{
+            "Ambiguous",
+            [](DiContainer& c) {
+                c.Bind<NeedsLoader>();
+                c.Bind<IProfile>().To<Profile>();
+                c.Bind<ILoader>().To<Loader>();
+                c.BindInterfacesTo<Loader>();
+            },
+            [](DiContainer& c) { c.Resolve<NeedsLoader>(); },
+            "Unable to resolve 'ContainerTestTypes::ILoader' while building "
+            "'ContainerTestTypes::NeedsLoader': "
+            "2 bindings match (ContainerTestTypes::Loader, ContainerTestTypes::Loader). Resolution chain: "
+            "ContainerTestTypes::NeedsLoader -> ContainerTestTypes::ILoader"},
+        ErrorCase{
+            "Cycle",
+            [](DiContainer& c) {
+                c.Bind<CycleA>();
+                c.Bind<CycleB>();
+            },
+            [](DiContainer& c) { c.Resolve<CycleA>(); },
+            "Unable to resolve 'ContainerTestTypes::CycleA' while building 'ContainerTestTypes::CycleB': "
+            "dependency cycle. Resolution chain: ContainerTestTypes::CycleA -> ContainerTestTypes::CycleB -> "
+            "ContainerTestTypes::CycleA"},
+        ErrorCase{
+            "NoConcreteClass", [](DiContainer& c) { c.Bind<ILoader, IAnalyticsData>(); },
+            [](DiContainer& c) { c.Resolve<IAnalyticsData>(); },
+            "Unable to resolve 'ContainerTestTypes::ILoader': its binding names no class implementing every "
+            "contract (use To<...>()). Resolution chain: ContainerTestTypes::ILoader"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
 TEST(DiContainer, NoBindingsAfterTheContextIsBuilt) {

@@ -118,7 +118,8 @@ using namespace ContextTestTypes;
 namespace {
 // Loads a scene built by code whose context runs the given installer.
 template <class InstallerT>
-Scene& LoadWithContext(HeadlessWorld& world, const std::string& name, std::function<void(Scene&)> build = {}) {
+Scene& LoadWithContext(HeadlessWorld& world, const std::string& name,
+                       std::function<void(Scene&)> build = {}) {
     return world.LoadScene(name, [build](Scene& scene) {
         if (build) build(scene);
         SceneContext::For(scene).AddInstaller<InstallerT>();
@@ -149,8 +150,8 @@ TEST(Contexts, HooksReachInterfaceBindingsInBindingOrderAndApplicationTicksFirst
         EXPECT_EQ(Journal(), (std::vector<std::string>{"tick1", "tick2", "tick1"}));
         Journal().clear();
         world.LoadScene("Other", [](Scene&) {});  // the frame ticks, then switches scenes
-        EXPECT_EQ(Journal(),
-                  (std::vector<std::string>{"tick1", "tick2", "tick1", "dispose2", "dispose1", "late2", "late1"}));
+        EXPECT_EQ(Journal(), (std::vector<std::string>{"tick1", "tick2", "tick1", "dispose2", "dispose1",
+                                                       "late2", "late1"}));
         Journal().clear();
     }
     // Shutdown: the application context's hooks after every scene is gone.
@@ -167,7 +168,8 @@ TEST(Contexts, AThrowingStartHookIsLoggedAndTheOthersStillRun) {
         }
     };
     LoadWithContext<Installer_>(world, "Game");
-    EXPECT_TRUE(world.log().Contains(LogLevel::Error, "Start hook of 'ContextTestTypes::ThrowingStart' threw: boom"));
+    EXPECT_TRUE(
+        world.log().Contains(LogLevel::Error, "Start hook of 'ContextTestTypes::ThrowingStart' threw: boom"));
     EXPECT_EQ(Journal().front(), "start1");
 }
 
@@ -185,7 +187,8 @@ TEST(Contexts, SceneComponentsAreInjectedInHierarchyOrderBeforeTheyWake) {
         s.CreateGameObject("hero").AddComponent<HeroView>();
     });
     std::vector<std::string> constructs(Journal().begin(), Journal().begin() + 3);
-    EXPECT_EQ(constructs, (std::vector<std::string>{"construct root", "construct child", "construct second"}));
+    EXPECT_EQ(constructs,
+              (std::vector<std::string>{"construct root", "construct child", "construct second"}));
     auto* hero = scene.Find("hero")->GetComponent<HeroView>();
     EXPECT_TRUE(hero->injectedBeforeAwake);
     EXPECT_EQ(hero->constructs, 1);
@@ -244,9 +247,11 @@ TEST(Contexts, MissingSceneComponentFailsTheLoadWithAClearMessage) {
         LoadWithContext<LoadingInstaller>(world, "Loading");
         FAIL() << "expected a ResolveError";
     } catch (const ResolveError& e) {
-        EXPECT_STREQ(e.what(),
-                     "Unable to resolve 'ContextTestTypes::LoadingScreen': no 'ContextTestTypes::LoadingScreen' found "
-                     "in scene 'Loading' (inactive objects included). Resolution chain: ContextTestTypes::LoadingScreen");
+        EXPECT_STREQ(
+            e.what(),
+            "Unable to resolve 'ContextTestTypes::LoadingScreen': no 'ContextTestTypes::LoadingScreen' found "
+            "in scene 'Loading' (inactive objects included). Resolution chain: "
+            "ContextTestTypes::LoadingScreen");
     }
 }
 
@@ -327,14 +332,15 @@ TEST(Contexts, QuittingDisposesSceneContextsBeforeObjectsAndTheApplicationContex
     {
         HeadlessWorld world;
         ContextModule::Get().application().AddInstaller<AppHooks>();
-        LoadWithContext<SceneHooks>(world, "Game", [](Scene& s) { s.CreateGameObject("level").AddComponent<DestroyNote>(); });
+        LoadWithContext<SceneHooks>(
+            world, "Game", [](Scene& s) { s.CreateGameObject("level").AddComponent<DestroyNote>(); });
         auto& keeper = world.scenes().persistentScene().CreateGameObject("keeper");
         keeper.AddComponent<DestroyNote>();
         Journal().clear();
         world.engine().Shutdown();
     }
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"dispose2", "late2", "destroy level", "destroy keeper", "dispose1",
-                                                   "late1"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"dispose2", "late2", "destroy level", "destroy keeper",
+                                                   "dispose1", "late1"}));
 }
 
 namespace ContextTestTypes {
@@ -392,7 +398,8 @@ TEST(Contexts, SceneFilesNameTheirInstallers) {
     HeadlessWorld world;
     SceneAsset asset;
     asset.file = "scenes/Game.json";
-    asset.installers.push_back(InstallerDescription{"NamedInstaller", Json{{"level", 2}}, asset.file, "/installers/0"});
+    asset.installers.push_back(
+        InstallerDescription{"NamedInstaller", Json{{"level", 2}}, asset.file, "/installers/0"});
     Scene& scene = world.LoadScene("Game", [&](Scene& s) { s.GetOrAddSystem<SceneFile>(asset); });
     ASSERT_NE(scene.GetSystem<SceneContext>(), nullptr);
     EXPECT_EQ(scene.GetSystem<SceneContext>()->container().Resolve<Profile>().level, 2);
@@ -403,6 +410,7 @@ TEST(Contexts, SceneFilesNameTheirInstallers) {
         FAIL() << "expected a DiError";
     } catch (const DiError& e) {
         EXPECT_STREQ(e.what(),
-                     "scenes/Game.json /installers/0: Unknown installer 'Missing': no installer is registered by that name");
+                     "scenes/Game.json /installers/0: Unknown installer 'Missing': no installer is "
+                     "registered by that name");
     }
 }

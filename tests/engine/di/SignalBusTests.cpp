@@ -35,7 +35,8 @@ TEST(SignalBus, FiresEverySubscriberInOrderAndUnsubscribesByOwnerOrToken) {
     auto token = bus.Subscribe<StartGameSignal>([&] { seen.push_back("lambda"); });
     bus.Subscribe<StartGameSignal>(&listener, &Listener::OnStart);
     bus.Subscribe<ScoreSignal>(&listener, &Listener::OnScore);
-    bus.Subscribe<ScoreSignal>([&](const ScoreSignal& s) { seen.push_back("lambda " + std::to_string(s.points)); });
+    bus.Subscribe<ScoreSignal>(
+        [&](const ScoreSignal& s) { seen.push_back("lambda " + std::to_string(s.points)); });
     bus.Fire<StartGameSignal>();
     bus.Fire(ScoreSignal{5});
     EXPECT_EQ(seen, (std::vector<std::string>{"lambda", "member", "score 5", "lambda 5"}));
@@ -43,7 +44,8 @@ TEST(SignalBus, FiresEverySubscriberInOrderAndUnsubscribesByOwnerOrToken) {
     seen.clear();
     bus.Unsubscribe<StartGameSignal>(token);
     bus.Unsubscribe<ScoreSignal>(&listener, &Listener::OnScore);
-    bus.Unsubscribe<StartGameSignal>(&listener, &Listener::OnScore);  // never subscribed there: nothing happens
+    bus.Unsubscribe<StartGameSignal>(&listener,
+                                     &Listener::OnScore);  // never subscribed there: nothing happens
     bus.Fire<StartGameSignal>();
     bus.Fire(ScoreSignal{1});
     EXPECT_EQ(seen, (std::vector<std::string>{"member", "lambda 1"}));
@@ -72,9 +74,10 @@ TEST(SignalBus, UndeclaredSignalsAreErrorsWithAClearMessage) {
         bus.Fire<VictoryLevelSignal>();
         FAIL() << "expected a SignalError";
     } catch (const SignalError& e) {
-        EXPECT_STREQ(e.what(),
-                     "Cannot fire signal 'SignalTestTypes::VictoryLevelSignal': it is not declared on this signal bus "
-                     "(declare it in an installer with DeclareSignal<VictoryLevelSignal>())");
+        EXPECT_STREQ(
+            e.what(),
+            "Cannot fire signal 'SignalTestTypes::VictoryLevelSignal': it is not declared on this signal bus "
+            "(declare it in an installer with DeclareSignal<VictoryLevelSignal>())");
     }
     EXPECT_THROW(bus.Subscribe<VictoryLevelSignal>([] {}), SignalError);
     EXPECT_THROW(bus.Unsubscribe<VictoryLevelSignal>(EventToken{1}), SignalError);
@@ -92,7 +95,8 @@ struct SignalsInstaller : Installer {
 TEST(SignalBus, ASceneBusAndItsSubscriptionsGoWithTheSceneContext) {
     engine::testing::HeadlessWorld world;
     auto load = [&] {
-        Scene& s = world.LoadScene("Game", [](Scene& scene) { SceneContext::For(scene).AddInstaller<SignalsInstaller>(); });
+        Scene& s = world.LoadScene(
+            "Game", [](Scene& scene) { SceneContext::For(scene).AddInstaller<SignalsInstaller>(); });
         return &SceneContext::For(s).container().Resolve<SignalBus>();
     };
     int oldCalls = 0;
