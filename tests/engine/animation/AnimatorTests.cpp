@@ -210,3 +210,24 @@ TEST(AnimationAssetsLoading, BadFilesNameTheFilePointerAndProblem) {
     EXPECT_THROW(AnimationAssets::LoadController("/etc/passwd"), AssetError);
     EXPECT_THROW(AnimationAssets::LoadController("no/such/controller"), AssetError);
 }
+
+TEST(HeroAnimationAssets, TheHeroControllerLoadsAndWalksAndDances) {
+    HeadlessWorld world;
+    auto controller = AnimationAssets::LoadController("hero/hero_controller");
+    ASSERT_TRUE(controller);
+    std::vector<std::string> names;
+    for (const auto& c : controller->clips) names.push_back(c->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Idle", "Walk", "Carry", "Push", "Dance"}));
+    TestRig rig = BuildTestRig(controller);
+    // The test rig lacks legs: those tracks are reported once, the rest still plays.
+    EXPECT_TRUE(world.log().Contains(LogLevel::Warning, "UpperLeg.L"));
+    rig.animator->SetBool("IsMoving", true);
+    rig.animator->SetFloat("Speed", 0.35f);
+    world.StepSeconds(0.5);
+    EXPECT_EQ(rig.animator->CurrentStateName(0), "Move");
+    rig.animator->SetBool("IsDancing", true);
+    rig.animator->SetTrigger("ChangeState");
+    world.StepSeconds(0.5);
+    EXPECT_EQ(rig.animator->CurrentStateName(0), "Dance");
+    EXPECT_EQ(AnimationAssets::LoadController("hero/hero_controller"), controller);  // cached
+}
