@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     settings.headless = opt.headless;
     if (opt.dataDir) settings.dataPath = *opt.dataDir;
     settings.assetsPath = opt.assetsDir ? *opt.assetsDir : "assets";
-    settings.logToFile = true;
+    settings.logToFile = !opt.validate;
     if (opt.width) engine::Screen::SetSize(*opt.width, *opt.height);
 
     std::unique_ptr<engine::Window> window;

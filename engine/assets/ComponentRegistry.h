@@ -226,7 +226,7 @@ std::vector<Object*> ProposeTargets(GameObject& own, Propose rule, bool all) {
         }
         for (U* u : found) out.push_back(AsObject(u));
     }
-    if (!all && out.size() > 1) out.resize(1);
+    if (!all && out.size() > 1) out.erase(out.begin() + 1, out.end());
     return out;
 }
 
