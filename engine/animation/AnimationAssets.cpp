@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetError.h"
+#include "engine/assets/AssetValidator.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -125,6 +126,18 @@ AnimatorTransition ReadTransition(const json& t, const AnimatorController& c, co
         Fail(file, ptr, "a transition needs conditions or an exit time");
     return tr;
 }
+
+// The validator checks every animation file: controllers (which have layers) and clips.
+const bool kValidated = [] {
+    RegisterFolderValidator("animation", [](const std::string& path) {
+        if (ReadJson(RelativeFile(path)).contains("layers")) {
+            AnimationAssets::LoadController(path);
+        } else {
+            AnimationAssets::LoadClip(path);
+        }
+    });
+    return true;
+}();
 
 }  // namespace
 
