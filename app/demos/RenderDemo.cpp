@@ -87,10 +87,10 @@ GameObject& Hero(Scene& s, const Vector3& position, const Color& body) {
 
 void BuildRenderDemo(Scene& s) {
     auto& camGo = s.CreateGameObject("Main Camera");
-    camGo.transform().SetPosition({0, 11, -10.5f});
-    camGo.transform().SetEulerAngles({48, 0, 0});
+    camGo.transform().SetPosition({0, 11.5f, -14.0f});
+    camGo.transform().SetEulerAngles({38, 0, 0});
     auto& cam = camGo.AddComponent<Camera>();
-    cam.fieldOfView = 55;
+    cam.fieldOfView = 60;
     cam.clearFlags = CameraClearFlags::Skybox;
 
     auto& sun = s.CreateGameObject("Sun");

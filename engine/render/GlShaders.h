@@ -100,7 +100,10 @@ void main() {
         float band = 1.0 - smoothstep(width * 0.35, width, abs(vShine - centre));
         color += vec3(0.75) * band;
     }
-    fragColor = vec4(min(color, vec3(1.0)), vColor.a);
+    // Soft shoulder instead of a hard clip keeps bright colours from flattening out.
+    vec3 shoulder = 1.0 - 0.2 * exp(-(color - 0.8) / 0.2);
+    color = mix(color, shoulder, step(vec3(0.8), color));
+    fragColor = vec4(color, vColor.a);
 }
 )";
 
@@ -133,7 +136,7 @@ void main() {
     vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - uCameraPos);
     float t = dir.y;
-    vec3 c = t >= 0.0 ? mix(uSkyHorizon.rgb, uSkyTop.rgb, pow(t, 0.55))
+    vec3 c = t >= 0.0 ? mix(uSkyHorizon.rgb, uSkyTop.rgb, pow(t, 0.3))
                       : mix(uSkyHorizon.rgb, uSkyBottom.rgb, pow(-t, 0.45));
     fragColor = vec4(c, 1.0);
 }
