@@ -89,9 +89,9 @@ void ParticleSystem::Simulate(float dt) {
         int n = static_cast<int>(_emitAccumulator);
         _emitAccumulator -= n;
         Emit(n);
-        bool cycleEnds = to >= cycleEnd;
+        // A burst fires when the cycle time reaches it; one at 0 fires as the cycle starts.
         for (const auto& b : bursts)
-            if (b.time >= from && (b.time < to || (cycleEnds && b.time <= cycleEnd))) Emit(b.count);
+            if ((b.time > from || (from == 0 && b.time == 0)) && b.time <= to) Emit(b.count);
         _cycleTime = to;
         remaining -= step;
         if (_cycleTime >= cycleEnd) {
