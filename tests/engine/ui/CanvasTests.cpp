@@ -2,6 +2,7 @@
 
 #include "UiTestWorld.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -94,4 +95,48 @@ TEST_F(UiTest, ScreenPlacementMovesThePivotToAScreenPoint) {
     ui().UpdateLayout();
     EXPECT_NEAR(arrow.screenPosition().x, 100, 1e-3f);
     EXPECT_NEAR(arrow.screenPosition().y, 700, 1e-3f);
+}
+
+TEST_F(UiTest, WorldSpaceCanvasProjectsThroughTheCameraAndTakesNoHits) {
+    auto& camObject = GameObject::Create("Main Camera");
+    Camera& camera = camObject.AddComponent<Camera>();
+    auto& ringObject = GameObject::Create("HeroRing");
+    Canvas& canvas = ringObject.AddComponent<Canvas>();
+    canvas.renderMode = RenderMode::WorldSpace;
+    canvas.rectTransform().sizeDelta = {200, 100};
+    ringObject.transform().SetPosition({1, 2, 10});
+    ringObject.transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    Image& ring = MakeImage(ringObject, "Ring", {0, 0});
+    ring.rectTransform().Stretch();
+    ui().UpdateLayout();
+
+    // The canvas is 2 x 1 world units around (1, 2, 10).
+    const Vector3 world[4] = {{0, 1.5f, 10}, {0, 2.5f, 10}, {2, 2.5f, 10}, {2, 1.5f, 10}};
+    for (int i = 0; i < 4; ++i) {
+        Vector3 s = camera.WorldToScreenPoint(world[i]);
+        EXPECT_NEAR(ring.rectTransform().screenCorners()[i].x, s.x, 0.01f) << i;
+        EXPECT_NEAR(ring.rectTransform().screenCorners()[i].y, s.y, 0.01f) << i;
+    }
+    Vector2 centre = ring.rectTransform().screenRect().center();
+    EXPECT_EQ(ui().Raycast(centre), nullptr);
+    Vector2 local;
+    ASSERT_TRUE(ring.rectTransform().ScreenToLocalPoint(centre, local));
+    EXPECT_NEAR(local.x, 0, 0.05f);
+    EXPECT_NEAR(local.y, 0, 0.05f);
+}
+
+TEST_F(UiTest, ScreenSpaceCameraCanvasFillsTheCameraViewport) {
+    auto& camObject = GameObject::Create("UiCamera");
+    Camera& camera = camObject.AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.rect = {0, 0.5f, 1, 0.5f};  // the upper half of the screen
+    Canvas& canvas = MakeCanvas();
+    canvas.renderMode = RenderMode::ScreenSpaceCamera;
+    canvas.SetWorldCamera(&camera);
+    canvas.gameObject().GetComponent<CanvasScaler>()->matchWidthOrHeight = 1;
+    RectTransform& full = MakeElement(canvas.gameObject(), "Full", {0, 0});
+    full.Stretch();
+    ui().UpdateLayout();
+    EXPECT_NEAR(canvas.scaleFactor(), 0.5f, 1e-5f);
+    ExpectCorners(full.screenCorners(), {0, 960, 1080, 960});
 }
