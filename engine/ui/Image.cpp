@@ -10,6 +10,40 @@
 
 namespace engine::ui {
 
+namespace {
+constexpr std::pair<const char*, UiShape> kShapes[] = {
+    {"Rectangle", UiShape::Rectangle}, {"RoundedRectangle", UiShape::RoundedRectangle},
+    {"Circle", UiShape::Circle},       {"Ring", UiShape::Ring},
+    {"Star", UiShape::Star},           {"Arrow", UiShape::Arrow},
+    {"Hand", UiShape::Hand},           {"Coin", UiShape::Coin},
+};
+}  // namespace
+
+Sprite Sprite::Shape(UiShape shape, float param) {
+    Sprite s;
+    s.shape = shape;
+    s.param = param;
+    for (auto& [name, value] : kShapes)
+        if (value == shape) s.name = name;
+    return s;
+}
+
+std::optional<UiShape> Sprite::ShapeNamed(std::string_view name) {
+    for (auto& [n, value] : kShapes)
+        if (name == n) return value;
+    return std::nullopt;
+}
+
+void Image::SetSpriteName(const std::string& name) {
+    float param = sprite.param;
+    if (auto shape = Sprite::ShapeNamed(name))
+        sprite = Sprite::Shape(*shape, param);
+    else if (name.empty())
+        sprite = Sprite::Shape(UiShape::Rectangle, param);
+    else
+        sprite = SpriteLibrary::Get().Load(name);
+}
+
 void Image::SetNativeSize() {
     if (sprite.pixelSize.x > 0 && sprite.pixelSize.y > 0) rectTransform().SetSizeWithCurrentAnchors(sprite.pixelSize);
 }

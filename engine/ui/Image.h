@@ -26,6 +26,13 @@ public:
     // The tweens fill and fade through these.
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = amount; }
+    // The sprite by name, as assets write it: a shape ("Circle", "Ring", "RoundedRectangle",
+    // "Star", "Arrow", "Hand", "Coin", "Rectangle") or a PNG path under assets/.
+    std::string SpriteName() const { return sprite.name; }
+    void SetSpriteName(const std::string& name);
+    float SpriteParam() const { return sprite.param; }
+    void SetSpriteParam(float param) { sprite.param = param; }
+
     // Makes the RectTransform the sprite's pixel size (textures only).
     void SetNativeSize();
 

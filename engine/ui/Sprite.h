@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
@@ -19,14 +21,11 @@ struct Sprite {
     uint32_t texture = 0;   // UiTextureRegistry id, for UiShape::Sprite
     Vector2 uv0{0, 1}, uv1{1, 0};
     Vector2 pixelSize{0, 0};  // the texture region's size (native size)
-    std::string name;
+    std::string name;  // the shape's name or the texture's path
 
-    static Sprite Shape(UiShape shape, float param = 0) {
-        Sprite s;
-        s.shape = shape;
-        s.param = param;
-        return s;
-    }
+    static Sprite Shape(UiShape shape, float param = 0);
+    // The shape of that name ("Circle"...), if it is one.
+    static std::optional<UiShape> ShapeNamed(std::string_view name);
     bool operator==(const Sprite&) const = default;
 };
 

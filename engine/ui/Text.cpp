@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
@@ -36,6 +38,16 @@ bool Text::ScreenKey::operator==(const ScreenKey& o) const {
     for (int i = 0; i < 4; ++i)
         if (!SameVec(corners[i], o.corners[i])) return false;
     return layout == o.layout && color == o.color && clip == o.clip;
+}
+
+void Text::SetFontName(const std::string& name) {
+    if (name.empty() || name == "Arial.ttf" || name == "LegacyRuntime.ttf") {
+        font = nullptr;
+        return;
+    }
+    std::string error;
+    font = Font::Load(Engine::Current()->settings().assetsPath / "fonts" / name, error);
+    if (!font) Log::Error("Text {}: {}; using the default font", gameObject().name(), error);
 }
 
 const Font* Text::ResolveFont() {

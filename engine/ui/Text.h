@@ -30,6 +30,9 @@ public:
     float lineSpacing = 1;
 
     void SetText(std::string value) { text = std::move(value); }
+    // The font by file name under assets/fonts ("" or a built-in name: the default font).
+    std::string FontName() const { return font ? font->name() : std::string(); }
+    void SetFontName(const std::string& name);
 
     // Width of the longest line unwrapped and the height of all lines, canvas units.
     Vector2 PreferredSize();
