@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "UiTestWorld.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
 #include "engine/ui/Joystick.h"
 
 using namespace engine;
@@ -126,5 +128,29 @@ TEST_F(JoystickTest, DisabledJoystickTakesNoTouches) {
 TEST_F(JoystickTest, TouchesOutsideTheAreaDoNothing) {
     Down({500, 1500});  // upper half
     EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(joystick->isPressed());
+}
+
+// The shipped input canvas, instantiated from its resource and pressed like a player would.
+TEST_F(UiTest, InputCanvasPrefabGivesAWorkingJoystick) {
+    GameObject* prefab = Resources::Load("prefabs/ui/InputCanvas");
+    ASSERT_NE(prefab, nullptr);
+    GameObject& canvas = Instantiate(*prefab);
+    auto* joystick = canvas.GetComponentInChildren<Joystick>();
+    ASSERT_NE(joystick, nullptr);
+    ASSERT_TRUE(joystick->background);
+    EXPECT_EQ(joystick->handle->gameObject().name(), "Handle");
+    EXPECT_FLOAT_EQ(joystick->deadZone, 0.1f);
+    world.Step();
+
+    Down({540, 500});
+    Move({540, 500 + 320});  // a full radius up and more
+    EXPECT_NEAR(joystick->Direction().x, 0, 1e-4f);
+    EXPECT_NEAR(joystick->Direction().y, 1, 1e-4f);
+    Move({550, 505});  // inside the dead zone
+    EXPECT_EQ(joystick->Direction(), (Vector2{0, 0}));
+    Up({550, 505});
+    EXPECT_FALSE(joystick->isPressed());
+    Down({540, 1500});  // above the area
     EXPECT_FALSE(joystick->isPressed());
 }
