@@ -1,4 +1,6 @@
 #pragma once
+#include <typeinfo>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -16,7 +18,9 @@ struct DrawContext {
 
 // The RectTransform of a UI object, added when it has none yet.
 inline RectTransform& RectTransformOf(GameObject& o) {
-    if (auto* rt = o.GetComponent<RectTransform>()) return *rt;
+    // RectTransform is final: an exact type match is enough, and cheaper than a cast.
+    for (auto& c : o.components())
+        if (typeid(*c) == typeid(RectTransform) && !c->IsDestroyRequested()) return static_cast<RectTransform&>(*c);
     return o.AddComponent<RectTransform>();
 }
 

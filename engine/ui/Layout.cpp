@@ -64,7 +64,7 @@ void LayoutGroup::ArrangeChildren(const RectTransform& self) {
     Vector2 fromStart{frac.x, 1.0f - frac.y};
     float cursor = std::max(0.0f, extra) * fromStart[main];
     for (Item& it : items) {
-        Vector2 offset;
+        Vector2 offset{0, 0};
         offset[main] = cursor;
         offset[cross] = (inner[cross] - it.size[cross]) * fromStart[cross];
         RectTransform& c = *it.rt;

@@ -92,8 +92,16 @@ void RectTransform::ComputeLayout(const Rect& parentRect, const glm::mat3& paren
 
     const Transform& t = transform();
     Vector3 scale = t.localScale();
-    float angle = math::EulerAngles(t.localRotation()).z * math::Deg2Rad;
-    float cs = std::cos(angle), sn = std::sin(angle);
+    // Only the turn about Z matters on a canvas: where the rotation takes the X axis.
+    float cs = 1, sn = 0;
+    if (Quaternion q = t.localRotation(); q != math::Identity()) {
+        Vector3 x = q * math::Right;
+        float len = std::hypot(x.x, x.y);
+        if (len > 1e-6f) {
+            cs = x.x / len;
+            sn = x.y / len;
+        }
+    }
     // Column-major: translate * rotate(z) * scale(x, y).
     glm::mat3 local(cs * scale.x, sn * scale.x, 0, -sn * scale.y, cs * scale.y, 0, position.x, position.y, 1);
     _toCanvas = parentToCanvas * local;

@@ -1,6 +1,9 @@
 #pragma once
 #include <glm/mat3x3.hpp>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -82,7 +85,17 @@ public:
     const glm::mat3& localToCanvas() const { return _toCanvas; }
 
 private:
+    friend class UiSystem;
     void UpdateCorners();
+
+    // The UI components of this object by role, rebuilt when its component list changes,
+    // so the per-frame layout does not probe every component's type.
+    struct UiPart {
+        uint8_t role;
+        Component* component;
+    };
+    std::vector<UiPart> _parts;
+    uint64_t _partsKey = 0;
 
     Rect _rect;
     glm::mat3 _toCanvas{1.0f};

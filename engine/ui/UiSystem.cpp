@@ -84,16 +84,40 @@ void UiSystem::Visit(GameObject& o, RectTransform& parent, Walk walk) {
     for (auto& child : o.children()) Visit(*child, rt, walk);
 }
 
+namespace {
+enum Role : uint8_t { kCanvas, kGroup, kMask, kLayout, kButton, kGraphic };
+}  // namespace
+
+void UiSystem::RefreshParts(GameObject& o, RectTransform& rt) {
+    // Instance ids are never reused, so the key changes whenever a component comes or goes.
+    uint64_t key = 1469598103934665603ull;
+    for (auto& c : o.components())
+        key = (key ^ static_cast<uint64_t>(static_cast<uint32_t>(c->GetInstanceID()))) * 1099511628211ull;
+    if (key == rt._partsKey) return;
+    rt._partsKey = key;
+    rt._parts.clear();
+    for (auto& c : o.components()) {
+        Component* comp = c.get();
+        if (dynamic_cast<Canvas*>(comp)) rt._parts.push_back({kCanvas, comp});
+        else if (dynamic_cast<CanvasGroup*>(comp)) rt._parts.push_back({kGroup, comp});
+        else if (dynamic_cast<RectMask2D*>(comp)) rt._parts.push_back({kMask, comp});
+        else if (dynamic_cast<LayoutGroup*>(comp)) rt._parts.push_back({kLayout, comp});
+        else if (dynamic_cast<Button*>(comp)) rt._parts.push_back({kButton, comp});
+        else if (dynamic_cast<Graphic*>(comp)) rt._parts.push_back({kGraphic, comp});
+    }
+}
+
 bool UiSystem::VisitComponents(GameObject& o, RectTransform& rt, Walk& walk) {
-    const auto& components = o.components();
+    RefreshParts(o, rt);
     // Groups, masks and layout groups first: they apply to this object's own graphics too.
-    for (auto& c : components) {
+    for (const auto& part : rt._parts) {
+        Component* c = part.component;
         if (!c->enabled() || c->IsDestroyRequested()) {
-            if (auto* nested = dynamic_cast<Canvas*>(c.get()); nested && nested != walk.canvas) return false;
+            if (part.role == kCanvas && c != walk.canvas) return false;  // a hidden nested canvas
             continue;
         }
-        Component* comp = c.get();
-        if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+        if (part.role == kGroup) {
+            auto* group = static_cast<CanvasGroup*>(c);
             if (group->ignoreParentGroups) {
                 walk.context.alpha = 1;
                 walk.interactable = true;
@@ -102,20 +126,20 @@ bool UiSystem::VisitComponents(GameObject& o, RectTransform& rt, Walk& walk) {
             walk.context.alpha *= group->alpha;
             walk.interactable &= group->interactable;
             walk.blocks &= group->blocksRaycasts;
-        } else if (dynamic_cast<RectMask2D*>(comp)) {
+        } else if (part.role == kMask) {
             walk.context.clip = Intersect(walk.context.clip, rt.screenRect());
-        } else if (auto* layout = dynamic_cast<LayoutGroup*>(comp)) {
-            layout->ArrangeChildren(rt);
+        } else if (part.role == kLayout) {
+            static_cast<LayoutGroup*>(c)->ArrangeChildren(rt);
         }
     }
-    for (auto& c : components) {
+    for (const auto& part : rt._parts) {
+        Component* c = part.component;
         if (!c->isActiveAndEnabled() || c->IsDestroyRequested()) continue;
-        if (auto* button = dynamic_cast<Button*>(c.get())) button->ApplyGroupState(walk.interactable);
-    }
-    for (auto& c : components) {
-        if (!c->isActiveAndEnabled() || c->IsDestroyRequested()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c.get()))
+        if (part.role == kButton) static_cast<Button*>(c)->ApplyGroupState(walk.interactable);
+        if (part.role == kGraphic) {
+            auto* g = static_cast<Graphic*>(c);
             _items.push_back({g, &rt, walk.context, walk.blocks && g->raycastTarget});
+        }
     }
     return true;
 }

@@ -68,6 +68,7 @@ private:
     void LayoutCanvas(Canvas& canvas);
     void Visit(GameObject& o, RectTransform& parent, Walk walk);
     bool VisitComponents(GameObject& o, RectTransform& rt, Walk& walk);
+    static void RefreshParts(GameObject& o, RectTransform& rt);
     void ProcessDrag(PointerEventData& p);
     PointerEventData* FindPointer(int id);
 
