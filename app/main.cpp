@@ -6,10 +6,13 @@
 #include <iostream>
 #include <thread>
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetValidator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlGpuBackend.h"
@@ -31,6 +34,20 @@ bool LimitReached(const RunLimits& limits, int64_t frames, double seconds) {
     if (limits.frames && frames >= *limits.frames) return true;
     if (limits.seconds && seconds >= *limits.seconds) return true;
     return false;
+}
+
+// Checks every asset and reports all problems at once; non-zero when there are any.
+int Validate(engine::AssetDatabase& assets) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::ValidationReport report = engine::ValidateAssets(assets);
+    for (const auto& problem : report.problems) std::cerr << problem.ToString() << "\n";
+    if (!report.problems.empty()) {
+        std::cerr << "lanternfall: " << report.problems.size() << " problem(s) in " << report.files
+                  << " asset file(s) under " << assets.root().string() << "\n";
+        return 1;
+    }
+    std::cout << "lanternfall: " << report.files << " asset file(s) valid under " << assets.root().string() << "\n";
+    return 0;
 }
 
 }  // namespace
@@ -83,6 +100,14 @@ int main(int argc, char** argv) {
         // Headless: the same frame build, recorded by a backend that draws nothing.
         engine::Renderer::Install(std::make_unique<engine::NullGpuBackend>());
     }
+    engine::AssetDatabase& assets = engine::AssetDatabase::Install(engine);
+    if (opt.validate) return Validate(assets);
+    auto& input = engine::input::InputSystem::Get();
+    if (window) input.AttachWindow(*window);
+    if (std::string error; !engine::input::StartScriptedInput(input, opt.inputScript, opt.recordScript, error)) {
+        std::cerr << "lanternfall: " << error << "\n";
+        return 2;
+    }
     if (opt.scene) {
         if (!engine.scenes().CanLoad(*opt.scene)) {
             std::cerr << "lanternfall: no scene named '" << *opt.scene << "'\n";
@@ -104,6 +129,7 @@ int main(int argc, char** argv) {
         }
         auto now = Clock::now();
         double dt = opt.fixedDt ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
+        if (auto scripted = input.NextFrameDelta()) dt = *scripted;  // a recorded session's clock
         last = now;
         engine.Frame(dt);
         if (window) window->SwapBuffers();
