@@ -30,10 +30,17 @@ void MeshRenderer::OnDisable() {
     if (auto* w = RenderWorld::Find()) RenderWorld::Remove(w->renderers, this);
 }
 
+void MeshFilter::Awake() {
+    if (!mesh) mesh = MeshLibrary::Get().Primitive(primitive, size, extra);
+}
+
 MeshRenderer& AddPrimitive(GameObject& object, PrimitiveType type, const Vector3& size, const Color& color,
                            float extra) {
     auto* filter = object.GetComponent<MeshFilter>();
     if (!filter) filter = &object.AddComponent<MeshFilter>();
+    filter->primitive = type;
+    filter->size = size;
+    filter->extra = extra;
     filter->mesh = MeshLibrary::Get().Primitive(type, size, extra);
     auto* renderer = object.GetComponent<MeshRenderer>();
     if (!renderer) renderer = &object.AddComponent<MeshRenderer>();

@@ -6,11 +6,17 @@
 
 namespace engine {
 
-// Holds the mesh an object draws.
+// Holds the mesh an object draws. From assets it is a procedural primitive: the mesh is
+// built (or taken from the library's cache) when the filter wakes without one.
 class MeshFilter : public Component {
 public:
     const char* TypeName() const override { return "MeshFilter"; }
     MeshPtr mesh;
+    PrimitiveType primitive = PrimitiveType::Box;
+    Vector3 size{1, 1, 1};  // box/plane extents; x radius and y height for round shapes
+    float extra = 0;        // rounded box: corner radius
+
+    void Awake() override;
 };
 
 // Draws the MeshFilter's mesh on the same object with a material and per-renderer
@@ -33,6 +39,14 @@ public:
     Color EffectiveEmission() const;
     float EffectiveShineLocation() const;
     float EffectiveShineWidth() const;
+
+    // The material's values, as asset fields.
+    Color materialColor() const { return material->color; }
+    void SetMaterialColor(const Color& c) { material->color = c; }
+    Color materialEmission() const { return material->emissionColor; }
+    void SetMaterialEmission(const Color& c) { material->emissionColor = c; }
+    float materialSmoothness() const { return material->smoothness; }
+    void SetMaterialSmoothness(float s) { material->smoothness = s; }
 
     MeshFilter* meshFilter() const;
     const Mesh* mesh() const;
