@@ -4,7 +4,9 @@
 #include <random>
 #include <unistd.h>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Application.h"
+#include "engine/di/Context.h"
 
 namespace engine::testing {
 namespace {
@@ -28,6 +30,8 @@ HeadlessWorld::HeadlessWorld(EngineSettings settings) {
 #endif
     WallClock::SetOverride(1'700'000'000);
     _engine = std::make_unique<Engine>(settings);
+    AssetDatabase::Install(*_engine);
+    di::ContextModule::Get();
 }
 
 HeadlessWorld::~HeadlessWorld() {
