@@ -38,7 +38,7 @@
 // it empty. A single reference is required unless marked Optional(): it may not stay
 // empty. Lists are never required.
 //
-// A subclass repeats nothing: type.Inherits<BaseClass>() takes the registered fields of
+// A subclass repeats nothing: type.template Inherits<BaseClass>() takes the registered fields of
 // its base. Abstract classes register too (for their fields); they cannot be placed.
 // The executables link the engine and game libraries whole, so a registration in a .cpp
 // that nothing else references still runs.
@@ -151,16 +151,22 @@ private:
 
 namespace detail {
 
+// Ref<U> and std::vector<Ref<U>> members are references; Target is U.
 template <class X>
-struct IsRef : std::false_type {};
+struct RefTraits {
+    static constexpr bool isRef = false;
+    static constexpr bool isList = false;
+};
 template <class U>
-struct IsRef<Ref<U>> : std::true_type {
+struct RefTraits<Ref<U>> {
+    static constexpr bool isRef = true;
+    static constexpr bool isList = false;
     using Target = U;
 };
-template <class X>
-struct IsRefList : std::false_type {};
 template <class U>
-struct IsRefList<std::vector<Ref<U>>> : std::true_type {
+struct RefTraits<std::vector<Ref<U>>> {
+    static constexpr bool isRef = true;
+    static constexpr bool isList = true;
     using Target = U;
 };
 
@@ -249,7 +255,7 @@ public:
     template <class M, class C>
     FieldHandle Field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the member must belong to the registered class or a base");
-        if constexpr (detail::IsRef<M>::value || detail::IsRefList<M>::value) {
+        if constexpr (detail::RefTraits<M>::isRef) {
             return Reference(std::move(name), member, Propose::None);
         } else {
             static_assert(FieldCodec<M>::supported, "no FieldCodec for this member type");
@@ -277,9 +283,9 @@ public:
     FieldHandle Reference(std::string name, M C::*member, Propose rule) {
         static_assert(std::is_base_of_v<C, T>, "the member must belong to the registered class or a base");
         static_assert(std::is_same_v<Root, Component>, "only components hold references to scene objects");
-        constexpr bool list = detail::IsRefList<M>::value;
-        static_assert(detail::IsRef<M>::value || list, "Reference needs a Ref<U> or std::vector<Ref<U>> member");
-        using U = std::conditional_t<list, typename detail::IsRefList<M>::Target, typename detail::IsRef<M>::Target>;
+        static_assert(detail::RefTraits<M>::isRef, "Reference needs a Ref<U> or std::vector<Ref<U>> member");
+        constexpr bool list = detail::RefTraits<M>::isList;
+        using U = typename detail::RefTraits<M>::Target;
 
         FieldInfo& f = Add(std::move(name));
         f.kind = list ? FieldKind::ReferenceList : FieldKind::Reference;

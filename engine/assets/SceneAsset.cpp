@@ -165,14 +165,13 @@ public:
 
     float Prepare() {
         if (_done) return 1.0f;
+        if (_step == 0 && _db.HasScene(_name)) return Finish();  // parsed before: ready at once
         if (_step == 0) {
-            if (!_db.HasScene(_name)) {
-                try {
-                    Json doc = _db.ReadDocument("scenes", _name);
-                    if (doc.is_object() && doc.contains("objects")) CollectPrefabs(doc["objects"], _prefabs);
-                } catch (const AssetError&) {
-                    // Reported by the scene parse below.
-                }
+            try {
+                Json doc = _db.ReadDocument("scenes", _name);
+                if (doc.is_object() && doc.contains("objects")) CollectPrefabs(doc["objects"], _prefabs);
+            } catch (const AssetError&) {
+                // Reported by the scene parse below.
             }
         } else if (_step <= _prefabs.size()) {
             try {
@@ -181,16 +180,20 @@ public:
                 // The scene names the broken prefab in its own problems.
             }
         } else {
-            try {
-                _asset = _db.LoadScene(_name);
-            } catch (const AssetError& e) {
-                _problems = e.problems();
-            }
-            _done = true;
-            return 1.0f;
+            return Finish();
         }
         ++_step;
         return static_cast<float>(_step) / static_cast<float>(_prefabs.size() + 2);
+    }
+
+    float Finish() {
+        try {
+            _asset = _db.LoadScene(_name);
+        } catch (const AssetError& e) {
+            _problems = e.problems();
+        }
+        _done = true;
+        return 1.0f;
     }
 
     void Build(Scene& scene) {
