@@ -9,6 +9,8 @@
 #include <iostream>
 #include <thread>
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetValidator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -30,6 +32,20 @@ bool LimitReached(const RunLimits& limits, int64_t frames, double seconds) {
     if (limits.frames && frames >= *limits.frames) return true;
     if (limits.seconds && seconds >= *limits.seconds) return true;
     return false;
+}
+
+// Checks every asset and reports all problems at once; non-zero when there are any.
+int Validate(engine::AssetDatabase& assets) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::ValidationReport report = engine::ValidateAssets(assets);
+    for (const auto& problem : report.problems) std::cerr << problem.ToString() << "\n";
+    if (!report.problems.empty()) {
+        std::cerr << "lanternfall: " << report.problems.size() << " problem(s) in " << report.files
+                  << " asset file(s) under " << assets.root().string() << "\n";
+        return 1;
+    }
+    std::cout << "lanternfall: " << report.files << " asset file(s) valid under " << assets.root().string() << "\n";
+    return 0;
 }
 
 }  // namespace
@@ -69,6 +85,8 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine(settings);
+    engine::AssetDatabase& assets = engine::AssetDatabase::Install(engine);
+    if (opt.validate) return Validate(assets);
     if (opt.scene) {
         if (!engine.scenes().CanLoad(*opt.scene)) {
             std::cerr << "lanternfall: no scene named '" << *opt.scene << "'\n";

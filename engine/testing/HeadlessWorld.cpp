@@ -4,6 +4,7 @@
 #include <random>
 #include <unistd.h>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Application.h"
 
 namespace engine::testing {
@@ -28,6 +29,7 @@ HeadlessWorld::HeadlessWorld(EngineSettings settings) {
 #endif
     WallClock::SetOverride(1'700'000'000);
     _engine = std::make_unique<Engine>(settings);
+    AssetDatabase::Install(*_engine);
 }
 
 HeadlessWorld::~HeadlessWorld() {
