@@ -18,6 +18,7 @@
 #include "engine/di/Context.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Window.h"
+#include "game/Analytics/Report/AnalyticsReport.h"
 
 namespace {
 
@@ -61,6 +62,13 @@ int main(int argc, char** argv) {
     const auto& opt = parsed.options;
     if (opt.help) {
         std::cout << engine::CommandLineUsage("lanternfall");
+        return 0;
+    }
+
+    if (opt.analyticsReport) {
+        const std::filesystem::path dataDir = opt.dataDir ? std::filesystem::path(*opt.dataDir)
+                                                          : engine::Application::DefaultDataPath();
+        std::cout << Analytics::Report::AnalyticsReport::Summarize(dataDir);
         return 0;
     }
 
