@@ -19,6 +19,7 @@
 #include "engine/render/GlGpuBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "game/Analytics/Report/AnalyticsReport.h"
 #include "app/demos/AnimationDemo.h"
 #include "app/demos/RenderDemo.h"
 
@@ -64,6 +65,13 @@ int main(int argc, char** argv) {
     const auto& opt = parsed.options;
     if (opt.help) {
         std::cout << engine::CommandLineUsage("lanternfall");
+        return 0;
+    }
+
+    if (opt.analyticsReport) {
+        const std::filesystem::path dataDir = opt.dataDir ? std::filesystem::path(*opt.dataDir)
+                                                          : engine::Application::DefaultDataPath();
+        std::cout << Analytics::Report::AnalyticsReport::Summarize(dataDir);
         return 0;
     }
 
