@@ -2,6 +2,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/di/Register.h"
 #include "game/Reward/ILevelRewardProvider.h"
 
 namespace Reward {
@@ -14,5 +15,6 @@ public:
 private:
     std::shared_ptr<RewardConfig> _currentReward;
 };
+DI_REGISTER(LevelRewardProvider, ILevelRewardProvider);
 
 }  // namespace Reward
