@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,8 +25,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Child side: keeps loading the records and saving growing values until killed.
-[[noreturn]] void SaveForever() {
+// Child side: loads the records, then saves growing values until killed, telling the
+// parent through ready once the first save is complete. It never returns into the test
+// runner, whatever happens.
+void SaveLoop(int ready) {
     DataContainer container;
     auto& inventory = container.Get<UserInventory>();
     auto& player = container.Get<PlayerData>();
@@ -38,7 +41,21 @@ namespace {
                                          : player.IntFields().AddField("n", n);
         ads.SetNextInterTime(n);
         container.Save();
+        if (ready >= 0) {
+            char byte = 1;
+            (void)::write(ready, &byte, 1);
+            ::close(ready);
+            ready = -1;
+        }
     }
+}
+
+[[noreturn]] void SaveForever(int ready) {
+    try {
+        SaveLoop(ready);
+    } catch (...) {
+    }
+    ::_exit(3);
 }
 
 // A complete file reads into the record and writes back to exactly the same text.
@@ -60,20 +77,37 @@ template <class Record>
 TEST(AtomicSave, ProcessKilledWhileSavingLeavesEveryFileOldOrNew) {
     engine::testing::HeadlessWorld world;
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> killAfterMicros(200, 15000);
+    // Somewhere within the next few saves (one takes about a millisecond or two).
+    std::uniform_int_distribution<int> killAfterMicros(0, 6000);
     int32_t lastCoins = 0, lastLevel = 0, lastInter = 0;
+    int killedMidWrite = 0;  // rounds that left a temporary file: the kill hit a write
 
     for (int round = 0; round < 60; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForever();
-        ::usleep(static_cast<useconds_t>(killAfterMicros(random)));
+        if (child == 0) {
+            ::close(ready[0]);
+            SaveForever(ready[1]);
+        }
+        ::close(ready[1]);
+        // Wait for the child's first complete save (however loaded the machine), then let it
+        // run into later saves and kill it at a random point of one.
+        pollfd readyPoll{ready[0], POLLIN, 0};
+        bool started = ::poll(&readyPoll, 1, 30'000) == 1;
+        ::close(ready[0]);
+        if (started) ::usleep(static_cast<useconds_t>(killAfterMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
-
-        if (!fs::exists(SavesDir() / "AdsDataContainer.sav")) continue;  // killed before the first files
+        ASSERT_TRUE(started) << "the saving child never completed a save";
+        for (const auto& entry : fs::directory_iterator(SavesDir()))
+            if (entry.path().extension() == ".tmp") {
+                ++killedMidWrite;
+                break;
+            }
         UserInventory inventory;
         PlayerData player;
         AdsDataContainer ads;
@@ -88,7 +122,7 @@ TEST(AtomicSave, ProcessKilledWhileSavingLeavesEveryFileOldOrNew) {
         lastLevel = player.Level();
         lastInter = ads.NextShowInterTime();
     }
-    EXPECT_GT(lastCoins, 0) << "no save completed in any round";
+    EXPECT_GT(killedMidWrite, 0) << "no kill landed in the middle of writing a file";
     for (const auto& entry : fs::directory_iterator(SavesDir()))
         EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << entry.path();
 }
