@@ -1,6 +1,10 @@
 #include "packages/engineextensions/EngineExtensions.h"
 
+#include <cmath>
+
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace com::velmoor::engineextensions {
@@ -15,6 +19,22 @@ void EngineExtensions::SetParentWithResetPosition(engine::Transform& transform, 
 void EngineExtensions::SetLayerRecursively(engine::GameObject& gameObject, int layer) {
     gameObject.SetLayer(layer);
     for (const auto& child : gameObject.children()) SetLayerRecursively(*child, layer);
+}
+
+engine::Task<> EngineExtensions::PlayAwaitable(engine::Animator& animator, std::string clipName) {
+    const engine::AnimationClip* clip = nullptr;
+    for (const engine::AnimationClip* c : animator.animationClips()) {
+        if (c->name == clipName) {
+            clip = c;
+            break;
+        }
+    }
+    if (!clip)
+        throw ClipNotFoundError("Not found clip : " + clipName + " in animator : " + animator.gameObject().name());
+    animator.Play(clipName);
+    // A faster animator finishes sooner: the wait is the length divided by the speed.
+    const float speed = animator.speed > 0 ? animator.speed : 1.0f;
+    co_await engine::Delay(static_cast<int>(std::trunc(clip->length / speed * 1000.0f)));
 }
 
 }  // namespace com::velmoor::engineextensions

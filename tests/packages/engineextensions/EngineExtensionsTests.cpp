@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/testing/TestAnimatorRig.h"
 #include "packages/engineextensions/DateTimeExtensions.h"
 #include "packages/engineextensions/EngineExtensions.h"
 #include "packages/engineextensions/MathfExtensions.h"
@@ -55,4 +56,44 @@ TEST(EngineExtensions, SetLayerRecursivelyReachesGrandchildren) {
     auto& sibling = root.CreateChild("sibling");
     EngineExtensions::SetLayerRecursively(root, 5);
     for (auto* o : {&root, &child, &grandchild, &sibling}) EXPECT_EQ(o->layer(), 5) << o->name();
+}
+
+namespace {
+using com::velmoor::engineextensions::ClipNotFoundError;
+using com::velmoor::engineextensions::EngineExtensions;
+
+// Steps whole milliseconds of real time until the task is done; returns how many.
+int MillisecondsUntilDone(engine::testing::HeadlessWorld& world, engine::Task<>& task) {
+    int ms = 0;
+    while (!task.IsCompleted() && ms < 10000) {
+        world.Step(0.001);
+        ++ms;
+    }
+    return ms;
+}
+}  // namespace
+
+TEST(EngineExtensions, PlayAwaitablePlaysTheClipsStateAndWaitsForItsLength) {
+    engine::testing::HeadlessWorld world;
+    engine::testing::TestRig rig = engine::testing::BuildTestRig();  // 1 s clips
+    auto task = EngineExtensions::PlayAwaitable(*rig.animator, "Dance");
+    EXPECT_EQ(rig.animator->CurrentStateName(0), "Dance");
+    EXPECT_FALSE(task.IsCompleted());
+    EXPECT_NEAR(MillisecondsUntilDone(world, task), 1000, 2);
+    rig.animator->speed = 2;
+    auto faster = EngineExtensions::PlayAwaitable(*rig.animator, "Idle");
+    EXPECT_NEAR(MillisecondsUntilDone(world, faster), 500, 2);
+}
+
+TEST(EngineExtensions, PlayAwaitableFailsAtOnceForAnUnknownClip) {
+    engine::testing::HeadlessWorld world;
+    engine::testing::TestRig rig = engine::testing::BuildTestRig();
+    auto task = EngineExtensions::PlayAwaitable(*rig.animator, "Moonwalk");
+    ASSERT_TRUE(task.IsFaulted());
+    try {
+        task.GetResult();
+        FAIL();
+    } catch (const ClipNotFoundError& e) {
+        EXPECT_STREQ(e.what(), "Not found clip : Moonwalk in animator : Hero");
+    }
 }
