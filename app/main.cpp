@@ -19,7 +19,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "app/demos/RenderDemo.h"
-#include "app/demos/UiDemo.h"
 
 namespace {
 
@@ -97,7 +96,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     lanternfall::demos::RegisterRenderDemo(engine.scenes());
-    lanternfall::demos::RegisterUiDemo(engine.scenes());
     if (window) {
         std::string error;
         auto backend = engine::GlGpuBackend::Create(error);

@@ -137,8 +137,8 @@ bool Font::Bake(std::string& error) {
             g.boxMin = {pc.xoff, -pc.yoff2};
             g.boxMax = {pc.xoff2, -pc.yoff};
             g.advance = pc.xadvance;
-            g.uv0 = {pc.x0 / w, 1.0f - pc.y1 / h};
-            g.uv1 = {pc.x1 / w, 1.0f - pc.y0 / h};
+            g.uv0 = {pc.x0 / w, pc.y1 / h};
+            g.uv1 = {pc.x1 / w, pc.y0 / h};
             if (cp < 256)
                 _ascii[cp] = g;
             else

@@ -14,12 +14,12 @@ namespace engine::ui {
 
 // What an Image draws: a procedural shape (crisp at any size) or a region of a texture in
 // the bridge's registry. Texture coordinates follow the draw list: uv0 at the bottom-left
-// corner, uv1 at the top-right, v up from the image's bottom row.
+// corner, uv1 at the top-right, v = 0 at the image's top row.
 struct Sprite {
     UiShape shape = UiShape::Rectangle;
     float param = 0;        // corner radius in pixels (rounded rectangle), ring thickness
     uint32_t texture = 0;   // UiTextureRegistry id, for UiShape::Sprite
-    Vector2 uv0{0, 0}, uv1{1, 1};
+    Vector2 uv0{0, 1}, uv1{1, 0};
     Vector2 pixelSize{0, 0};  // the texture region's size (native size)
     std::string name;  // the shape's name or the texture's path
 

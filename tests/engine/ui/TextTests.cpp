@@ -38,7 +38,7 @@ TEST_F(UiTest, DefaultFontDrawsGlyphQuadsFromItsAtlas) {
         EXPECT_EQ(q.shape, UiShape::Glyph);
         EXPECT_EQ(q.color, label.color);
         EXPECT_GT(q.uv1.x, q.uv0.x);
-        EXPECT_GT(q.uv1.y, q.uv0.y);  // v runs up from the atlas's bottom row
+        EXPECT_LT(q.uv1.y, q.uv0.y);  // v = 0 is the atlas's top row
     }
     // Glyphs run left to right from the rectangle's left edge and sit inside it.
     EXPECT_LT(list.quads[0].corners[0].x, list.quads[1].corners[0].x);
