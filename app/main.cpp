@@ -87,14 +87,6 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine(settings);
-    engine::AssetDatabase& assets = engine::AssetDatabase::Install(engine);
-    if (opt.validate) return Validate(assets);
-    auto& input = engine::input::InputSystem::Get();
-    if (window) input.AttachWindow(*window);
-    if (std::string error; !engine::input::StartScriptedInput(input, opt.inputScript, opt.recordScript, error)) {
-        std::cerr << "lanternfall: " << error << "\n";
-        return 2;
-    }
     lanternfall::demos::RegisterRenderDemo(engine.scenes());
     if (window) {
         std::string error;
@@ -107,6 +99,14 @@ int main(int argc, char** argv) {
     } else {
         // Headless: the same frame build, recorded by a backend that draws nothing.
         engine::Renderer::Install(std::make_unique<engine::NullGpuBackend>());
+    }
+    engine::AssetDatabase& assets = engine::AssetDatabase::Install(engine);
+    if (opt.validate) return Validate(assets);
+    auto& input = engine::input::InputSystem::Get();
+    if (window) input.AttachWindow(*window);
+    if (std::string error; !engine::input::StartScriptedInput(input, opt.inputScript, opt.recordScript, error)) {
+        std::cerr << "lanternfall: " << error << "\n";
+        return 2;
     }
     if (opt.scene) {
         if (!engine.scenes().CanLoad(*opt.scene)) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlGpuBackend.h"
@@ -21,10 +22,17 @@ struct Rgb {
     float luma() const { return 0.3f * r + 0.59f * g + 0.11f * b; }
 };
 
+// One window for the whole test run: closing it unloads the GL driver, whose internal
+// allocations would then read as leaks of an unknown module.
+Window* SharedWindow(std::string& error) {
+    static Window* window = Window::Open("screenshot test", 240, 360, error).release();
+    return window;
+}
+
 // Renders a small lit scene offscreen with real GL (SDL's offscreen driver, llvmpipe).
 class ScreenshotTest : public ::testing::Test {
 protected:
-    std::unique_ptr<Window> window;
+    Window* window = nullptr;
     std::unique_ptr<HeadlessWorld> world;
     Camera* camera = nullptr;
     Outline* outline = nullptr;
@@ -33,8 +41,9 @@ protected:
 
     void SetUp() override {
         std::string error;
-        window = Window::Open("screenshot test", 240, 360, error);
+        window = SharedWindow(error);
         if (!window) GTEST_SKIP() << "no GL context can be created here: " << error;
+        Screen::SetSize(window->drawableWidth(), window->drawableHeight());
         world = std::make_unique<HeadlessWorld>();
         auto backend = GlGpuBackend::Create(error);
         ASSERT_TRUE(backend) << error;
