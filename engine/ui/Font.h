@@ -15,7 +15,7 @@ namespace engine::ui {
 
 // One baked glyph: its box relative to the pen on the baseline (y up) and its advance, in
 // pixels at the font's bake size; uv0 is the atlas coordinate of the box's bottom-left
-// corner and uv1 of its top-right (v = 0 at the atlas's top row).
+// corner and uv1 of its top-right (v = 0 at the atlas's top row, as the draw list has it).
 struct GlyphInfo {
     Vector2 boxMin{0, 0}, boxMax{0, 0};
     float advance = 0;
