@@ -7,7 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace demos {
+namespace lanternfall::demos {
 namespace {
 
 using namespace engine;
@@ -68,4 +68,4 @@ void Build(Scene& scene) {
 
 void RegisterPhysicsDemo(SceneManager& scenes) { scenes.Register("physics_demo", SceneDescription{nullptr, Build}); }
 
-}  // namespace demos
+}  // namespace lanternfall::demos

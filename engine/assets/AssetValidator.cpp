@@ -9,6 +9,16 @@
 namespace engine {
 namespace {
 
+struct FolderValidator {
+    std::string folder;
+    std::function<void(const std::string&)> load;
+};
+
+std::vector<FolderValidator>& FolderValidators() {
+    static std::vector<FolderValidator> validators;
+    return validators;
+}
+
 class Validator {
 public:
     explicit Validator(AssetDatabase& db) : _db(db) {}
@@ -31,6 +41,9 @@ public:
                 if (const SceneAsset* scene = _db.LoadScene(name))
                     Copy(std::vector<const GameObject*>(scene->roots.begin(), scene->roots.end()));
             });
+        for (const FolderValidator& v : FolderValidators())
+            for (const std::string& path : _db.List(v.folder))
+                Check(AssetDatabase::FileName(v.folder, path), [&] { v.load(path); });
         return std::move(_report);
     }
 
@@ -65,5 +78,9 @@ private:
 }  // namespace
 
 ValidationReport ValidateAssets(AssetDatabase& db) { return Validator(db).Run(); }
+
+void RegisterFolderValidator(std::string folder, std::function<void(const std::string& path)> load) {
+    FolderValidators().push_back({std::move(folder), std::move(load)});
+}
 
 }  // namespace engine

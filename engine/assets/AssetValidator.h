@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,10 @@ struct ValidationReport {
 // resources, scenes) and copies every template and scene into a scratch scene without
 // waking it, collecting every problem instead of stopping at the first.
 ValidationReport ValidateAssets(AssetDatabase& db);
+
+// Lets another module's JSON files join the validation: every file under
+// assets/<folder>/ is handed to load (its path without ".json"), which throws AssetError
+// for a bad file. Register at start-up, next to the loader.
+void RegisterFolderValidator(std::string folder, std::function<void(const std::string& path)> load);
 
 }  // namespace engine

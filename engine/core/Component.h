@@ -1,9 +1,17 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "engine/core/Object.h"
 
 namespace engine {
 
 class GameObject;
+class Routine;
+class Coroutine;
+namespace detail {
+struct CoroutineState;
+}
 class Transform;
 class Collider;
 struct Collision;
@@ -46,6 +54,12 @@ public:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
 
+    // Routines (engine/async/Routine.h): run on this component until they end, are
+    // stopped, or the component is destroyed or its object deactivated.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& routine);
+    void StopAllCoroutines();
+
 private:
     friend class GameObject;
     friend class PlayerLoop;
@@ -55,6 +69,8 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _live = false;  // OnEnable ran and OnDisable has not
+    // Owning the states keeps the routines' lifetimes: they end with this component.
+    std::vector<std::shared_ptr<detail::CoroutineState>> _coroutines;
 };
 
 }  // namespace engine

@@ -112,6 +112,7 @@ void GameObject::Activate() {
 void GameObject::Deactivate() {
     for (size_t i = 0; i < _components.size(); ++i) {
         Component& c = *_components[i];
+        c.StopAllCoroutines();
         if (c._live && &c != _transform) {
             c._live = false;
             c.OnDisable();

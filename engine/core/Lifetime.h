@@ -41,8 +41,10 @@ private:
     std::shared_ptr<LifetimeState> _state;
 };
 
-// The ambient owner for tasks and tweens created now. The engine pushes a component's
-// object while it runs that component's callbacks; otherwise the active scene owns them.
+// The ambient owner for tasks and tweens created now: the innermost LifetimeScope, else
+// the active scene. The engine does not push a component's lifetime around its callbacks
+// (a service called from a button's callback must not die with the button); a component
+// that wants object-owned work says so (engine/async/Owned.h).
 LifetimeToken CurrentLifetime();
 
 class LifetimeScope {

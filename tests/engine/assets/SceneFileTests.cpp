@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "engine/di/Installer.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 
 using namespace engine;
 using namespace assets_test;
 
 namespace {
+
+// A scene installer that only keeps its fields, so the scene file's installer list is real.
+class GameSceneInstaller : public di::Installer {
+public:
+    explicit GameSceneInstaller(const Json& fields) : arrowPrefab(fields.value("arrowPrefab", "")) {}
+    void InstallBindings(di::DiContainer&) override {}
+    std::string arrowPrefab;
+};
+DI_INSTALLER(GameSceneInstaller);
 
 TEST(SceneFiles, LoadOverSeveralFramesWithRealProgressThenBuildAndWake) {
     AssetWorld w;
@@ -76,9 +86,12 @@ TEST(SceneFiles, InstallerNamesAreCheckedOnceTheContainerRegistersThem) {
         w.db().LoadScene("S");
         ADD_FAILURE();
     } catch (const AssetError& e) {
-        // Before any installer is registered only the structure counts.
-        ASSERT_EQ(e.problems().size(), 1u);
-        EXPECT_EQ(e.problems()[0].ToString(), "scenes/S.json: /installers/1/type: the installer has no type");
+        // The container registers its installers, so unknown names are problems too.
+        ASSERT_EQ(e.problems().size(), 2u);
+        EXPECT_NE(e.problems()[0].ToString().find("scenes/S.json: /installers/0/type: unknown installer 'Nope'"),
+                  std::string::npos)
+            << e.problems()[0].ToString();
+        EXPECT_EQ(e.problems()[1].ToString(), "scenes/S.json: /installers/1/type: the installer has no type");
     }
 }
 
