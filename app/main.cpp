@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/di/Context.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Window.h"
 
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     engine::Engine engine(settings);
     engine::AssetDatabase& assets = engine::AssetDatabase::Install(engine);
     if (opt.validate) return Validate(assets);
+    engine::di::ContextModule::Get();  // scene files name their installers; the contexts listen from here
     if (opt.scene) {
         if (!engine.scenes().CanLoad(*opt.scene)) {
             std::cerr << "lanternfall: no scene named '" << *opt.scene << "'\n";

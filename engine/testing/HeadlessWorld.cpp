@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Application.h"
+#include "engine/di/Context.h"
 
 namespace engine::testing {
 namespace {
@@ -30,6 +31,7 @@ HeadlessWorld::HeadlessWorld(EngineSettings settings) {
     WallClock::SetOverride(1'700'000'000);
     _engine = std::make_unique<Engine>(settings);
     AssetDatabase::Install(*_engine);
+    di::ContextModule::Get();
 }
 
 HeadlessWorld::~HeadlessWorld() {

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "engine/di/Installer.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 
 using namespace engine;
 using namespace assets_test;
 
 namespace {
+
+// Installer names in scene files are checked against the registered ones; the scene below
+// names this one.
+struct GameSceneInstaller : engine::di::Installer {
+    void InstallBindings(engine::di::DiContainer&) override {}
+};
+DI_INSTALLER(GameSceneInstaller);
 
 TEST(SceneFiles, LoadOverSeveralFramesWithRealProgressThenBuildAndWake) {
     AssetWorld w;
@@ -76,9 +84,12 @@ TEST(SceneFiles, InstallerNamesAreCheckedOnceTheContainerRegistersThem) {
         w.db().LoadScene("S");
         ADD_FAILURE();
     } catch (const AssetError& e) {
-        // Before any installer is registered only the structure counts.
-        ASSERT_EQ(e.problems().size(), 1u);
-        EXPECT_EQ(e.problems()[0].ToString(), "scenes/S.json: /installers/1/type: the installer has no type");
+        // The container's installers are registered in this binary, so the name is checked
+        // as well as the structure.
+        ASSERT_EQ(e.problems().size(), 2u);
+        EXPECT_EQ(e.problems()[0].ToString().rfind("scenes/S.json: /installers/0/type: unknown installer 'Nope'", 0), 0u)
+            << e.problems()[0].ToString();
+        EXPECT_EQ(e.problems()[1].ToString(), "scenes/S.json: /installers/1/type: the installer has no type");
     }
 }
 
