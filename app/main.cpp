@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/di/Context.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Window.h"
 
@@ -89,6 +90,12 @@ int main(int argc, char** argv) {
     engine::AssetDatabase& assets = engine::AssetDatabase::Install(engine);
     if (opt.validate) return Validate(assets);
     engine::di::ContextModule::Get();  // scene files name their installers; the contexts listen from here
+    auto& input = engine::input::InputSystem::Get();
+    if (window) input.AttachWindow(*window);
+    if (std::string error; !engine::input::StartScriptedInput(input, opt.inputScript, opt.recordScript, error)) {
+        std::cerr << "lanternfall: " << error << "\n";
+        return 2;
+    }
     if (opt.scene) {
         if (!engine.scenes().CanLoad(*opt.scene)) {
             std::cerr << "lanternfall: no scene named '" << *opt.scene << "'\n";
@@ -114,6 +121,7 @@ int main(int argc, char** argv) {
         if (window) window->PollEvents(engine);
         auto now = Clock::now();
         double dt = opt.fixedDt ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
+        if (auto scripted = input.NextFrameDelta()) dt = *scripted;  // a recorded session's clock
         last = now;
         engine.Frame(dt);
         if (window) window->SwapBuffers();
