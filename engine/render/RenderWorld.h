@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Light.h"
 
 namespace engine {
 
@@ -10,7 +11,7 @@ class Camera;
 class MeshRenderer;
 class Outline;
 class ParticleSystem;
-class DirectionalLight;
+class RenderInterpolation;
 
 // Every enabled rendering component, registered by its OnEnable and removed by its
 // OnDisable (which also runs before destruction), so the renderer never walks the scene
@@ -26,6 +27,12 @@ public:
     std::vector<Outline*> outlines;
     std::vector<ParticleSystem*> particleSystems;
     std::vector<DirectionalLight*> lights;
+    std::vector<RenderInterpolation*> interpolations;
+    RenderSettings settings;
+
+    RenderWorld();
+    // The first enabled light, or nullptr.
+    DirectionalLight* sun() const { return lights.empty() ? nullptr : lights.front(); }
 
     template <class T>
     static void Add(std::vector<T*>& list, T* item) {
