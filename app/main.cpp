@@ -110,13 +110,13 @@ int main(int argc, char** argv) {
         // Headless: the same frame build, recorded by a backend that draws nothing.
         engine::Renderer::Install(std::make_unique<engine::NullGpuBackend>());
     }
-    if (opt.scene) {
-        if (!engine.scenes().CanLoad(*opt.scene)) {
-            std::cerr << "lanternfall: no scene named '" << *opt.scene << "'\n";
-            return 2;
-        }
-        engine.scenes().LoadScene(*opt.scene);
+    // The game starts at its loading screen unless a scene is asked for.
+    const std::string firstScene = opt.scene.value_or("Loading");
+    if (!engine.scenes().CanLoad(firstScene)) {
+        std::cerr << "lanternfall: no scene named '" << firstScene << "'\n";
+        return 2;
     }
+    engine.scenes().LoadScene(firstScene);
 
     RunLimits limits{opt.frames, opt.seconds};
     using Clock = std::chrono::steady_clock;
