@@ -1,3 +1,4 @@
+<<<<<<< HEAD
 // Asset registrations of the rendering components, so prefabs can build props, heroes,
 // lights, cameras and effects from primitives.
 #include "engine/assets/ComponentRegistry.h"
@@ -7,10 +8,17 @@
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderInterpolation.h"
+=======
+// Render components that scene files and prefabs place by name.
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+>>>>>>> wt/flow
 
 namespace engine {
 namespace {
 
+<<<<<<< HEAD
 const EnumRegistration<PrimitiveType> kPrimitiveType("PrimitiveType",
                                                      {{"Box", PrimitiveType::Box},
                                                       {"Sphere", PrimitiveType::Sphere},
@@ -19,11 +27,14 @@ const EnumRegistration<PrimitiveType> kPrimitiveType("PrimitiveType",
                                                       {"Cone", PrimitiveType::Cone},
                                                       {"Plane", PrimitiveType::Plane},
                                                       {"RoundedBox", PrimitiveType::RoundedBox}});
+=======
+>>>>>>> wt/flow
 const EnumRegistration<CameraClearFlags> kClearFlags("CameraClearFlags",
                                                      {{"Skybox", CameraClearFlags::Skybox},
                                                       {"SolidColor", CameraClearFlags::SolidColor},
                                                       {"DepthOnly", CameraClearFlags::DepthOnly},
                                                       {"Nothing", CameraClearFlags::Nothing}});
+<<<<<<< HEAD
 const EnumRegistration<ParticleSimulationSpace> kSpace("ParticleSimulationSpace",
                                                        {{"Local", ParticleSimulationSpace::Local},
                                                         {"World", ParticleSimulationSpace::World}});
@@ -48,6 +59,8 @@ const ComponentRegistration<Outline> kOutline("Outline", [](auto& type) {
     type.Property("width", &Outline::OutlineWidth, &Outline::SetOutlineWidth);
     type.Property("color", &Outline::OutlineColor, &Outline::SetOutlineColor);
 });
+=======
+>>>>>>> wt/flow
 
 const ComponentRegistration<Camera> kCamera("Camera", [](auto& type) {
     type.Field("fieldOfView", &Camera::fieldOfView);
@@ -56,6 +69,10 @@ const ComponentRegistration<Camera> kCamera("Camera", [](auto& type) {
     type.Field("nearClipPlane", &Camera::nearClipPlane);
     type.Field("farClipPlane", &Camera::farClipPlane);
     type.Field("clearFlags", &Camera::clearFlags);
+<<<<<<< HEAD
+=======
+    type.Field("backgroundColor", &Camera::backgroundColor);
+>>>>>>> wt/flow
     type.Field("depth", &Camera::depth);
 });
 
@@ -67,6 +84,7 @@ const ComponentRegistration<DirectionalLight> kLight("DirectionalLight", [](auto
     type.Field("shadowDistance", &DirectionalLight::shadowDistance);
 });
 
+<<<<<<< HEAD
 const ComponentRegistration<RenderInterpolation> kInterpolation("RenderInterpolation", [](auto& type) {
     type.Field("interpolate", &RenderInterpolation::interpolate);
 });
@@ -95,5 +113,7 @@ const ComponentRegistration<ParticleSystem> kParticles("ParticleSystem", [](auto
     type.Field("softCircle", &ParticleSystem::softCircle);
 });
 
+=======
+>>>>>>> wt/flow
 }  // namespace
 }  // namespace engine
