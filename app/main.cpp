@@ -98,18 +98,6 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine(settings);
-<<<<<<< HEAD
-=======
-    engine::AssetDatabase& assets = engine::AssetDatabase::Install(engine);
-    if (opt.validate) return Validate(assets);
-    engine::di::ContextModule::Get();  // scene files name their installers; the contexts listen from here
-    auto& input = engine::input::InputSystem::Get();
-    if (window) input.AttachWindow(*window);
-    if (std::string error; !engine::input::StartScriptedInput(input, opt.inputScript, opt.recordScript, error)) {
-        std::cerr << "lanternfall: " << error << "\n";
-        return 2;
-    }
->>>>>>> wt/flow
     lanternfall::demos::RegisterRenderDemo(engine.scenes());
     lanternfall::demos::RegisterAnimationDemo(engine.scenes());
     lanternfall::demos::RegisterPhysicsDemo(engine.scenes());
@@ -125,7 +113,6 @@ int main(int argc, char** argv) {
         // Headless: the same frame build, recorded by a backend that draws nothing.
         engine::Renderer::Install(std::make_unique<engine::NullGpuBackend>());
     }
-<<<<<<< HEAD
     engine::AssetDatabase& assets = engine::AssetDatabase::Install(engine);
     if (opt.validate) return Validate(assets);
     engine::di::ContextModule::Get();  // scene files name their installers; the contexts listen from here
@@ -135,19 +122,11 @@ int main(int argc, char** argv) {
         std::cerr << "lanternfall: " << error << "\n";
         return 2;
     }
-    if (opt.scene) {
-        if (!engine.scenes().CanLoad(*opt.scene)) {
-            std::cerr << "lanternfall: no scene named '" << *opt.scene << "'\n";
-            return 2;
-        }
-        engine.scenes().LoadScene(*opt.scene);
-=======
     // The game starts at its loading screen unless a scene is asked for.
     const std::string firstScene = opt.scene.value_or("Loading");
     if (!engine.scenes().CanLoad(firstScene)) {
         std::cerr << "lanternfall: no scene named '" << firstScene << "'\n";
         return 2;
->>>>>>> wt/flow
     }
     engine.scenes().LoadScene(firstScene);
 

@@ -1,4 +1,3 @@
-<<<<<<< HEAD
 // Asset registrations of the rendering components, so prefabs can build props, heroes,
 // lights, cameras and effects from primitives.
 #include "engine/assets/ComponentRegistry.h"
@@ -8,17 +7,10 @@
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderInterpolation.h"
-=======
-// Render components that scene files and prefabs place by name.
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
->>>>>>> wt/flow
 
 namespace engine {
 namespace {
 
-<<<<<<< HEAD
 const EnumRegistration<PrimitiveType> kPrimitiveType("PrimitiveType",
                                                      {{"Box", PrimitiveType::Box},
                                                       {"Sphere", PrimitiveType::Sphere},
@@ -27,14 +19,11 @@ const EnumRegistration<PrimitiveType> kPrimitiveType("PrimitiveType",
                                                       {"Cone", PrimitiveType::Cone},
                                                       {"Plane", PrimitiveType::Plane},
                                                       {"RoundedBox", PrimitiveType::RoundedBox}});
-=======
->>>>>>> wt/flow
 const EnumRegistration<CameraClearFlags> kClearFlags("CameraClearFlags",
                                                      {{"Skybox", CameraClearFlags::Skybox},
                                                       {"SolidColor", CameraClearFlags::SolidColor},
                                                       {"DepthOnly", CameraClearFlags::DepthOnly},
                                                       {"Nothing", CameraClearFlags::Nothing}});
-<<<<<<< HEAD
 const EnumRegistration<ParticleSimulationSpace> kSpace("ParticleSimulationSpace",
                                                        {{"Local", ParticleSimulationSpace::Local},
                                                         {"World", ParticleSimulationSpace::World}});
@@ -59,8 +48,6 @@ const ComponentRegistration<Outline> kOutline("Outline", [](auto& type) {
     type.Property("width", &Outline::OutlineWidth, &Outline::SetOutlineWidth);
     type.Property("color", &Outline::OutlineColor, &Outline::SetOutlineColor);
 });
-=======
->>>>>>> wt/flow
 
 const ComponentRegistration<Camera> kCamera("Camera", [](auto& type) {
     type.Field("fieldOfView", &Camera::fieldOfView);
@@ -69,10 +56,7 @@ const ComponentRegistration<Camera> kCamera("Camera", [](auto& type) {
     type.Field("nearClipPlane", &Camera::nearClipPlane);
     type.Field("farClipPlane", &Camera::farClipPlane);
     type.Field("clearFlags", &Camera::clearFlags);
-<<<<<<< HEAD
-=======
     type.Field("backgroundColor", &Camera::backgroundColor);
->>>>>>> wt/flow
     type.Field("depth", &Camera::depth);
 });
 
@@ -84,7 +68,6 @@ const ComponentRegistration<DirectionalLight> kLight("DirectionalLight", [](auto
     type.Field("shadowDistance", &DirectionalLight::shadowDistance);
 });
 
-<<<<<<< HEAD
 const ComponentRegistration<RenderInterpolation> kInterpolation("RenderInterpolation", [](auto& type) {
     type.Field("interpolate", &RenderInterpolation::interpolate);
 });
@@ -113,7 +96,5 @@ const ComponentRegistration<ParticleSystem> kParticles("ParticleSystem", [](auto
     type.Field("softCircle", &ParticleSystem::softCircle);
 });
 
-=======
->>>>>>> wt/flow
 }  // namespace
 }  // namespace engine

@@ -3,7 +3,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/di/Register.h"
-#include "game/Analytics/GameAnalytics.h"
+#include "game/Analytics/GameAnalyticsInstaller.h"
 #include "game/Game/Levels/LevelsOrderConfig.h"
 #include "game/Infrastructure/Installers/AppInstaller.h"
 #include "game/Infrastructure/Installers/ConfigsInstaller.h"
@@ -50,7 +50,7 @@ void AppInstaller::InstallPerformanceService(DiContainer& container) {
 }
 
 void AppInstaller::InstallGameAnalytics(DiContainer& container) {
-    container.Bind<Analytics::GameAnalytics>().AsSingle();
+    container.Install<Analytics::GameAnalyticsInstaller>();
 }
 
 void AppInstaller::InstallLevelsLoader(DiContainer& container) {

@@ -9,13 +9,13 @@ using namespace assets_test;
 namespace {
 
 // A scene installer that only keeps its fields, so the scene file's installer list is real.
-class GameSceneInstaller : public di::Installer {
+class ArrowSceneInstaller : public di::Installer {
 public:
-    explicit GameSceneInstaller(const Json& fields) : arrowPrefab(fields.value("arrowPrefab", "")) {}
+    explicit ArrowSceneInstaller(const Json& fields) : arrowPrefab(fields.value("arrowPrefab", "")) {}
     void InstallBindings(di::DiContainer&) override {}
     std::string arrowPrefab;
 };
-DI_INSTALLER(GameSceneInstaller);
+DI_INSTALLER(ArrowSceneInstaller);
 
 TEST(SceneFiles, LoadOverSeveralFramesWithRealProgressThenBuildAndWake) {
     AssetWorld w;
@@ -23,7 +23,7 @@ TEST(SceneFiles, LoadOverSeveralFramesWithRealProgressThenBuildAndWake) {
     w.Write("resources/root.json", R"({ "components": [ { "type": "TestRoot" } ] })");
     w.Write("scenes/Game.json", R"({
       // installers go to the container as written
-      "installers": [ { "type": "GameSceneInstaller", "fields": { "arrowPrefab": "ui/Arrow" } } ],
+      "installers": [ { "type": "ArrowSceneInstaller", "fields": { "arrowPrefab": "ui/Arrow" } } ],
       "objects": [
         { "name": "Level", "children": [ { "prefab": "root", "name": "Base" }, { "prefab": "hand" } ] },
         { "name": "Grip", "components": [ { "type": "TestGrip", "fields": { "root": "/Level/Base", "hand": "/Level/hand" } } ] }
@@ -52,7 +52,7 @@ TEST(SceneFiles, LoadOverSeveralFramesWithRealProgressThenBuildAndWake) {
     auto* file = scene.GetSystem<SceneFile>();
     ASSERT_NE(file, nullptr);
     ASSERT_EQ(file->installers().size(), 1u);
-    EXPECT_EQ(file->installers()[0].type, "GameSceneInstaller");
+    EXPECT_EQ(file->installers()[0].type, "ArrowSceneInstaller");
     EXPECT_EQ(file->installers()[0].fields["arrowPrefab"], "ui/Arrow");
     EXPECT_EQ(file->installers()[0].pointer, "/installers/0");
 

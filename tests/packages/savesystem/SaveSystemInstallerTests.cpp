@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/HandBuiltApplication.h"
 #include "engine/di/Context.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "game/Infrastructure/UserProfile/ExtendedUserProfileInstaller.h"
@@ -32,6 +33,7 @@ int32_t CoinsInFile() {
 
 TEST(SaveSystemInstaller, ProfileAndSaveTriggersWorkThroughTheApplicationContext) {
     engine::testing::HeadlessWorld world;
+    testsupport::IgnoreProjectInstallers();
     auto& app = ContextModule::Get().application();
     app.AddInstaller<SaveSystemInstaller>();
     app.AddInstaller<ExtendedUserProfileInstaller>();
