@@ -1,0 +1,16 @@
+#include "game/Game/Characters/HeroRoot.h"
+
+#include "game/Game/Characters/HeroSelector.h"
+#include "game/Game/Characters/LevelHeroes.h"
+
+namespace Game::Characters {
+
+void HeroRoot::Start() {
+    if (addToLevelHeroList && _heroes) _heroes->Add(this);
+}
+
+HeroRoot* LevelHeroes::SelectedHero() const {
+    return Get([](HeroRoot* hero) { return hero && hero->Selector() && hero->Selector()->Selected(); });
+}
+
+}  // namespace Game::Characters

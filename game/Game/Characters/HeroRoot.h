@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/Game/Common/PhysicComponent.h"
+#include "game/Game/Common/Root.h"
+#include "game/Infrastructure/LateInjection/ILateInjectable.h"
+
+namespace Game::Characters {
+
+class HeroMovement;
+class HeroSelector;
+class HeroStats;
+class LevelHeroes;
+
+// The hero as a whole: every hero event and query passes this to stand for the hero.
+// The capture, joint, throw, animation, hands and overhead parts join as they arrive.
+class HeroRoot : public Common::Root, public Infrastructure::LateInjection::ILateInjectable {
+public:
+    const char* TypeName() const override { return "HeroRoot"; }
+
+    engine::Ref<Common::PhysicComponent> physic;
+    engine::Ref<HeroMovement> movement;
+    engine::Ref<HeroSelector> selector;
+    engine::Ref<HeroStats> stats;
+    bool addToLevelHeroList = true;  // a hero waiting to be recruited sets this false
+
+    void Construct(LevelHeroes& heroes) { _heroes = &heroes; }
+    engine::GameObject& InjectReference() override { return gameObject(); }
+
+    Common::PhysicComponent* Physic() const { return physic.Get(); }
+    HeroMovement* Movement() const { return movement.Get(); }
+    HeroSelector* Selector() const { return selector.Get(); }
+    HeroStats* Stats() const { return stats.Get(); }
+
+    void Start() override;
+
+private:
+    LevelHeroes* _heroes = nullptr;
+};
+
+}  // namespace Game::Characters

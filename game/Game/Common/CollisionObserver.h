@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/physics/Collision.h"
+
+namespace Game::Common {
+
+// Turns the solid contacts of this object's collider into events.
+class CollisionObserver : public engine::Component {
+public:
+    const char* TypeName() const override { return "CollisionObserver"; }
+
+    engine::Event<const engine::Collision&> OnEnter;
+    engine::Event<const engine::Collision&> OnExit;
+
+    void OnCollisionEnter(const engine::Collision& collision) override { OnEnter.Invoke(collision); }
+    void OnCollisionExit(const engine::Collision& collision) override { OnExit.Invoke(collision); }
+};
+
+}  // namespace Game::Common
