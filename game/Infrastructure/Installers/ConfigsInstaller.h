@@ -15,6 +15,7 @@ public:
     void InstallBindings(engine::di::DiContainer& container) override;
 
     std::string levelOrdersConfig = "LevelsOrderConfig";
+    std::string cameraConfig = "CameraConfig";
 };
 
 }  // namespace Infrastructure::Installers

@@ -2,6 +2,8 @@
 
 #include "engine/di/Register.h"
 #include "game/Game/Bootstrap/GameSceneBootstrap.h"
+#include "game/Game/Characters/HeroSwitchService.h"
+#include "game/Game/Characters/LevelHeroes.h"
 #include "game/Game/Levels/LevelController.h"
 #include "game/Game/Levels/Stars/LevelStarsService.h"
 #include "game/Game/Levels/Times/LevelTimeService.h"
@@ -53,6 +55,10 @@ void GameSceneInstaller::InstallLateInjector(DiContainer& container) {
 
 void GameSceneInstaller::InstallLevelServices(DiContainer& container) {
     container.Bind<Game::Services::IPauseService>().To<Game::Services::PauseService>().AsSingle().Eager();
+    // The registry's subscribers start before the bootstrap loads the level, so they hear
+    // every hero register.
+    container.BindInterfacesAndSelfTo<Game::Characters::LevelHeroes>().AsSingle().Eager();
+    container.BindInterfacesAndSelfTo<Game::Characters::HeroSwitchService>().AsSingle().Eager();
     // The timer before the stars, so the stars read the time of the same frame.
     container.BindInterfacesAndSelfTo<Game::Levels::Times::LevelTimeService>().AsSingle().Eager();
     container.BindInterfacesAndSelfTo<Game::Levels::Stars::LevelStarsService>().AsSingle().Eager();

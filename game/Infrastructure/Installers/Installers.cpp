@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/di/Register.h"
 #include "game/Analytics/GameAnalyticsInstaller.h"
+#include "game/Game/CameraLogic/CameraConfig.h"
 #include "game/Game/Levels/LevelsOrderConfig.h"
 #include "game/Infrastructure/Installers/AppInstaller.h"
 #include "game/Infrastructure/Installers/ConfigsInstaller.h"
@@ -65,6 +66,7 @@ void AppInstaller::InstallRewardService(DiContainer& container) {
 
 ConfigsInstaller::ConfigsInstaller(const engine::Json& fields) {
     levelOrdersConfig = fields.value("levelOrdersConfig", levelOrdersConfig);
+    cameraConfig = fields.value("cameraConfig", cameraConfig);
 }
 
 void ConfigsInstaller::InstallBindings(DiContainer& container) {
@@ -73,6 +75,9 @@ void ConfigsInstaller::InstallBindings(DiContainer& container) {
         throw std::runtime_error("ConfigsInstaller: no LevelsOrderConfig at configs/" + levelOrdersConfig);
     }
     container.Bind<Game::Levels::LevelsOrderConfig>().FromInstance(levels);
+    auto camera = engine::Resources::LoadConfig<Game::CameraLogic::CameraConfig>(cameraConfig);
+    if (!camera) throw std::runtime_error("ConfigsInstaller: no CameraConfig at configs/" + cameraConfig);
+    container.Bind<Game::CameraLogic::CameraConfig>().FromInstance(camera);
 }
 
 void CoroutineServiceInstaller::InstallBindings(DiContainer& container) {

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace com::velmoor::engineextensions {
+
+// Screens wider than 9:16 keep the canvas's height, taller ones its width.
+class CanvasAspectSetter : public engine::Component {
+public:
+    const char* TypeName() const override { return "CanvasAspectSetter"; }
+
+    void Awake() override;
+
+private:
+    float _targetAspect = 0.5625f;  // width / height
+};
+
+}  // namespace com::velmoor::engineextensions
