@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/di/SignalBus.h"
+#include "engine/ui/Button.h"
+#include "game/Game/Characters/HeroSwitchService.h"
+#include "game/Game/Characters/LevelHeroes.h"
+#include "game/UI/Game/HeroSwitch/HeroSwitchButtonView.h"
+
+namespace UI::Game::HeroSwitch {
+
+// The HUD button that passes control to the next hero. It shows once the level has
+// started with two or more heroes and stays for the rest of the level.
+class HeroSwitchButton : public engine::Component {
+public:
+    const char* TypeName() const override { return "HeroSwitchButton"; }
+
+    engine::Ref<engine::ui::Button> button;
+    engine::Ref<HeroSwitchButtonView> view;
+
+    void Construct(::Game::Characters::HeroSwitchService& switchService, ::Game::Characters::LevelHeroes& heroes,
+                   engine::di::SignalBus& signalBus) {
+        _switchService = &switchService;
+        _heroes = &heroes;
+        _signalBus = &signalBus;
+    }
+
+    void Start() override;
+
+private:
+    void OnStartGame();
+    void OnCountChange(int count) { RefreshState(count); }
+    void OnSwitchHeroTutorial();
+    void OnClick();
+    void RefreshState(int count);
+
+    ::Game::Characters::HeroSwitchService* _switchService = nullptr;
+    ::Game::Characters::LevelHeroes* _heroes = nullptr;
+    engine::di::SignalBus* _signalBus = nullptr;
+    bool _gameStarted = false;
+};
+
+}  // namespace UI::Game::HeroSwitch
