@@ -1,0 +1,96 @@
+// A level of following heroes: the real game scene and level, the selected hero walked
+// in circles by the joystick, N - 1 others following on the navigation mesh. Times one
+// 1/60 s frame (logic, physics, navigation; no rendering) and, separately, one fixed
+// step's worth of it; mean and p99 over the run are reported as counters.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/di/Context.h"
+#include "engine/input/InputSystem.h"
+#include "engine/testing/HeadlessWorld.h"
+#include "game/Game/Characters/LevelHeroes.h"
+#include "game/Infrastructure/LateInjection/ILateInjector.h"
+#include "packages/userprofile/UserProfile.h"
+
+using engine::Vector2;
+using engine::Vector3;
+using engine::input::InputEvent;
+using engine::input::InputEventType;
+
+namespace {
+
+struct HeroLevel {
+    engine::testing::HeadlessWorld world;
+    Vector2 press{270, 200};
+    int frame = 0;
+
+    explicit HeroLevel(int heroes) {
+        engine::di::ContextModule::Get().BuildApplicationContext();
+        engine::di::ContextModule::Get()
+            .application()
+            .container()
+            .Resolve<com::velmoor::userprofile::UserProfile>()
+            .UpPlayerLevel();  // the three-hero level
+        world.scenes().LoadScene("Game");
+        world.StepFrames(3);
+        auto& container = engine::di::SceneContext::For(world.activeScene()).container();
+        auto& registry = container.Resolve<Game::Characters::LevelHeroes>();
+        const engine::GameObject* hero = engine::Resources::Load("prefabs/Hero");
+        auto& injector = container.Resolve<Infrastructure::LateInjection::ILateInjector>();
+        for (int i = registry.Count(); i < heroes; ++i) {
+            // A grid in the level's south half, clear of the inner walls.
+            const Vector3 at(-4 + float(i % 9), 0, -6.2f + 0.9f * float(i / 9 % 6));
+            auto& copy = engine::Instantiate(*hero, at, engine::Quaternion(1, 0, 0, 0));
+            injector.Inject(copy);
+        }
+        Queue(InputEventType::PointerDown, press);
+        world.StepSeconds(1);
+    }
+    void Queue(InputEventType type, Vector2 at) {
+        engine::input::InputSystem::Get().Queue(InputEvent::Pointer(type, 0, at));
+    }
+    // The selected hero walks a circle: the finger turns around the press point.
+    void Frame(double dt) {
+        const float angle = float(frame++) * 0.02f;
+        Queue(InputEventType::PointerMove, press + Vector2(std::cos(angle), std::sin(angle)) * 120.0f);
+        world.Step(dt);
+    }
+};
+
+void Report(benchmark::State& state, std::vector<double>& micros) {
+    std::sort(micros.begin(), micros.end());
+    double sum = 0;
+    for (double m : micros) sum += m;
+    state.counters["mean_ms"] = sum / double(micros.size()) / 1000.0;
+    state.counters["p99_ms"] = micros[std::min(micros.size() - 1, size_t(double(micros.size()) * 0.99))] / 1000.0;
+}
+
+template <double Dt>
+void BM_HeroLevel(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    HeroLevel level(int(state.range(0)));
+    std::vector<double> micros;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        level.Frame(Dt);
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    Report(state, micros);
+}
+
+}  // namespace
+
+// One frame of 1/60 s (some frames run a fixed step, some none).
+BENCHMARK_TEMPLATE(BM_HeroLevel, 1.0 / 60.0)->Name("HeroesPerFrame")->Arg(5)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
+// A frame of exactly one fixed step (0.02 s).
+BENCHMARK_TEMPLATE(BM_HeroLevel, 0.02)->Name("HeroesPerFixedStep")->Arg(5)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
