@@ -10,10 +10,10 @@ namespace {
 
 // Installer names in scene files are checked against the registered ones; the scene below
 // names this one.
-struct GameSceneInstaller : engine::di::Installer {
+struct SceneFileTestInstaller : engine::di::Installer {
     void InstallBindings(engine::di::DiContainer&) override {}
 };
-DI_INSTALLER(GameSceneInstaller);
+DI_INSTALLER(SceneFileTestInstaller);
 
 TEST(SceneFiles, LoadOverSeveralFramesWithRealProgressThenBuildAndWake) {
     AssetWorld w;
@@ -21,7 +21,7 @@ TEST(SceneFiles, LoadOverSeveralFramesWithRealProgressThenBuildAndWake) {
     w.Write("resources/root.json", R"({ "components": [ { "type": "TestRoot" } ] })");
     w.Write("scenes/Game.json", R"({
       // installers go to the container as written
-      "installers": [ { "type": "GameSceneInstaller", "fields": { "arrowPrefab": "ui/Arrow" } } ],
+      "installers": [ { "type": "SceneFileTestInstaller", "fields": { "arrowPrefab": "ui/Arrow" } } ],
       "objects": [
         { "name": "Level", "children": [ { "prefab": "root", "name": "Base" }, { "prefab": "hand" } ] },
         { "name": "Grip", "components": [ { "type": "TestGrip", "fields": { "root": "/Level/Base", "hand": "/Level/hand" } } ] }
@@ -50,7 +50,7 @@ TEST(SceneFiles, LoadOverSeveralFramesWithRealProgressThenBuildAndWake) {
     auto* file = scene.GetSystem<SceneFile>();
     ASSERT_NE(file, nullptr);
     ASSERT_EQ(file->installers().size(), 1u);
-    EXPECT_EQ(file->installers()[0].type, "GameSceneInstaller");
+    EXPECT_EQ(file->installers()[0].type, "SceneFileTestInstaller");
     EXPECT_EQ(file->installers()[0].fields["arrowPrefab"], "ui/Arrow");
     EXPECT_EQ(file->installers()[0].pointer, "/installers/0");
 
