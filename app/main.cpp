@@ -97,6 +97,15 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine(settings);
+    engine::AssetDatabase& assets = engine::AssetDatabase::Install(engine);
+    if (opt.validate) return Validate(assets);
+    engine::di::ContextModule::Get();  // scene files name their installers; the contexts listen from here
+    auto& input = engine::input::InputSystem::Get();
+    if (window) input.AttachWindow(*window);
+    if (std::string error; !engine::input::StartScriptedInput(input, opt.inputScript, opt.recordScript, error)) {
+        std::cerr << "lanternfall: " << error << "\n";
+        return 2;
+    }
     lanternfall::demos::RegisterRenderDemo(engine.scenes());
     lanternfall::demos::RegisterAnimationDemo(engine.scenes());
     if (window) {
@@ -111,22 +120,13 @@ int main(int argc, char** argv) {
         // Headless: the same frame build, recorded by a backend that draws nothing.
         engine::Renderer::Install(std::make_unique<engine::NullGpuBackend>());
     }
-    engine::AssetDatabase& assets = engine::AssetDatabase::Install(engine);
-    if (opt.validate) return Validate(assets);
-    engine::di::ContextModule::Get();  // scene files name their installers; the contexts listen from here
-    auto& input = engine::input::InputSystem::Get();
-    if (window) input.AttachWindow(*window);
-    if (std::string error; !engine::input::StartScriptedInput(input, opt.inputScript, opt.recordScript, error)) {
-        std::cerr << "lanternfall: " << error << "\n";
+    // The game starts at its loading screen unless a scene is asked for.
+    const std::string firstScene = opt.scene.value_or("Loading");
+    if (!engine.scenes().CanLoad(firstScene)) {
+        std::cerr << "lanternfall: no scene named '" << firstScene << "'\n";
         return 2;
     }
-    if (opt.scene) {
-        if (!engine.scenes().CanLoad(*opt.scene)) {
-            std::cerr << "lanternfall: no scene named '" << *opt.scene << "'\n";
-            return 2;
-        }
-        engine.scenes().LoadScene(*opt.scene);
-    }
+    engine.scenes().LoadScene(firstScene);
 
     RunLimits limits{opt.frames, opt.seconds};
     using Clock = std::chrono::steady_clock;

@@ -96,7 +96,11 @@ public:
     template <class U>
     Binder<U, Contracts...> FromInstance(U& instance) {
         auto next = Retyped<U>();
-        if constexpr (std::is_polymorphic_v<U>) {
+        if constexpr (std::is_base_of_v<Object, U>) {
+            _binding.single = SceneObjectInstance(&instance);
+            FromReady();
+            return next;
+        } else if constexpr (std::is_polymorphic_v<U>) {
             if (dynamic_cast<Object*>(&instance)) {
                 _binding.single = SceneObjectInstance(&instance);
                 FromReady();

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/di/Register.h"
+#include "game/Game/Commands/Level/BaseLevelCommand.h"
+
+namespace Game::Commands::Level {
+
+class NextLevelCommand : public BaseLevelCommand {
+public:
+    static constexpr const char* kPlacement = "next_level";
+
+    DI_INJECT(NextLevelCommand(SceneTransition::SceneTransitionController& sceneTransitionController,
+                    com::velmoor::ads::Runtime::Ads::IAdsService* adsService))
+        : BaseLevelCommand(sceneTransitionController, adsService) {}
+
+    void Execute() override {
+        ShowInterstitial(kPlacement);
+        BaseLevelCommand::Execute();
+    }
+};
+DI_REGISTER(NextLevelCommand, Base::ICommand);
+
+}  // namespace Game::Commands::Level

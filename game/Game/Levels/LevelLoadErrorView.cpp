@@ -1,0 +1,33 @@
+#include "game/Game/Levels/LevelLoadErrorView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Game::Levels {
+
+void LevelLoadErrorView::Show(const std::string& message) {
+    engine::Log::Error("The level could not be loaded: {}", message);
+    auto& root = engine::GameObject::Create(kObjectName);
+    engine::ui::RectTransformOf(root);
+    auto& canvas = root.AddComponent<engine::ui::Canvas>();
+    canvas.sortingOrder = 100;
+    root.AddComponent<engine::ui::CanvasScaler>();
+    auto& panel = root.CreateChild("Panel");
+    engine::ui::RectTransformOf(panel).Stretch();
+    panel.AddComponent<engine::ui::Image>().color = {0.1f, 0.05f, 0.05f, 0.92f};
+    auto& label = panel.CreateChild("Message");
+    auto& rect = engine::ui::RectTransformOf(label);
+    rect.Stretch();
+    rect.sizeDelta = {-120, -400};
+    auto& text = label.AddComponent<engine::ui::Text>();
+    text.text = "The level could not be loaded.\n\n" + message;
+    text.fontSize = 44;
+    text.color = {1, 0.85f, 0.8f, 1};
+    text.alignment = engine::ui::TextAnchor::MiddleCenter;
+}
+
+}  // namespace Game::Levels

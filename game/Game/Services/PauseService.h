@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Time.h"
+#include "engine/di/Register.h"
+#include "game/Game/Services/IPauseService.h"
+
+namespace Game::Services {
+
+// Pausing sets the time scale to 0: the level timer, physics and game-clock tweens stand
+// still, while waits in real time go on.
+class PauseService : public IPauseService {
+public:
+    bool IsPause() const override { return _isPause; }
+
+    void Pause() override {
+        if (_isPause) return;
+        engine::Time::SetTimeScale(0);
+        _isPause = true;
+        OnChange.Invoke(true);
+    }
+
+    void Run() override {
+        if (!_isPause) return;
+        engine::Time::SetTimeScale(1);
+        _isPause = false;
+        OnChange.Invoke(false);
+    }
+
+private:
+    bool _isPause = false;
+};
+DI_REGISTER(PauseService, IPauseService);
+
+}  // namespace Game::Services

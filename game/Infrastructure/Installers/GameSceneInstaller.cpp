@@ -1,0 +1,67 @@
+#include "game/Infrastructure/Installers/GameSceneInstaller.h"
+
+#include "engine/di/Register.h"
+#include "game/Game/Bootstrap/GameSceneBootstrap.h"
+#include "game/Game/Levels/LevelController.h"
+#include "game/Game/Levels/Stars/LevelStarsService.h"
+#include "game/Game/Levels/Times/LevelTimeService.h"
+#include "game/Game/Services/PauseService.h"
+#include "game/Infrastructure/LateInjection/LateInjector.h"
+#include "game/Infrastructure/Signals/SignalsInstaller.h"
+#include "game/Infrastructure/Windows/WindowsServiceInstaller.h"
+#include "game/Reward/LevelRewardProvider.h"
+
+namespace Infrastructure::Installers {
+
+using engine::di::DiContainer;
+
+void GameSceneInstaller::InstallBindings(DiContainer& container) {
+    InstallSignals(container);
+    InstallWindowsService(container);
+    InstallLevelRewardProvider(container);
+    InstallLevelCommands(container);
+    InstallLevelController(container);
+    InstallLateInjector(container);
+    InstallLevelServices(container);
+    SetupGameSceneBootstrapers(container);
+}
+
+void GameSceneInstaller::InstallSignals(DiContainer& container) { container.Install<Signals::SignalsInstaller>(); }
+
+void GameSceneInstaller::InstallWindowsService(DiContainer& container) {
+    container.Install<Windows::WindowsServiceInstaller>();
+}
+
+void GameSceneInstaller::InstallLevelRewardProvider(DiContainer& container) {
+    container.Bind<Reward::ILevelRewardProvider>().To<Reward::LevelRewardProvider>().AsSingle();
+}
+
+void GameSceneInstaller::InstallLevelCommands(DiContainer& container) {
+    container.Bind<Game::Commands::Level::NextLevelCommand>().AsSingle();
+    container.Bind<Game::Commands::Level::RestartLevelCommand>().AsSingle();
+    container.Bind<Game::Commands::Level::SkipLevelCommand>().AsSingle();
+}
+
+void GameSceneInstaller::InstallLevelController(DiContainer& container) {
+    // Not with its interfaces: the bootstrap calls its start and dispose.
+    container.Bind<Game::Levels::LevelController>().AsSingle();
+}
+
+void GameSceneInstaller::InstallLateInjector(DiContainer& container) {
+    container.Bind<LateInjection::ILateInjector>().To<LateInjection::LateInjector>().AsSingle().Eager();
+}
+
+void GameSceneInstaller::InstallLevelServices(DiContainer& container) {
+    container.Bind<Game::Services::IPauseService>().To<Game::Services::PauseService>().AsSingle().Eager();
+    // The timer before the stars, so the stars read the time of the same frame.
+    container.BindInterfacesAndSelfTo<Game::Levels::Times::LevelTimeService>().AsSingle().Eager();
+    container.BindInterfacesAndSelfTo<Game::Levels::Stars::LevelStarsService>().AsSingle().Eager();
+}
+
+void GameSceneInstaller::SetupGameSceneBootstrapers(DiContainer& container) {
+    container.BindInterfacesAndSelfTo<Game::Bootstrap::GameSceneBootstrap>().AsSingle().Eager();
+}
+
+DI_INSTALLER(GameSceneInstaller);
+
+}  // namespace Infrastructure::Installers

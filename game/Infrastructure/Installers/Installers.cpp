@@ -1,0 +1,96 @@
+// The application and loading scene installers.
+#include <stdexcept>
+
+#include "engine/assets/Resources.h"
+#include "engine/di/Register.h"
+#include "game/Analytics/GameAnalyticsInstaller.h"
+#include "game/Game/Levels/LevelsOrderConfig.h"
+#include "game/Infrastructure/Installers/AppInstaller.h"
+#include "game/Infrastructure/Installers/ConfigsInstaller.h"
+#include "game/Infrastructure/Installers/CoroutineServiceInstaller.h"
+#include "game/Infrastructure/Installers/LoadingSceneInstaller.h"
+#include "game/Infrastructure/Loaders/LevelLoader.h"
+#include "game/Infrastructure/Loaders/ResourceLoader.h"
+#include "game/Infrastructure/Loaders/SceneLoader.h"
+#include "game/Infrastructure/Services/CoroutineService.h"
+#include "game/Infrastructure/Services/PerformanceService.h"
+#include "game/Infrastructure/UserProfile/ExtendedUserProfileInstaller.h"
+#include "game/Loading/LoadingScreen.h"
+#include "game/Reward/GameRewardService.h"
+
+namespace Infrastructure::Installers {
+
+using engine::di::DiContainer;
+namespace Ads = com::velmoor::ads::Runtime::Ads;
+
+void AppInstaller::InstallBindings(DiContainer& container) {
+    InstallUserProfile(container);
+    InstallSceneLoader(container);
+    InstallResourceLoader(container);
+    InstallPerformanceService(container);
+    InstallGameAnalytics(container);
+    InstallLevelsLoader(container);
+    InstallRewardService(container);
+}
+
+void AppInstaller::InstallUserProfile(DiContainer& container) {
+    container.Install<UserProfile::ExtendedUserProfileInstaller>();
+}
+
+void AppInstaller::InstallSceneLoader(DiContainer& container) {
+    container.Bind<Loaders::ISceneLoader>().To<Loaders::SceneLoader>().AsSingle();
+}
+
+void AppInstaller::InstallResourceLoader(DiContainer& container) {
+    container.Bind<Loaders::IResourceLoader>().To<Loaders::ResourceLoader>().AsSingle();
+}
+
+void AppInstaller::InstallPerformanceService(DiContainer& container) {
+    container.Bind<Services::PerformanceService>().AsSingle().Eager().WithStartHook();
+}
+
+void AppInstaller::InstallGameAnalytics(DiContainer& container) {
+    container.Install<Analytics::GameAnalyticsInstaller>();
+}
+
+void AppInstaller::InstallLevelsLoader(DiContainer& container) {
+    container.Bind<Loaders::ILevelLoader, Ads::Analytics::ILevelAnalyticsDataProvider>()
+        .To<Loaders::LevelLoader>()
+        .AsSingle();
+}
+
+void AppInstaller::InstallRewardService(DiContainer& container) {
+    container.Bind<Reward::IGameRewardService>().To<Reward::GameRewardService>().AsSingle();
+}
+
+ConfigsInstaller::ConfigsInstaller(const engine::Json& fields) {
+    levelOrdersConfig = fields.value("levelOrdersConfig", levelOrdersConfig);
+}
+
+void ConfigsInstaller::InstallBindings(DiContainer& container) {
+    auto levels = engine::Resources::LoadConfig<Game::Levels::LevelsOrderConfig>(levelOrdersConfig);
+    if (!levels) {
+        throw std::runtime_error("ConfigsInstaller: no LevelsOrderConfig at configs/" + levelOrdersConfig);
+    }
+    container.Bind<Game::Levels::LevelsOrderConfig>().FromInstance(levels);
+}
+
+void CoroutineServiceInstaller::InstallBindings(DiContainer& container) {
+    container.Bind<Services::ICoroutineService>()
+        .To<Services::CoroutineService>()
+        .FromNewComponentOnNewGameObject()
+        .WithGameObjectName("CoroutineService")
+        .AsSingle()
+        .Eager();
+}
+
+void LoadingSceneInstaller::InstallBindings(DiContainer& container) {
+    container.BindInterfacesAndSelfTo<Loading::LoadingScreen>().FromComponentInHierarchy().AsSingle();
+}
+
+DI_INSTALLER(AppInstaller);
+DI_INSTALLER(ConfigsInstaller);
+DI_INSTALLER(CoroutineServiceInstaller);
+DI_INSTALLER(LoadingSceneInstaller);
+
+}  // namespace Infrastructure::Installers

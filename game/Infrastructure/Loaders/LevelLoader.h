@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Random.h"
+#include "engine/di/Register.h"
+#include "game/Game/Levels/LevelsOrderConfig.h"
+#include "game/Infrastructure/Loaders/ILevelLoader.h"
+#include "game/Infrastructure/Loaders/IResourceLoader.h"
+#include "packages/ads/Runtime/Ads/Analytics/ILevelAnalyticsDataProvider.h"
+#include "packages/userprofile/UserProfile.h"
+
+namespace Infrastructure::Loaders {
+
+// Picks the level from the profile's level index and the level order, or at random past
+// the end of the order, and instantiates it into the current scene. Lives for the whole
+// run, so the random picks continue across scene reloads and repeat at every launch.
+class LevelLoader : public ILevelLoader, public com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider {
+public:
+    static constexpr uint32_t kRandomSeed = 5;
+    static constexpr const char* kLevelsFolder = "levels/";
+
+    DI_INJECT(LevelLoader(std::shared_ptr<Game::Levels::LevelsOrderConfig> levelsOrderConfig,
+                          IResourceLoader& resourceLoader, com::velmoor::userprofile::UserProfile& userProfile));
+
+    engine::Task<Game::Levels::GameLevel*> Load() override;
+
+    bool RandomLevel() const override { return _randomLevel; }
+    int32_t LoadedLevelNumber() const override { return _loadedLevelNumber; }
+
+    // Throws LevelLoadError unless name is a plain resource name below "levels/":
+    // letters, digits, '_', '-' and '/', no "..", not starting with '/'.
+    static void CheckLevelName(const std::string& name);
+
+private:
+    int32_t ChoosePosition();
+
+    std::shared_ptr<Game::Levels::LevelsOrderConfig> _levelsOrderConfig;
+    IResourceLoader& _resourceLoader;
+    com::velmoor::userprofile::UserProfile& _userProfile;
+    engine::Random _random{kRandomSeed};
+    int32_t _loadedLevelNumber = 0;
+    bool _randomLevel = false;
+};
+DI_REGISTER(LevelLoader, ILevelLoader, com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider);
+
+}  // namespace Infrastructure::Loaders

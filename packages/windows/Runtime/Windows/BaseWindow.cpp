@@ -1,0 +1,23 @@
+#include "packages/windows/Runtime/Windows/BaseWindow.h"
+
+#include "engine/core/GameObject.h"
+
+namespace com::velmoor::windows::Runtime::Windows {
+
+void BaseWindow::Close() {
+    if (_windowService) _windowService->HideTopWindow().Forget();
+}
+
+void BaseWindow::Awake() { _canvas = gameObject().GetComponent<engine::ui::Canvas>(); }
+
+engine::Task<> BaseWindow::Show() {
+    if (auto* canvas = _canvas.Get()) canvas->SetEnabled(true);
+    return engine::CompletedTask();
+}
+
+engine::Task<> BaseWindow::Hide() {
+    if (auto* canvas = _canvas.Get()) canvas->SetEnabled(false);
+    return engine::CompletedTask();
+}
+
+}  // namespace com::velmoor::windows::Runtime::Windows
