@@ -50,7 +50,16 @@ private:
 
 // Built before the first scene, kept until the engine shuts down. Its scene objects live
 // in the persistent scene.
-class ApplicationContext : public Context {};
+class ApplicationContext : public Context {
+public:
+    // The project settings' installers run first unless a context composed wholly in code
+    // (a test of one module) turns them off.
+    void UseProjectInstallers(bool use) { _useProjectInstallers = use; }
+    bool usesProjectInstallers() const { return _useProjectInstallers; }
+
+private:
+    bool _useProjectInstallers = true;
+};
 
 // One per scene that has installers; built when the scene loads, gone with it.
 class SceneContext : public Context, public SceneSystem {

@@ -59,6 +59,7 @@ struct GameRun {
     explicit GameRun(const std::filesystem::path& dataDir = {}) : world(SettingsFor(dataDir)) {
         ConfigureSocial(0);
         auto& app = ContextModule::Get().application();
+        app.UseProjectInstallers(false);  // this run composes its own application context
         app.AddInstaller<GameAnalyticsTestTypes::ProfileInstaller>(level);
         AddAnalyticsModule(app);
         app.AddInstaller<Analytics::GameAnalyticsInstaller>();
