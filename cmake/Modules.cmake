@@ -15,8 +15,36 @@ endfunction()
 
 # lanternfall_link_whole(TARGET LIB...): links each static library whole (every object file),
 # so registrations made by static objects in files nothing else references still run.
+# The libraries they depend on (packages, SDK stand-ins, the engine) are linked whole too,
+# each once and in dependency order: an archive linked whole twice defines everything twice.
+function(_lanternfall_static_deps lib out_var)
+  set(order ${${out_var}})
+  if(NOT TARGET ${lib} OR ${lib} IN_LIST order)
+    return()
+  endif()
+  get_target_property(type ${lib} TYPE)
+  if(type STREQUAL "STATIC_LIBRARY")
+    get_target_property(deps ${lib} LINK_LIBRARIES)
+  else()
+    get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
+  endif()
+  if(deps)
+    foreach(dep ${deps})
+      _lanternfall_static_deps(${dep} order)
+    endforeach()
+  endif()
+  list(APPEND order ${lib})
+  set(${out_var} ${order} PARENT_SCOPE)
+endfunction()
+
 function(lanternfall_link_whole target)
+  set(order "")
   foreach(lib ${ARGN})
+    _lanternfall_static_deps(${lib} order)
+  endforeach()
+  # Dependents before their dependencies.
+  list(REVERSE order)
+  foreach(lib ${order})
     get_target_property(type ${lib} TYPE)
     if(type STREQUAL "STATIC_LIBRARY")
       target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")

@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "engine/di/Installer.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 
 using namespace engine;
 using namespace assets_test;
+
+namespace SceneFileTestTypes {
+// The container builds every installer a scene file names, so the file names a real one.
+struct SceneFileTestInstaller : di::Installer {
+    explicit SceneFileTestInstaller(const Json&) {}
+    void InstallBindings(di::DiContainer&) override {}
+};
+DI_INSTALLER(SceneFileTestInstaller);
+}  // namespace SceneFileTestTypes
 
 namespace {
 
@@ -13,7 +23,7 @@ TEST(SceneFiles, LoadOverSeveralFramesWithRealProgressThenBuildAndWake) {
     w.Write("resources/root.json", R"({ "components": [ { "type": "TestRoot" } ] })");
     w.Write("scenes/Game.json", R"({
       // installers go to the container as written
-      "installers": [ { "type": "GameSceneInstaller", "fields": { "arrowPrefab": "ui/Arrow" } } ],
+      "installers": [ { "type": "SceneFileTestInstaller", "fields": { "arrowPrefab": "ui/Arrow" } } ],
       "objects": [
         { "name": "Level", "children": [ { "prefab": "root", "name": "Base" }, { "prefab": "hand" } ] },
         { "name": "Grip", "components": [ { "type": "TestGrip", "fields": { "root": "/Level/Base", "hand": "/Level/hand" } } ] }
@@ -42,7 +52,7 @@ TEST(SceneFiles, LoadOverSeveralFramesWithRealProgressThenBuildAndWake) {
     auto* file = scene.GetSystem<SceneFile>();
     ASSERT_NE(file, nullptr);
     ASSERT_EQ(file->installers().size(), 1u);
-    EXPECT_EQ(file->installers()[0].type, "GameSceneInstaller");
+    EXPECT_EQ(file->installers()[0].type, "SceneFileTestInstaller");
     EXPECT_EQ(file->installers()[0].fields["arrowPrefab"], "ui/Arrow");
     EXPECT_EQ(file->installers()[0].pointer, "/installers/0");
 
@@ -76,9 +86,9 @@ TEST(SceneFiles, InstallerNamesAreCheckedOnceTheContainerRegistersThem) {
         w.db().LoadScene("S");
         ADD_FAILURE();
     } catch (const AssetError& e) {
-        // Before any installer is registered only the structure counts.
-        ASSERT_EQ(e.problems().size(), 1u);
-        EXPECT_EQ(e.problems()[0].ToString(), "scenes/S.json: /installers/1/type: the installer has no type");
+        // The container registers its installers, so the unknown name counts as well.
+        ASSERT_EQ(e.problems().size(), 2u);
+        EXPECT_EQ(e.problems()[1].ToString(), "scenes/S.json: /installers/1/type: the installer has no type");
     }
 }
 

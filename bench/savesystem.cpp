@@ -1,0 +1,96 @@
+// Save and load of the game's three records, as on focus loss and at start.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "packages/ads/Runtime/Data/AdsDataContainer.h"
+#include "packages/savesystem/Runtime/Base/AtomicFile.h"
+#include "packages/savesystem/Runtime/Base/DataContainer.h"
+#include "packages/userprofile/PlayerData.h"
+#include "packages/userprofile/UserInventory.h"
+
+using com::velmoor::ads::Runtime::Data::AdsDataContainer;
+using com::velmoor::savesystem::Runtime::Base::AtomicFile;
+using com::velmoor::savesystem::Runtime::Base::DataContainer;
+using com::velmoor::userprofile::PlayerData;
+using com::velmoor::userprofile::UserInventory;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A data folder on the disk the temporary folder lives on (set TMPDIR to measure another).
+struct BenchFolder {
+    fs::path path = fs::temp_directory_path() / ("lanternfall-bench-" + std::to_string(::getpid()));
+    BenchFolder() {
+        fs::remove_all(path);
+        fs::create_directories(path);
+        engine::Application::SetPersistentDataPath(path);
+        engine::Log::SetConsoleEnabled(false);
+    }
+    ~BenchFolder() { fs::remove_all(path); }
+};
+
+// A mid-game profile: a level reached, coins, a last result and the ad cool-down.
+void Register(DataContainer& container) {
+    auto& inventory = container.Get<UserInventory>();
+    auto& player = container.Get<PlayerData>();
+    auto& ads = container.Get<AdsDataContainer>();
+    inventory.AddItem("Coins", 1250);
+    player.SetPlayerLevel(37);
+    player.SetLastLevelResult("win");
+    player.SetLastLevelProgress(1.0f);
+    player.SetStartLevelTime(1'700'000'000);
+    ads.SetNextInterTime(1'700'000'060);
+}
+
+void BM_SaveThreeRecordsFlushed(benchmark::State& state) {
+    BenchFolder folder;
+    DataContainer container;
+    Register(container);
+    auto& inventory = container.Get<UserInventory>();
+    for (auto _ : state) {
+        inventory.AddItem("Coins", 1);
+        container.Save();
+    }
+}
+BENCHMARK(BM_SaveThreeRecordsFlushed)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same work without the two flushes: serialise, write the temporary file, rename.
+void BM_SaveThreeRecordsWithoutFlush(benchmark::State& state) {
+    BenchFolder folder;
+    DataContainer container;
+    Register(container);
+    auto& inventory = container.Get<UserInventory>();
+    const com::velmoor::savesystem::Runtime::Base::SaveableBase* records[] = {
+        &inventory, &container.Get<PlayerData>(), &container.Get<AdsDataContainer>()};
+    for (auto _ : state) {
+        inventory.AddItem("Coins", 1);
+        for (const auto* record : records)
+            AtomicFile::Write(DataContainer::PathFor(*record), record->SerializeData(), /*flushToDisk=*/false);
+    }
+}
+BENCHMARK(BM_SaveThreeRecordsWithoutFlush)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Start of a run: a new registry reads the three existing files.
+void BM_LoadThreeRecordsAtStart(benchmark::State& state) {
+    BenchFolder folder;
+    {
+        DataContainer first;
+        Register(first);
+        first.Save();
+    }
+    for (auto _ : state) {
+        DataContainer container;
+        benchmark::DoNotOptimize(container.Get<UserInventory>().GetItemCount("Coins"));
+        benchmark::DoNotOptimize(container.Get<PlayerData>().Level());
+        benchmark::DoNotOptimize(container.Get<AdsDataContainer>().NextShowInterTime());
+    }
+}
+BENCHMARK(BM_LoadThreeRecordsAtStart)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,105 @@
+#include "packages/savesystem/Runtime/Base/AtomicFile.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace com::velmoor::savesystem::Runtime::Base {
+namespace {
+
+[[noreturn]] void Fail(std::string_view step, const std::filesystem::path& path, int error) {
+    throw std::runtime_error(fmt::format("{} \"{}\": {}", step, path.string(), std::strerror(error)));
+}
+
+// Closes on scope exit; Close() reports the close error, which for some file systems is
+// where a failed write shows up.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : _fd(fd) {}
+    ~FileDescriptor() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return _fd; }
+    int Close() {
+        int rc = ::close(_fd);
+        _fd = -1;
+        return rc;
+    }
+
+private:
+    int _fd;
+};
+
+void WriteAll(int fd, std::string_view text, const std::filesystem::path& path) {
+    const char* data = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail("Cannot write", path, errno);
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+}
+
+void FlushFolder(const std::filesystem::path& folder) {
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) Fail("Cannot open folder", folder, errno);
+    if (::fsync(dir.get()) != 0) Fail("Cannot flush folder", folder, errno);
+}
+
+}  // namespace
+
+std::filesystem::path AtomicFile::TemporaryPathFor(const std::filesystem::path& path) {
+    auto tmp = path;
+    tmp += ".tmp";
+    return tmp;
+}
+
+void AtomicFile::Write(const std::filesystem::path& path, std::string_view text, bool flushToDisk) {
+    const auto tmp = TemporaryPathFor(path);
+    try {
+        FileDescriptor file(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        if (file.get() < 0) Fail("Cannot create", tmp, errno);
+        WriteAll(file.get(), text, tmp);
+        if (flushToDisk && ::fsync(file.get()) != 0) Fail("Cannot flush", tmp, errno);
+        if (file.Close() != 0) Fail("Cannot close", tmp, errno);
+        if (::rename(tmp.c_str(), path.c_str()) != 0) Fail("Cannot replace", path, errno);
+    } catch (...) {
+        ::unlink(tmp.c_str());
+        throw;
+    }
+    if (flushToDisk) FlushFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+}
+
+std::string AtomicFile::Read(const std::filesystem::path& path) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) Fail("Cannot open", path, errno);
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) Fail("Cannot inspect", path, errno);
+    if (!S_ISREG(info.st_mode)) throw std::runtime_error(fmt::format("\"{}\" is not a regular file", path.string()));
+    std::string text;
+    text.reserve(static_cast<size_t>(info.st_size));
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail("Cannot read", path, errno);
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    return text;
+}
+
+}  // namespace com::velmoor::savesystem::Runtime::Base

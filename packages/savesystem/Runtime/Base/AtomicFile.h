@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace com::velmoor::savesystem::Runtime::Base {
+
+// Whole-file reads and crash-safe replacement of save files.
+class AtomicFile {
+public:
+    // Replaces path with text so that the path always holds either the old or the new
+    // content, whatever happens mid-way (kill, power loss, full disk): the text goes to a
+    // temporary file beside it, which is flushed and then renamed over path; the folder is
+    // flushed too so the rename itself is durable. flushToDisk = false skips both flushes
+    // (still atomic against a killed process, not against power loss).
+    // Throws std::runtime_error naming the step that failed; path is then untouched.
+    static void Write(const std::filesystem::path& path, std::string_view text, bool flushToDisk = true);
+
+    // The whole content of a regular file. Throws std::runtime_error when it cannot be
+    // opened or read, or is not a regular file.
+    static std::string Read(const std::filesystem::path& path);
+
+    // The temporary file Write uses for path.
+    static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
+};
+
+}  // namespace com::velmoor::savesystem::Runtime::Base

@@ -1,0 +1,66 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "packages/savesystem/Runtime/Base/SaveableBase.h"
+
+namespace com::velmoor::savesystem::Runtime::Base {
+
+// The registry of saved records: one live object per record class, loaded from (or
+// created as) "<persistent data>/Saves/<ClassName>.sav" on its first request and written
+// back by Save(). Records stay registered, in request order, for the whole run.
+//
+// Files are replaced atomically. A file that cannot be read or does not fit its record is
+// kept beside it as "<name>.sav.corrupt-<unix time>", logged, and the record starts from
+// its defaults; a failed write is logged and the other records are still written.
+class DataContainer {
+public:
+    DataContainer() = default;
+    DataContainer(const DataContainer&) = delete;
+    DataContainer& operator=(const DataContainer&) = delete;
+
+    // The record of class T, created and loaded on the first request; the same object on
+    // every later one.
+    template <class T>
+    T& Get() {
+        static_assert(std::is_base_of_v<SaveableBase, T>, "a saved record derives from SaveableBase");
+        static_assert(std::is_default_constructible_v<T>, "a saved record needs a parameterless constructor");
+        if (SaveableBase* record = Find(typeid(T))) return static_cast<T&>(*record);
+        return static_cast<T&>(Register(typeid(T), [] { return std::make_unique<T>(); }));
+    }
+
+    // Writes every registered record to its file, in registration order.
+    void Save();
+
+    // Where a record's file lives.
+    static std::filesystem::path PathFor(const SaveableBase& record);
+
+private:
+    using Factory = std::function<std::unique_ptr<SaveableBase>()>;
+    struct Registered {
+        std::type_index type;
+        std::unique_ptr<SaveableBase> record;
+        // False when a bad file could not be moved aside: writing would destroy it.
+        bool writable = true;
+    };
+
+    static std::filesystem::path SaveLocation();
+    static const char* FileExtension() { return ".sav"; }
+
+    SaveableBase* Find(std::type_index type) const;
+    SaveableBase& Register(std::type_index type, const Factory& create);
+    void Load(Registered& entry, const Factory& create);
+    void CreateWithDefaults(Registered& entry);
+    void SetAsideBadFile(Registered& entry, const Factory& create, const std::string& reason);
+    // Writes one record; false (and an error line) when it could not.
+    bool Write(const SaveableBase& record);
+
+    std::vector<Registered> _registeredSaveable;
+};
+
+}  // namespace com::velmoor::savesystem::Runtime::Base

@@ -1,0 +1,37 @@
+#include "packages/userprofile/UserProfile.h"
+
+namespace com::velmoor::userprofile {
+
+UserProfile::UserProfile(savesystem::Runtime::Base::DataContainer& dataContainer)
+    : DataContainer(dataContainer),
+      Inventory(dataContainer.Get<userprofile::UserInventory>()),
+      PlayerData(dataContainer.Get<userprofile::PlayerData>()) {}
+
+bool UserProfile::TryUpdateWallet(const std::string& currency, int32_t amount) {
+    if (!Inventory.TryUpdateItem(currency, amount)) return false;
+    OnWalletUpdate.Invoke();
+    return true;
+}
+
+void UserProfile::ResetWallet(const std::string& currency) {
+    Inventory.ResetItem(currency);
+    OnWalletUpdate.Invoke();
+}
+
+void UserProfile::ResetItem(const std::string& itemId) {
+    Inventory.ResetItem(itemId);
+    OnInventoryUpdated.Invoke();
+}
+
+bool UserProfile::TryUpdateItem(const std::string& itemId, int32_t amount) {
+    if (!Inventory.TryUpdateItem(itemId, amount)) return false;
+    OnInventoryUpdated.Invoke();
+    return true;
+}
+
+void UserProfile::AddItem(const std::string& itemId, int32_t count) {
+    Inventory.AddItem(itemId, count);
+    OnInventoryUpdated.Invoke();
+}
+
+}  // namespace com::velmoor::userprofile
