@@ -1,8 +1,5 @@
 // The lanternfall executable: parses the command line, starts the engine and runs the
 // frame loop, windowed or headless.
-#include <GLES3/gl3.h>
-#include <SDL.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -16,8 +13,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/di/Context.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Window.h"
+#include "engine/render/GlGpuBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "app/demos/RenderDemo.h"
 
 namespace {
 
@@ -86,22 +88,34 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine(settings);
+    lanternfall::demos::RegisterRenderDemo(engine.scenes());
+    if (window) {
+        std::string error;
+        auto backend = engine::GlGpuBackend::Create(error);
+        if (!backend) {
+            std::cerr << "lanternfall: cannot start the renderer: " << error << "\n";
+            return 1;
+        }
+        engine::Renderer::Install(std::move(backend));
+    } else {
+        // Headless: the same frame build, recorded by a backend that draws nothing.
+        engine::Renderer::Install(std::make_unique<engine::NullGpuBackend>());
+    }
     engine::AssetDatabase& assets = engine::AssetDatabase::Install(engine);
     if (opt.validate) return Validate(assets);
     engine::di::ContextModule::Get();  // scene files name their installers; the contexts listen from here
+    auto& input = engine::input::InputSystem::Get();
+    if (window) input.AttachWindow(*window);
+    if (std::string error; !engine::input::StartScriptedInput(input, opt.inputScript, opt.recordScript, error)) {
+        std::cerr << "lanternfall: " << error << "\n";
+        return 2;
+    }
     if (opt.scene) {
         if (!engine.scenes().CanLoad(*opt.scene)) {
             std::cerr << "lanternfall: no scene named '" << *opt.scene << "'\n";
             return 2;
         }
         engine.scenes().LoadScene(*opt.scene);
-    }
-    if (window) {
-        engine.AddHook(engine::FramePhase::Render, [&] {
-            glViewport(0, 0, window->drawableWidth(), window->drawableHeight());
-            glClearColor(0.55f, 0.75f, 0.95f, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        });
     }
 
     RunLimits limits{opt.frames, opt.seconds};
@@ -111,9 +125,13 @@ int main(int argc, char** argv) {
     int64_t frames = 0;
     double gameSeconds = 0;
     while (!g_signalled && !engine::Application::quitRequested() && !(window && window->closeRequested())) {
-        if (window) window->PollEvents(engine);
+        if (window) {
+            window->PollEvents(engine);
+            window->ApplySettings();
+        }
         auto now = Clock::now();
         double dt = opt.fixedDt ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
+        if (auto scripted = input.NextFrameDelta()) dt = *scripted;  // a recorded session's clock
         last = now;
         engine.Frame(dt);
         if (window) window->SwapBuffers();
@@ -126,6 +144,13 @@ int main(int argc, char** argv) {
             auto frameEnd = now + std::chrono::duration<double>(1.0 / engine::Application::targetFrameRate());
             std::this_thread::sleep_until(frameEnd);
         }
+    }
+    if (opt.screenshot) {
+        std::string error;
+        if (engine::WriteScreenshot(*opt.screenshot, error))
+            engine::Log::Info("Screenshot written to {}", *opt.screenshot);
+        else
+            engine::Log::Error("No screenshot written: {}", error);
     }
     engine::Log::Info("Quitting after {} frames", frames);
     engine.Shutdown();

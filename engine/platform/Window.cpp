@@ -59,7 +59,14 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void Window::SetVSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+void Window::SetVSync(bool on) {
+    _vsync = on;
+    SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+void Window::ApplySettings() {
+    if (Application::vSync() != _vsync) SetVSync(Application::vSync());
+}
 
 int Window::drawableWidth() const {
     int w = 0, h = 0;

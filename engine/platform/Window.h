@@ -25,6 +25,8 @@ public:
     int drawableWidth() const;
     int drawableHeight() const;
     void SetVSync(bool on);
+    // Follows run-time changes of Application's vertical sync setting.
+    void ApplySettings();
 
     Event<const SDL_Event&> sdlEvent;
     bool closeRequested() const { return _closeRequested; }
@@ -34,6 +36,7 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _closeRequested = false;
+    bool _vsync = true;
 };
 
 }  // namespace engine

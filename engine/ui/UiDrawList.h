@@ -39,6 +39,9 @@ struct UiQuad {
                               // radial: 0 bottom, 1 right, 2 top, 3 left
     bool fillClockwise = true;
     uint32_t texture = 0;     // id in UiTextureRegistry; 0 for none
+    // Texture coordinates at the bottom-left (uv0) and top-right (uv1) corners; v = 0 is
+    // the first row of UiTexture::pixels (an image's top row), so an upright image has
+    // uv0 = (0, 1) and uv1 = (1, 0).
     Vector2 uv0{0, 0}, uv1{1, 1};
     // Scissor rectangle in pixels (x, y, width, height); width < 0 means none.
     Vector4 clip{0, 0, -1, -1};

@@ -1,0 +1,82 @@
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine::input {
+
+enum class InputEventType : uint8_t { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Focus };
+
+// One input event as the game receives it. Pointer positions are screen pixels with the
+// origin at the bottom left; pointer 0 is the first finger (or the mouse standing for it).
+// Keys are lower-case names with '_' for spaces ("space", "escape", "left_shift", "a").
+struct InputEvent {
+    InputEventType type = InputEventType::PointerDown;
+    int pointerId = 0;
+    Vector2 position{0, 0};
+    std::string key;
+    bool focused = true;
+
+    static InputEvent Pointer(InputEventType type, int id, Vector2 position) {
+        InputEvent e;
+        e.type = type;
+        e.pointerId = id;
+        e.position = position;
+        return e;
+    }
+    static InputEvent Key(bool down, std::string name) {
+        InputEvent e;
+        e.type = down ? InputEventType::KeyDown : InputEventType::KeyUp;
+        e.key = std::move(name);
+        return e;
+    }
+    static InputEvent Focus(bool focused) {
+        InputEvent e;
+        e.type = InputEventType::Focus;
+        e.focused = focused;
+        return e;
+    }
+    bool isPointer() const { return type <= InputEventType::PointerUp; }
+    bool operator==(const InputEvent&) const = default;
+};
+
+// A timed script of input: events delivered in the first frame whose unscaled clock has
+// reached their time, and optionally the length of every frame (so a recorded session
+// replays on the same clock). The format is documented in docs/input.md.
+struct InputScript {
+    struct TimedEvent {
+        double time;
+        InputEvent event;
+    };
+    struct Frame {
+        double time;   // the unscaled clock at the end of the frame
+        double delta;  // the frame's length in seconds
+    };
+    std::vector<TimedEvent> events;
+    std::vector<Frame> frames;
+};
+
+// A malformed script; what() names the source and the line: "FILE:LINE: message".
+class InputScriptError : public std::runtime_error {
+public:
+    InputScriptError(const std::string& source, int line, const std::string& message)
+        : std::runtime_error(source + ":" + std::to_string(line) + ": " + message), _line(line) {}
+    int line() const { return _line; }
+
+private:
+    int _line;
+};
+
+// Parses script text; source names it in errors. Throws InputScriptError.
+InputScript ParseInputScript(std::string_view text, const std::string& source);
+// Reads and parses a file; a missing file is an InputScriptError on line 0.
+InputScript LoadInputScript(const std::string& path);
+// One script line (without the newline) for an event or a frame.
+std::string FormatInputLine(double time, const InputEvent& e);
+std::string FormatFrameLine(double time, double delta);
+
+}  // namespace engine::input

@@ -1,0 +1,90 @@
+#pragma once
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/input/InputEvent.h"
+
+union SDL_Event;
+
+namespace engine {
+class Window;
+}
+
+namespace engine::input {
+
+// Gathers the frame's input in the platform-events phase, from the window (SDL mouse,
+// touch, keys, focus), from a replayed script and from code (tests, bots), and hands it to
+// the game: key state, pointer state and the pointer events the UI dispatches. With
+// multi-touch off (Application::multiTouchEnabled()) only one pointer is tracked at a
+// time: other fingers are ignored until it lifts. A recording writes what the game got.
+class InputSystem : public EngineModule {
+public:
+    static InputSystem& Get() { return Engine::Current()->GetOrAddModule<InputSystem>(); }
+    static InputSystem* Find() { return Engine::Current() ? Engine::Current()->GetModule<InputSystem>() : nullptr; }
+
+    InputSystem();
+    ~InputSystem() override;
+
+    // Delivered in the next platform-events phase, in the order queued.
+    void Queue(InputEvent e);
+    // Translates the window's SDL events from now on.
+    void AttachWindow(Window& window);
+    void HandleSdlEvent(const SDL_Event& e);
+
+    // Replays a script from now on, on the unscaled clock (times count from the start of
+    // the run).
+    void Play(InputScript script);
+    bool isPlaying() const { return _nextEvent < _script.events.size(); }
+    // The next frame's length from the script's frame lines, while it has any.
+    std::optional<double> NextFrameDelta();
+
+    // Writes every frame's length and every event the game receives to path.
+    bool StartRecording(const std::string& path, std::string& error);
+    void StopRecording();
+
+    bool GetKey(std::string_view key) const;
+    bool GetKeyDown(std::string_view key) const;  // pressed this frame
+    bool GetKeyUp(std::string_view key) const;    // released this frame
+    bool IsPointerDown(int pointerId) const;
+    std::optional<Vector2> PointerPosition(int pointerId) const;
+    int pointerCount() const { return static_cast<int>(_pointers.size()); }
+
+    // Raised in the platform-events phase for each event, after the state above changed.
+    Event<const InputEvent&> pointerEvent;
+    Event<const InputEvent&> keyEvent;
+
+private:
+    void OnPlatformEvents();
+    void Deliver(const InputEvent& e);
+    bool Accept(const InputEvent& e);
+    int PointerForFinger(int64_t finger, bool create);
+
+    std::vector<InputEvent> _queued;
+    std::vector<InputEvent> _frameEvents;
+    InputScript _script;
+    size_t _nextEvent = 0;
+    size_t _nextFrame = 0;
+    std::ofstream _record;
+    int _recordedFrames = 0;
+    struct Pointer {
+        int id;
+        Vector2 position;
+    };
+    std::vector<Pointer> _pointers;
+    std::vector<std::string> _keysHeld, _keysDown, _keysUp;
+    std::vector<int64_t> _fingers;  // SDL finger id per pointer id (-1: free)
+    ScopedConnection _window;
+};
+
+// The --input and --record options: replays the script and/or starts the recording. On a
+// malformed script or an unwritable recording returns false with error set (the script's
+// error names the file and line).
+bool StartScriptedInput(InputSystem& input, const std::optional<std::string>& script,
+                        const std::optional<std::string>& record, std::string& error);
+
+}  // namespace engine::input

@@ -1,0 +1,98 @@
+#include "engine/ui/Image.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
+namespace engine::ui {
+
+namespace {
+constexpr std::pair<const char*, UiShape> kShapes[] = {
+    {"Rectangle", UiShape::Rectangle}, {"RoundedRectangle", UiShape::RoundedRectangle},
+    {"Circle", UiShape::Circle},       {"Ring", UiShape::Ring},
+    {"Star", UiShape::Star},           {"Arrow", UiShape::Arrow},
+    {"Hand", UiShape::Hand},           {"Coin", UiShape::Coin},
+};
+}  // namespace
+
+Sprite Sprite::Shape(UiShape shape, float param) {
+    Sprite s;
+    s.shape = shape;
+    s.param = param;
+    for (auto& [name, value] : kShapes)
+        if (value == shape) s.name = name;
+    return s;
+}
+
+std::optional<UiShape> Sprite::ShapeNamed(std::string_view name) {
+    for (auto& [n, value] : kShapes)
+        if (name == n) return value;
+    return std::nullopt;
+}
+
+void Image::SetSpriteName(const std::string& name) {
+    float param = sprite.param;
+    if (auto shape = Sprite::ShapeNamed(name))
+        sprite = Sprite::Shape(*shape, param);
+    else if (name.empty())
+        sprite = Sprite::Shape(UiShape::Rectangle, param);
+    else
+        sprite = SpriteLibrary::Get().Load(name);
+}
+
+void Image::SetNativeSize() {
+    if (sprite.pixelSize.x > 0 && sprite.pixelSize.y > 0) rectTransform().SetSizeWithCurrentAnchors(sprite.pixelSize);
+}
+
+void Image::Populate(UiDrawList& list, const RectTransform& rt, const DrawContext& context) {
+    Color drawn = DrawnColor(context.alpha);
+    bool filled = type == ImageType::Filled;
+    float amount = math::Clamp01(fillAmount);
+    if (drawn.a <= 0 || (filled && amount <= 0)) return;  // nothing would show
+    UiQuad& q = list.quads.emplace_back();
+    SetQuadCorners(q, rt);
+    q.color = drawn;
+    q.shape = sprite.texture ? UiShape::Sprite : sprite.shape;
+    q.param = sprite.param;
+    q.texture = sprite.texture;
+    q.uv0 = sprite.uv0;
+    q.uv1 = sprite.uv1;
+    q.clip = context.clip;
+    if (filled && fillMethod != FillMethod::None) {
+        q.fill = fillMethod;
+        q.fillAmount = amount;
+        q.fillOrigin = fillOrigin;
+        q.fillClockwise = fillClockwise;
+    }
+}
+
+Sprite SpriteLibrary::Load(const std::string& path) {
+    if (auto it = _loaded.find(path); it != _loaded.end()) return it->second;
+    std::filesystem::path file = path;
+    if (file.is_relative()) file = Engine::Current()->settings().assetsPath / file;
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+    if (!pixels) {
+        Log::Error("Cannot load sprite {}: {}", file.string(), stbi_failure_reason());
+        return Sprite{};
+    }
+    UiTexture texture;
+    texture.width = w;
+    texture.height = h;
+    texture.channels = 4;
+    texture.pixels.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(pixels);
+    Sprite s;
+    s.shape = UiShape::Sprite;
+    s.texture = Engine::Current()->GetOrAddModule<UiFrameBridge>().textures.Add(std::move(texture));
+    s.pixelSize = {static_cast<float>(w), static_cast<float>(h)};
+    s.name = path;
+    _loaded.emplace(path, s);
+    return s;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/testing/HeadlessWorld.h"
+
+using namespace engine;
+using namespace engine::input;
+using engine::testing::HeadlessWorld;
+
+TEST(InputScript, ParsesEveryKindOfLineWithCommentsAndBlankLines) {
+    const char* text =
+        "# a tap and a swipe\n"
+        "\n"
+        "0.5 down 0 100 200   # finger down\n"
+        "0.5 move 0 110.5 220\n"
+        "0.75 up 0 110.5 220\n"
+        "1 key down space\n"
+        "1.25 key up space\n"
+        "2 focus lost\n"
+        "2.5 focus gained\n"
+        "3 frame 0.016666\n";
+    InputScript s = ParseInputScript(text, "tap.txt");
+    ASSERT_EQ(s.events.size(), 7u);
+    EXPECT_EQ(s.events[0].time, 0.5);
+    EXPECT_EQ(s.events[0].event, InputEvent::Pointer(InputEventType::PointerDown, 0, {100, 200}));
+    EXPECT_EQ(s.events[1].event, InputEvent::Pointer(InputEventType::PointerMove, 0, {110.5f, 220}));
+    EXPECT_EQ(s.events[2].event.type, InputEventType::PointerUp);
+    EXPECT_EQ(s.events[3].event, InputEvent::Key(true, "space"));
+    EXPECT_EQ(s.events[4].event, InputEvent::Key(false, "space"));
+    EXPECT_EQ(s.events[5].event, InputEvent::Focus(false));
+    EXPECT_EQ(s.events[6].event, InputEvent::Focus(true));
+    ASSERT_EQ(s.frames.size(), 1u);
+    EXPECT_EQ(s.frames[0].delta, 0.016666);
+}
+
+TEST(InputScript, MalformedLinesNameTheFileAndLine) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0 down 0 1 2\nsoon down 0 1 2\n", 2, "expected a time in seconds, got 'soon'"},
+        {"1 down 0 1 2\n0.5 up 0 1 2\n", 2, "is earlier than the line before"},
+        {"# header\n\n1 down 0 1\n", 3, "expected 'down POINTER X Y'"},
+        {"1 down -1 1 2\n", 1, "expected 'down POINTER X Y'"},
+        {"1 move 0 x 2\n", 1, "expected 'move POINTER X Y'"},
+        {"1 jump\n", 1, "unknown event 'jump'"},
+        {"1 key press a\n", 1, "expected 'key down NAME' or 'key up NAME'"},
+        {"1 focus maybe\n", 1, "expected 'focus gained' or 'focus lost'"},
+        {"1 frame -0.1\n", 1, "expected 'frame SECONDS'"},
+        {"-1 down 0 1 2\n", 1, "expected a time in seconds"},
+        {"1\n", 1, "expected an event after the time"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseInputScript(c.text, "play.txt");
+            ADD_FAILURE() << "no error for: " << c.text;
+        } catch (const InputScriptError& e) {
+            EXPECT_EQ(e.line(), c.line) << c.text;
+            std::string what = e.what();
+            EXPECT_EQ(what.rfind("play.txt:" + std::to_string(c.line) + ": ", 0), 0u) << what;
+            EXPECT_NE(what.find(c.message), std::string::npos) << what;
+        }
+    }
+    EXPECT_THROW(LoadInputScript("/nonexistent/input.txt"), InputScriptError);
+}
+
+namespace {
+
+struct Received {
+    int64_t frame;
+    InputEvent event;
+    bool operator==(const Received&) const = default;
+};
+
+// Collects what the game receives, frame by frame.
+struct InputLog {
+    std::vector<Received> events;
+    ScopedConnection pointers, keys;
+    explicit InputLog(InputSystem& input) {
+        auto put = [this](const InputEvent& e) { events.push_back({Time::frameCount(), e}); };
+        pointers = ScopedConnection(input.pointerEvent, input.pointerEvent.Subscribe(put));
+        keys = ScopedConnection(input.keyEvent, input.keyEvent.Subscribe(put));
+    }
+};
+
+struct FocusWatcher : Component {
+    std::vector<bool>* seen;
+    explicit FocusWatcher(std::vector<bool>* s) : seen(s) {}
+    void OnApplicationFocus(bool focused) override { seen->push_back(focused); }
+};
+
+}  // namespace
+
+TEST(InputScript, ReplayDeliversEventsInTheFrameTheClockReachesTheirTime) {
+    HeadlessWorld world;
+    auto& input = InputSystem::Get();
+    InputLog log(input);
+    std::vector<bool> focus;
+    GameObject::Create("watcher").AddComponent<FocusWatcher>(&focus);
+    input.Play(ParseInputScript("0.05 down 0 10 20\n0.05 key down a\n0.1 up 0 10 20\n0.2 focus lost\n", "s"));
+
+    world.Step(0.04);  // clock 0.04
+    EXPECT_TRUE(log.events.empty());
+    world.Step(0.02);  // 0.06: the down and the key
+    EXPECT_TRUE(input.IsPointerDown(0));
+    EXPECT_TRUE(input.GetKeyDown("a"));
+    world.Step(0.02);  // 0.08
+    EXPECT_TRUE(input.GetKey("a"));
+    EXPECT_FALSE(input.GetKeyDown("a"));
+    world.Step(0.02);  // 0.10
+    EXPECT_FALSE(input.IsPointerDown(0));
+    world.StepFrames(10, 0.02);
+    EXPECT_EQ(focus, (std::vector<bool>{false}));
+    EXPECT_FALSE(Application::isFocused());
+    EXPECT_FALSE(input.isPlaying());
+    EXPECT_EQ(log.events, (std::vector<Received>{{2, InputEvent::Pointer(InputEventType::PointerDown, 0, {10, 20})},
+                                                 {2, InputEvent::Key(true, "a")},
+                                                 {4, InputEvent::Pointer(InputEventType::PointerUp, 0, {10, 20})}}));
+}
+
+TEST(InputScript, ARecordedSessionReplaysTheSameEventsInTheSameFrames) {
+    std::vector<Received> original, replayed;
+    std::string recording;
+    // Uneven frame lengths, as a person's session has them.
+    const double deltas[] = {0.016, 0.021, 0.013, 0.0333, 0.017, 0.016, 0.019};
+    {
+        HeadlessWorld world;
+        auto& input = InputSystem::Get();
+        InputLog log(input);
+        recording = (world.dataDir() / "session.txt").string();
+        std::string error;
+        ASSERT_TRUE(input.StartRecording(recording, error)) << error;
+        for (size_t i = 0; i < std::size(deltas); ++i) {
+            if (i == 1) input.Queue(InputEvent::Pointer(InputEventType::PointerDown, 0, {100.25f, 300.5f}));
+            if (i == 3) input.Queue(InputEvent::Pointer(InputEventType::PointerMove, 0, {1.0f / 3, 2.0f / 3}));
+            if (i == 3) input.Queue(InputEvent::Key(true, "escape"));
+            if (i == 5) input.Queue(InputEvent::Pointer(InputEventType::PointerUp, 0, {1.0f / 3, 2.0f / 3}));
+            world.Step(deltas[i]);
+        }
+        input.StopRecording();
+        original = log.events;
+        // Keep the file past this world's data folder.
+        std::ifstream in(recording);
+        std::stringstream text;
+        text << in.rdbuf();
+        recording = text.str();
+    }
+    ASSERT_EQ(original.size(), 4u);
+    {
+        HeadlessWorld world;
+        auto& input = InputSystem::Get();
+        InputLog log(input);
+        InputScript script = ParseInputScript(recording, "session.txt");
+        EXPECT_EQ(script.frames.size(), std::size(deltas));
+        input.Play(std::move(script));
+        while (auto dt = input.NextFrameDelta()) world.Step(*dt);
+        replayed = log.events;
+    }
+    EXPECT_EQ(replayed, original);
+}
+
+TEST(InputScript, RecordingToAnUnwritablePathFailsWithAMessage) {
+    HeadlessWorld world;
+    std::string error;
+    EXPECT_FALSE(StartScriptedInput(InputSystem::Get(), std::nullopt, "/nonexistent/dir/rec.txt", error));
+    EXPECT_NE(error.find("/nonexistent/dir/rec.txt"), std::string::npos);
+    std::ofstream(world.dataDir() / "bad.txt") << "0 down 0 1 2\n0.1 tap 0\n";
+    EXPECT_FALSE(StartScriptedInput(InputSystem::Get(), (world.dataDir() / "bad.txt").string(), std::nullopt, error));
+    EXPECT_NE(error.find("bad.txt:2: unknown event 'tap'"), std::string::npos) << error;
+}

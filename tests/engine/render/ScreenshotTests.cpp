@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlGpuBackend.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/testing/HeadlessWorld.h"
+#include "engine/ui/UiDrawList.h"
+
+using namespace engine;
+using engine::testing::HeadlessWorld;
+
+namespace {
+
+struct Rgb {
+    float r, g, b;
+    float luma() const { return 0.3f * r + 0.59f * g + 0.11f * b; }
+};
+
+// One window for the whole test run: closing it unloads the GL driver, whose internal
+// allocations would then read as leaks of an unknown module.
+Window* SharedWindow(std::string& error) {
+    static Window* window = Window::Open("screenshot test", 240, 360, error).release();
+    return window;
+}
+
+// Renders a small lit scene offscreen with real GL (SDL's offscreen driver, llvmpipe).
+class ScreenshotTest : public ::testing::Test {
+protected:
+    Window* window = nullptr;
+    std::unique_ptr<HeadlessWorld> world;
+    Camera* camera = nullptr;
+    Outline* outline = nullptr;
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+
+    void SetUp() override {
+        std::string error;
+        window = SharedWindow(error);
+        if (!window) GTEST_SKIP() << "no GL context can be created here: " << error;
+        Screen::SetSize(window->drawableWidth(), window->drawableHeight());
+        world = std::make_unique<HeadlessWorld>();
+        auto backend = GlGpuBackend::Create(error);
+        ASSERT_TRUE(backend) << error;
+        Renderer::Install(std::move(backend)).shadowMapSize = 1024;
+        world->LoadScene("shot", [&](Scene& s) {
+            auto& cam = s.CreateGameObject("Main Camera");
+            cam.transform().SetPosition({0, 6, -9});
+            cam.transform().SetEulerAngles({25, 0, 0});
+            camera = &cam.AddComponent<Camera>();
+            // Light from the left: the box's shadow falls to its right (+x).
+            s.CreateGameObject("Sun").AddComponent<DirectionalLight>().transform().SetEulerAngles({45, 90, 0});
+            auto& ground = s.CreateGameObject("Ground");
+            AddPrimitive(ground, PrimitiveType::Plane, {14, 0, 14}, {0.85f, 0.85f, 0.85f, 1}).material->smoothness = 0;
+            auto& box = s.CreateGameObject("Box");
+            box.transform().SetPosition({-2, 0.75f, 0});
+            AddPrimitive(box, PrimitiveType::Box, {1.5f, 1.5f, 1.5f}, {0.9f, 0.15f, 0.1f, 1});
+            auto& hull = s.CreateGameObject("Outlined");
+            hull.transform().SetPosition({2.5f, 0.5f, -2});
+            AddPrimitive(hull, PrimitiveType::Box, {1, 1, 1}, {0.2f, 0.3f, 0.9f, 1});
+            outline = &hull.AddComponent<Outline>();
+            outline->SetOutlineWidth(0.12f);
+            outline->SetOutlineColor({1, 0, 1, 1});
+        });
+    }
+
+    void Capture() { ASSERT_TRUE(Renderer::Find()->CaptureFrame(pixels, width, height)); }
+    // A pixel at a screen point (origin bottom left).
+    Rgb At(float x, float y) const {
+        int px = std::clamp(static_cast<int>(x), 0, width - 1);
+        int py = std::clamp(height - 1 - static_cast<int>(y), 0, height - 1);
+        const uint8_t* p = &pixels[(static_cast<size_t>(py) * width + px) * 4];
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+    }
+    Rgb AtWorld(const Vector3& w) const {
+        Vector3 s = camera->WorldToScreenPoint(w);
+        return At(s.x, s.y);
+    }
+    int CountAround(const Vector3& w, int radius, bool (*match)(const Rgb&)) const {
+        Vector3 s = camera->WorldToScreenPoint(w);
+        int n = 0;
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx) n += match(At(s.x + dx, s.y + dy));
+        return n;
+    }
+};
+
+bool IsMagenta(const Rgb& c) { return c.r > 0.8f && c.b > 0.8f && c.g < 0.3f; }
+bool IsRingGreen(const Rgb& c) { return c.g > 0.8f && c.r < 0.3f && c.b < 0.3f; }
+
+}  // namespace
+
+TEST_F(ScreenshotTest, SkyLitBoxShadowAndOutline) {
+    Capture();
+    ASSERT_EQ(width, 240);
+    ASSERT_EQ(height, 360);
+    // Sky at the top: the gradient's blue.
+    Rgb sky = At(120, 355);
+    EXPECT_GT(sky.b, 0.8f);
+    EXPECT_GT(sky.b, sky.r + 0.15f);
+    // The lit box face towards the camera is clearly red.
+    Rgb box = AtWorld({-2, 0.75f, -0.75f});
+    EXPECT_GT(box.r, 0.45f);
+    EXPECT_LT(box.g, 0.25f);
+    // Ground in the box's shadow is darker than open ground at the same depth.
+    Rgb shadow = AtWorld({-0.8f, 0, 0.2f});
+    Rgb open = AtWorld({0.6f, 0, -4.5f});
+    EXPECT_LT(shadow.luma(), open.luma() * 0.8f);
+    EXPECT_GT(open.luma(), 0.7f);
+    // A magenta rim around the outlined box, and none once its width is 0.
+    EXPECT_GT(CountAround({2.5f, 0.5f, -2}, 30, IsMagenta), 20);
+    outline->SetOutlineWidth(0);
+    Capture();
+    EXPECT_EQ(CountAround({2.5f, 0.5f, -2}, 30, IsMagenta), 0);
+}
+
+TEST_F(ScreenshotTest, RadialRingAndGlyphQuadsFromTheUiDrawList) {
+    auto& bridge = world->engine().GetOrAddModule<ui::UiFrameBridge>();
+    ui::UiTexture atlas;  // left half ink, right half empty
+    atlas.width = 8;
+    atlas.height = 8;
+    atlas.channels = 1;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) atlas.pixels.push_back(x < 4 ? 255 : 0);
+    uint32_t tex = bridge.textures.Add(atlas);
+    auto rect = [](float x, float y, float w, float h) {
+        ui::UiQuad q;
+        q.corners[0] = {x, y};
+        q.corners[1] = {x, y + h};
+        q.corners[2] = {x + w, y + h};
+        q.corners[3] = {x + w, y};
+        return q;
+    };
+    bridge.build = [&](ui::UiDrawList& list) {
+        list.Clear();
+        ui::UiQuad ring = rect(60, 60, 80, 80);  // centre (100, 100), radius 40
+        ring.shape = ui::UiShape::Ring;
+        ring.param = 0.3f;
+        ring.color = {0, 1, 0, 1};
+        ring.fill = ui::FillMethod::Radial360;
+        ring.fillOrigin = 2;  // top, clockwise: the first quarter is top-right
+        ring.fillAmount = 0.25f;
+        list.quads.push_back(ring);
+        ui::UiQuad glyph = rect(160, 200, 64, 64);
+        glyph.shape = ui::UiShape::Glyph;
+        glyph.texture = tex;
+        glyph.color = {1, 1, 1, 1};
+        list.quads.push_back(glyph);
+    };
+    Capture();
+    const float d = 34 * 0.7071f;  // on the ring's band, 45 degrees off the axes
+    EXPECT_TRUE(IsRingGreen(At(100 + d, 100 + d)));
+    EXPECT_FALSE(IsRingGreen(At(100 - d, 100 + d)));
+    EXPECT_FALSE(IsRingGreen(At(100 + d, 100 - d)));
+    EXPECT_FALSE(IsRingGreen(At(100, 100)));  // the hole
+    Rgb ink = At(170, 232), empty = At(214, 232);
+    EXPECT_GT(ink.luma(), 0.97f);
+    EXPECT_LT(empty.luma(), 0.97f);
+    std::string error;
+    auto file = world->dataDir() / "shot.png";
+    ASSERT_TRUE(WritePng(file, width, height, pixels, error)) << error;
+    EXPECT_GT(std::filesystem::file_size(file), 100u);
+}

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "UiTestWorld.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+using namespace engine;
+using namespace engine::ui;
+using engine::ui::testing::ExpectCorners;
+using engine::ui::testing::UiTest;
+
+namespace {
+
+struct ScreenCase {
+    const char* name;
+    int width, height;
+    float match;
+    float expectedScale;
+};
+
+class CanvasScaling : public UiTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+}  // namespace
+
+// A 1080 x 1920 layout on phones of three shapes: the scale follows the match setting and an
+// element pinned to the top-right corner stays there, at the scaled size.
+TEST_P(CanvasScaling, ScalesTheReferenceLayoutAndKeepsCornerAnchors) {
+    const ScreenCase& c = GetParam();
+    Screen::SetSize(c.width, c.height);
+    Canvas& canvas = MakeCanvas();
+    canvas.gameObject().GetComponent<CanvasScaler>()->matchWidthOrHeight = c.match;
+    RectTransform& corner = MakeElement(canvas.gameObject(), "Pause", {200, 100});
+    corner.anchorMin = corner.anchorMax = corner.pivot = {1, 1};
+    corner.anchoredPosition = {-40, -60};
+    RectTransform& full = MakeElement(canvas.gameObject(), "Backdrop", {0, 0});
+    full.Stretch();
+    ui().UpdateLayout();
+
+    const float s = c.expectedScale;
+    EXPECT_NEAR(canvas.scaleFactor(), s, 1e-4f);
+    EXPECT_NEAR(canvas.rectTransform().rect().width, c.width / s, 0.01f);
+    EXPECT_NEAR(canvas.rectTransform().rect().height, c.height / s, 0.01f);
+    ExpectCorners(full.screenCorners(), {0, 0, float(c.width), float(c.height)});
+    ExpectCorners(corner.screenCorners(),
+                  {c.width - (40 + 200) * s, c.height - (60 + 100) * s, 200 * s, 100 * s}, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phones, CanvasScaling,
+    ::testing::Values(ScreenCase{"Reference9x16", 1080, 1920, 0, 1.0f},
+                      ScreenCase{"Half9x16", 540, 960, 1, 0.5f},
+                      ScreenCase{"Tablet3x4MatchWidth", 1536, 2048, 0, 1536.0f / 1080},
+                      ScreenCase{"Tablet3x4MatchHeight", 1536, 2048, 1, 2048.0f / 1920},
+                      // Halfway on the log scale: the geometric mean of the two ratios.
+                      ScreenCase{"Tablet3x4Blend", 1536, 2048, 0.5f, std::sqrt((1536.0f / 1080) * (2048.0f / 1920))},
+                      ScreenCase{"Tall9x19_5MatchWidth", 1080, 2340, 0, 1.0f},
+                      ScreenCase{"Tall9x19_5MatchHeight", 1080, 2340, 1, 2340.0f / 1920}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiTest, NestedAnchorsPivotScaleAndRotationPlaceCorners) {
+    Canvas& canvas = MakeCanvas();
+    // A panel over the lower half, inset by 100 on each side.
+    RectTransform& panel = MakeElement(canvas.gameObject(), "Panel", {-200, -200});
+    panel.anchorMin = {0, 0};
+    panel.anchorMax = {1, 0.5f};
+    // A child at the panel's top-left, pivot at its own top-left, scaled 2x.
+    RectTransform& child = MakeElement(panel.gameObject(), "Child", {50, 20}, {10, -10});
+    child.anchorMin = child.anchorMax = child.pivot = {0, 1};
+    child.transform().SetLocalScale({2, 2, 1});
+    // A square rotated by 90 degrees about its centre keeps its bounding box.
+    RectTransform& rotated = MakeElement(panel.gameObject(), "Rotated", {100, 40});
+    rotated.transform().SetLocalEulerAngles({0, 0, 90});
+    ui().UpdateLayout();
+
+    ExpectCorners(panel.screenCorners(), {100, 100, 880, 760});
+    ExpectCorners(child.screenCorners(), {110, 860 - 10 - 40, 100, 40});
+    Rect box = rotated.screenRect();
+    EXPECT_NEAR(box.width, 40, 0.01f);
+    EXPECT_NEAR(box.height, 100, 0.01f);
+    EXPECT_NEAR(box.center().x, 540, 0.01f);
+    EXPECT_NEAR(box.center().y, 480, 0.01f);
+    EXPECT_TRUE(rotated.ContainsScreenPoint({540, 525}));
+    EXPECT_FALSE(rotated.ContainsScreenPoint({585, 480}));
+}
+
+TEST_F(UiTest, ScreenPlacementMovesThePivotToAScreenPoint) {
+    Screen::SetSize(540, 960);  // canvas scale 0.5
+    Canvas& canvas = MakeCanvas();
+    RectTransform& arrow = MakeElement(canvas.gameObject(), "Arrow", {80, 80});
+    arrow.anchorMin = arrow.anchorMax = {0, 0};
+    ui().UpdateLayout();
+    ASSERT_TRUE(arrow.SetScreenPosition({100, 700}));
+    EXPECT_NEAR(arrow.anchoredPosition.x, 200, 1e-3f);
+    EXPECT_NEAR(arrow.anchoredPosition.y, 1400, 1e-3f);
+    ui().UpdateLayout();
+    EXPECT_NEAR(arrow.screenPosition().x, 100, 1e-3f);
+    EXPECT_NEAR(arrow.screenPosition().y, 700, 1e-3f);
+}
+
+TEST_F(UiTest, WorldSpaceCanvasProjectsThroughTheCameraAndTakesNoHits) {
+    auto& camObject = GameObject::Create("Main Camera");
+    Camera& camera = camObject.AddComponent<Camera>();
+    auto& ringObject = GameObject::Create("HeroRing");
+    Canvas& canvas = ringObject.AddComponent<Canvas>();
+    canvas.renderMode = RenderMode::WorldSpace;
+    canvas.rectTransform().sizeDelta = {200, 100};
+    ringObject.transform().SetPosition({1, 2, 10});
+    ringObject.transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    Image& ring = MakeImage(ringObject, "Ring", {0, 0});
+    ring.rectTransform().Stretch();
+    ui().UpdateLayout();
+
+    // The canvas is 2 x 1 world units around (1, 2, 10).
+    const Vector3 world[4] = {{0, 1.5f, 10}, {0, 2.5f, 10}, {2, 2.5f, 10}, {2, 1.5f, 10}};
+    for (int i = 0; i < 4; ++i) {
+        Vector3 s = camera.WorldToScreenPoint(world[i]);
+        EXPECT_NEAR(ring.rectTransform().screenCorners()[i].x, s.x, 0.01f) << i;
+        EXPECT_NEAR(ring.rectTransform().screenCorners()[i].y, s.y, 0.01f) << i;
+    }
+    Vector2 centre = ring.rectTransform().screenRect().center();
+    EXPECT_EQ(ui().Raycast(centre), nullptr);
+    Vector2 local;
+    ASSERT_TRUE(ring.rectTransform().ScreenToLocalPoint(centre, local));
+    EXPECT_NEAR(local.x, 0, 0.05f);
+    EXPECT_NEAR(local.y, 0, 0.05f);
+}
+
+TEST_F(UiTest, ScreenSpaceCameraCanvasFillsTheCameraViewport) {
+    auto& camObject = GameObject::Create("UiCamera");
+    Camera& camera = camObject.AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.rect = {0, 0.5f, 1, 0.5f};  // the upper half of the screen
+    Canvas& canvas = MakeCanvas();
+    canvas.renderMode = RenderMode::ScreenSpaceCamera;
+    canvas.SetWorldCamera(&camera);
+    canvas.gameObject().GetComponent<CanvasScaler>()->matchWidthOrHeight = 1;
+    RectTransform& full = MakeElement(canvas.gameObject(), "Full", {0, 0});
+    full.Stretch();
+    ui().UpdateLayout();
+    EXPECT_NEAR(canvas.scaleFactor(), 0.5f, 1e-5f);
+    ExpectCorners(full.screenCorners(), {0, 960, 1080, 960});
+}
