@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/di/Register.h"
 #include "game/Reward/IGameRewardService.h"
 #include "packages/userprofile/UserProfile.h"
 
@@ -17,7 +18,7 @@ public:
 // Credits rewards to the profile's wallet, under the wallet id of each resource type.
 class GameRewardService : public IGameRewardService {
 public:
-    explicit GameRewardService(com::velmoor::userprofile::UserProfile& userProfile);
+    DI_INJECT(GameRewardService(com::velmoor::userprofile::UserProfile& userProfile));
 
     // A change that would take the wallet below 0 is refused by the profile, silently.
     // Throws RewardException for a type without a wallet id.
@@ -27,5 +28,6 @@ private:
     com::velmoor::userprofile::UserProfile& _userProfile;
     std::map<GameResourceType, std::string> _resourceMap;
 };
+DI_REGISTER(GameRewardService, IGameRewardService);
 
 }  // namespace Reward

@@ -1,16 +1,17 @@
 #pragma once
+#include <memory>
+
+#include "game/Reward/RewardConfig.h"
 
 namespace Reward {
-
-struct RewardConfig;
 
 // The reward of the level loaded in the game scene.
 class ILevelRewardProvider {
 public:
     virtual ~ILevelRewardProvider() = default;
     // None until the level's preload sets it.
-    virtual const RewardConfig* Reward() const = 0;
-    virtual void SetReward(const RewardConfig* config) = 0;
+    virtual const std::shared_ptr<RewardConfig>& Reward() const = 0;
+    virtual void SetReward(std::shared_ptr<RewardConfig> config) = 0;
 };
 
 }  // namespace Reward

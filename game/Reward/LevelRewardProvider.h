@@ -1,16 +1,20 @@
 #pragma once
+#include <memory>
+#include <utility>
+
+#include "engine/di/Register.h"
 #include "game/Reward/ILevelRewardProvider.h"
 
 namespace Reward {
 
 class LevelRewardProvider : public ILevelRewardProvider {
 public:
-    const RewardConfig* Reward() const override { return _currentReward; }
-    void SetReward(const RewardConfig* config) override { _currentReward = config; }
+    const std::shared_ptr<RewardConfig>& Reward() const override { return _currentReward; }
+    void SetReward(std::shared_ptr<RewardConfig> config) override { _currentReward = std::move(config); }
 
 private:
-    // A configuration asset, alive for the whole run.
-    const RewardConfig* _currentReward = nullptr;
+    std::shared_ptr<RewardConfig> _currentReward;
 };
+DI_REGISTER(LevelRewardProvider, ILevelRewardProvider);
 
 }  // namespace Reward

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/di/Register.h"
 #include "packages/savesystem/Runtime/Base/DataContainer.h"
 #include "packages/userprofile/PlayerData.h"
 #include "packages/userprofile/UserInventory.h"
@@ -15,7 +16,7 @@ namespace com::velmoor::userprofile {
 class UserProfile {
 public:
     // Requests UserInventory, then PlayerData, which loads or creates their files.
-    explicit UserProfile(savesystem::Runtime::Base::DataContainer& dataContainer);
+    DI_INJECT(UserProfile(savesystem::Runtime::Base::DataContainer& dataContainer));
     virtual ~UserProfile() = default;
     UserProfile(const UserProfile&) = delete;
     UserProfile& operator=(const UserProfile&) = delete;

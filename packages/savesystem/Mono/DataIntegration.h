@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/di/Register.h"
 #include "packages/savesystem/Runtime/Base/DataContainer.h"
 
 namespace com::velmoor::savesystem::Mono {
@@ -19,5 +20,6 @@ private:
     // Owned by the application context, which outlives every persistent object.
     Runtime::Base::DataContainer* _dataContainer = nullptr;
 };
+DI_REGISTER(DataIntegration);
 
 }  // namespace com::velmoor::savesystem::Mono

@@ -86,8 +86,11 @@ TEST(SceneFiles, InstallerNamesAreCheckedOnceTheContainerRegistersThem) {
         w.db().LoadScene("S");
         ADD_FAILURE();
     } catch (const AssetError& e) {
-        // The container registers its installers, so the unknown name counts as well.
+        // The container's installers are registered in this binary, so the name is checked
+        // as well as the structure.
         ASSERT_EQ(e.problems().size(), 2u);
+        EXPECT_EQ(e.problems()[0].ToString().rfind("scenes/S.json: /installers/0/type: unknown installer 'Nope'", 0), 0u)
+            << e.problems()[0].ToString();
         EXPECT_EQ(e.problems()[1].ToString(), "scenes/S.json: /installers/1/type: the installer has no type");
     }
 }

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/Resources.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "game/Reward/GameRewardService.h"
 #include "game/Reward/LevelRewardProvider.h"
@@ -52,8 +59,41 @@ TEST_F(RewardFixture, ResourceWithoutAWalletIdFailsAndCreditsNothing) {
 TEST(LevelRewardProvider, HoldsTheRewardSetForTheLevel) {
     LevelRewardProvider provider;
     EXPECT_EQ(provider.Reward(), nullptr);
-    RewardConfig config;
-    config.amount = 25;
-    provider.SetReward(&config);
-    EXPECT_EQ(provider.Reward(), &config);
+    auto config = std::make_shared<RewardConfig>();
+    provider.SetReward(config);
+    EXPECT_EQ(provider.Reward(), config);
+}
+
+TEST(RewardConfig, LoadsFromAConfigurationAsset) {
+    const auto assets = std::filesystem::temp_directory_path() / ("lanternfall-reward-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(assets / "configs" / "rewards");
+    std::filesystem::create_directories(assets / "resources" / "prefabs");
+    std::ofstream(assets / "configs" / "rewards" / "Level1.json") << R"({
+      // what the first level pays
+      "type": "RewardConfig",
+      "fields": { "resourceType": "Coins", "amount": 50, "icon": "sprites/coin.png",
+                  "flyResourcePrefab": "prefabs/FlyCoin" } })";
+    std::ofstream(assets / "configs" / "rewards" / "Defaults.json") << R"({ "type": "RewardConfig" })";
+    std::ofstream(assets / "configs" / "rewards" / "Bad.json")
+        << R"({ "type": "RewardConfig", "fields": { "resourceType": "Gems" } })";
+    std::ofstream(assets / "resources" / "prefabs" / "FlyCoin.json") << R"({ "components": [] })";
+    {
+        engine::EngineSettings settings;
+        settings.assetsPath = assets;
+        engine::testing::HeadlessWorld world(settings);
+        auto reward = engine::Resources::LoadConfig<RewardConfig>("rewards/Level1");
+        ASSERT_NE(reward, nullptr);
+        EXPECT_EQ(reward->resourceType, GameResourceType::Coins);
+        EXPECT_EQ(reward->amount, 50);
+        EXPECT_EQ(reward->icon, "sprites/coin.png");
+        EXPECT_EQ(reward->flyResourcePrefab.path(), "prefabs/FlyCoin");
+        EXPECT_NE(reward->flyResourcePrefab.Get(), nullptr);
+
+        auto defaults = engine::Resources::LoadConfig<RewardConfig>("rewards/Defaults");
+        ASSERT_NE(defaults, nullptr);
+        EXPECT_EQ(defaults->amount, 0);
+        EXPECT_TRUE(defaults->flyResourcePrefab.empty());
+        EXPECT_THROW(engine::Resources::LoadConfig("rewards/Bad"), engine::AssetError);
+    }
+    std::filesystem::remove_all(assets);
 }
