@@ -11,6 +11,13 @@
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderInterpolation.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 
 namespace lanternfall::demos {
 namespace {
@@ -81,6 +88,64 @@ GameObject& Hero(Scene& s, const Vector3& position, const Color& body) {
     Part(root, "EyeR", PrimitiveType::Sphere, {0.05f, 0, 0}, Hex(0x202030), {0.11f, 1.36f, -0.3f});
     Part(root, "Cap", PrimitiveType::Cone, {0.3f, 0.35f, 0}, body, {0, 1.72f, 0});
     return root;
+}
+
+// Fills the capture ring over and over, as a hero capturing an object would.
+class RingFiller : public Component {
+public:
+    void Update() override {
+        auto* image = gameObject().GetComponent<ui::Image>();
+        image->SetFillAmount(std::fmod(image->FillAmount() + Time::deltaTime() * 0.4f, 1.0f));
+    }
+};
+
+ui::RectTransform& Element(GameObject& parent, const char* name, Vector2 size, Vector2 anchor, Vector2 position) {
+    auto& go = parent.CreateChild(name);
+    auto& rt = ui::RectTransformOf(go);
+    rt.anchorMin = rt.anchorMax = anchor;
+    rt.sizeDelta = size;
+    rt.anchoredPosition = position;
+    return rt;
+}
+
+// The HUD: a level label, coins, stars and a capture ring; the joystick from its prefab.
+void BuildHud(Scene& s) {
+    auto& canvasGo = s.CreateGameObject("HUD");
+    canvasGo.AddComponent<ui::Canvas>();
+    canvasGo.AddComponent<ui::CanvasScaler>();
+    auto& bar = Element(canvasGo, "TopBar", {1000, 150}, {0.5f, 1}, {0, -110}).gameObject().AddComponent<ui::Image>();
+    bar.sprite = ui::Sprite::Shape(ui::UiShape::RoundedRectangle, 40);
+    bar.color = {0.1f, 0.15f, 0.3f, 0.55f};
+    auto& label = Element(bar.gameObject(), "Level", {500, 120}, {0.5f, 0.5f}, {0, 0}).gameObject().AddComponent<ui::Text>();
+    label.SetText("LEVEL 7");
+    label.fontSize = 72;
+    label.alignment = ui::TextAnchor::MiddleCenter;
+    label.color = {1, 1, 1, 1};
+    auto& coin = Element(bar.gameObject(), "Coin", {90, 90}, {0, 0.5f}, {90, 0}).gameObject().AddComponent<ui::Image>();
+    coin.sprite = ui::Sprite::Shape(ui::UiShape::Coin);
+    coin.color = Hex(0xFFC629);
+    auto& coins = Element(bar.gameObject(), "Coins", {200, 100}, {0, 0.5f}, {250, 0}).gameObject().AddComponent<ui::Text>();
+    coins.SetText("120");
+    coins.fontSize = 60;
+    coins.alignment = ui::TextAnchor::MiddleLeft;
+    coins.color = Hex(0xFFE27A);
+    for (int i = 0; i < 3; ++i) {
+        auto& star = Element(bar.gameObject(), "Star", {80, 80}, {1, 0.5f}, {-260.0f + i * 85, 0}).gameObject().AddComponent<ui::Image>();
+        star.sprite = ui::Sprite::Shape(ui::UiShape::Star);
+        star.color = i < 2 ? Hex(0xFFD23F) : Color{1, 1, 1, 0.35f};
+    }
+    auto& ringBack = Element(canvasGo, "RingBack", {180, 180}, {0.5f, 0.5f}, {-230, 230}).gameObject().AddComponent<ui::Image>();
+    ringBack.sprite = ui::Sprite::Shape(ui::UiShape::Ring, 0.28f);
+    ringBack.color = {1, 1, 1, 0.35f};
+    auto& ring = Element(ringBack.gameObject(), "Ring", {180, 180}, {0.5f, 0.5f}, {0, 0}).gameObject().AddComponent<ui::Image>();
+    ring.sprite = ui::Sprite::Shape(ui::UiShape::Ring, 0.28f);
+    ring.color = Hex(0x4CE27A);
+    ring.type = ui::ImageType::Filled;
+    ring.fillMethod = ui::FillMethod::Radial360;
+    ring.fillOrigin = 2;
+    ring.fillAmount = 0.65f;
+    ring.gameObject().AddComponent<RingFiller>();
+    if (GameObject* input = Resources::Load("prefabs/ui/InputCanvas")) Instantiate(*input);
 }
 
 }  // namespace
@@ -161,6 +226,8 @@ void BuildRenderDemo(Scene& s) {
     dust.startColor = {0.95f, 0.9f, 0.8f, 0.8f};
     dust.sizeOverLifetimeEnd = 2.0f;
     dust.bursts.push_back({0, 8});
+
+    BuildHud(s);
 }
 
 void RegisterRenderDemo(SceneManager& scenes) { scenes.Register("render_demo", {nullptr, BuildRenderDemo}); }

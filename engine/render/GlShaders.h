@@ -301,10 +301,10 @@ void main() {
         shade += 0.18 * clamp(1.0 - length(p / r - vec2(-0.35, 0.35)) * 2.2, 0.0, 1.0);
         color.rgb = min(color.rgb * shade, vec3(1.0));
     } else if (shape == 8) {
-        color *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+        color *= texture(uTexture, vUv);
         d = -1.0;
     } else if (shape == 9) {
-        color.a *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)).r;
+        color.a *= texture(uTexture, vUv).r;
         d = -1.0;
     }
     float alpha = clamp(0.5 - d, 0.0, 1.0) * FillMask(p);
