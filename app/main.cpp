@@ -19,6 +19,7 @@
 #include "engine/render/GlGpuBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "app/demos/AdsDemo.h"
 #include "app/demos/RenderDemo.h"
 
 namespace {
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
 
     engine::Engine engine(settings);
     lanternfall::demos::RegisterRenderDemo(engine.scenes());
+    lanternfall::demos::RegisterAdsDemo(engine.scenes());
     if (window) {
         std::string error;
         auto backend = engine::GlGpuBackend::Create(error);
