@@ -21,6 +21,7 @@
 #include "engine/render/Screenshot.h"
 #include "game/Analytics/Report/AnalyticsReport.h"
 #include "app/demos/AnimationDemo.h"
+#include "app/demos/AdsDemo.h"
 #include "app/demos/RenderDemo.h"
 
 namespace {
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
     }
     lanternfall::demos::RegisterRenderDemo(engine.scenes());
     lanternfall::demos::RegisterAnimationDemo(engine.scenes());
+    lanternfall::demos::RegisterAdsDemo(engine.scenes());
     if (window) {
         std::string error;
         auto backend = engine::GlGpuBackend::Create(error);
