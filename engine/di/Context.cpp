@@ -106,6 +106,7 @@ void ContextModule::BuildApplicationContext() {
             auto& fromProject = assets->project().applicationInstallers;
             std::vector<std::unique_ptr<Installer>> installers;
             for (auto& description : fromProject) {
+                if (_application->skipsProjectInstaller(description.type)) continue;
                 auto installer = InstallerRegistry::Create(description);
                 if (!addedInCode(*installer)) installers.push_back(std::move(installer));
             }

@@ -11,12 +11,12 @@
 #include "engine/di/Context.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/HeadlessWorld.h"
-#include "packages/ads/Runtime/Ads/IAdsService.h"
+#include "packages/ads/Runtime/Services/IAdsService.h"
 
 namespace flowtest {
 
 // Stands in for the ads module in tests: remembers every interstitial request.
-class RecordingAdsService : public com::velmoor::ads::Runtime::Ads::IAdsService {
+class RecordingAdsService : public com::velmoor::ads::Runtime::Services::IAdsService {
 public:
     void Initialize() override {}
     void Dispose() override {}
@@ -36,7 +36,7 @@ class TestAdsInstaller : public engine::di::Installer {
 public:
     explicit TestAdsInstaller(RecordingAdsService& ads) : _ads(ads) {}
     void InstallBindings(engine::di::DiContainer& c) override {
-        c.Bind<com::velmoor::ads::Runtime::Ads::IAdsService>().FromInstance(_ads);
+        c.Bind<com::velmoor::ads::Runtime::Services::IAdsService>().FromInstance(_ads);
     }
 
 private:
@@ -54,7 +54,11 @@ public:
     FlowWorld() : world(GameSettings()) {
         engine::Screen::SetSize(1080, 1920);
         engine::WallClock::SetOverride(1'000'000);
-        engine::di::ContextModule::Get().application().AddInstaller<TestAdsInstaller>(ads);
+        auto& app = engine::di::ContextModule::Get().application();
+        // A recording stand-in answers the level commands' ad requests.
+        app.SkipProjectInstaller("AdsServiceInstaller");
+        app.SkipProjectInstaller("AdsBootstrapInstaller");
+        app.AddInstaller<TestAdsInstaller>(ads);
     }
     ~FlowWorld() { engine::Screen::SetSize(540, 960); }
 

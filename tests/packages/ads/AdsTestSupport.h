@@ -93,6 +93,7 @@ struct AdsRun {
         analytics_test::ConfigureSocial(0);
         MediationSdk::Configure(this->sdkConfig);
         auto& app = engine::di::ContextModule::Get().application();
+        app.UseProjectInstallers(false);  // these runs compose their own application context
         app.AddInstaller<ProfileInstaller>(level);
         analytics_test::AddAnalyticsModule(app);
         app.AddInstaller<com::velmoor::ads::Runtime::Installers::AdsServiceInstaller>(adsConfig);
