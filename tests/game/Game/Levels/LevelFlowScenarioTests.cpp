@@ -159,6 +159,18 @@ TEST_F(LevelFlow, PauseStopsTheTimerAndTheJoystick) {
     EXPECT_TRUE(flow.game().Resolve<GameInput::IInputService>().Joystick().IsActive());
 }
 
+TEST_F(LevelFlow, AGameSceneReplacedWhilePausedLeavesTheClockRunning) {
+    flow.Boot();
+    flow.Drag();
+    flow.game().Resolve<Game::Services::IPauseService>().Pause();
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+    engine::Scene* old = &flow.scene();
+    flow.world.scenes().LoadScene("Game");
+    flow.StepUntilGameScene(old);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(flow.game().Resolve<Game::Services::IPauseService>().IsPause());
+}
+
 // Past the end of the level order, every load draws a level from the generator seeded
 // with 5, which lives as long as the application.
 std::vector<int> RandomPicksOfOneLaunch() {
