@@ -22,6 +22,7 @@
 #include "game/Analytics/Report/AnalyticsReport.h"
 #include "app/demos/AnimationDemo.h"
 #include "app/demos/AdsDemo.h"
+#include "app/demos/PhysicsDemo.h"
 #include "app/demos/RenderDemo.h"
 
 namespace {
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     lanternfall::demos::RegisterRenderDemo(engine.scenes());
     lanternfall::demos::RegisterAnimationDemo(engine.scenes());
     lanternfall::demos::RegisterAdsDemo(engine.scenes());
+    lanternfall::demos::RegisterPhysicsDemo(engine.scenes());
     if (window) {
         std::string error;
         auto backend = engine::GlGpuBackend::Create(error);

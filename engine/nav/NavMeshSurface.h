@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// On a level's root: bakes the navigation mesh from the static colliders below it when
+// it wakes (walkable layers are ground, other layers block as walls). Bakes are cached
+// for the run by cacheKey (the object's name when empty) and the geometry they came
+// from, so loading the same level again does not bake again.
+class NavMeshSurface final : public Component {
+public:
+    const char* TypeName() const override { return "NavMeshSurface"; }
+
+    std::string cacheKey;
+
+    void Awake() override;
+    void OnDestroy() override;
+    // Bakes (or loads from the run's cache) and hands the mesh to the scene.
+    void BuildNavMesh();
+    bool lastBuildFromCache() const { return _fromCache; }
+
+private:
+    bool _fromCache = false;
+};
+
+}  // namespace engine
