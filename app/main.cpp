@@ -21,6 +21,7 @@
 #include "engine/render/Screenshot.h"
 #include "game/Analytics/Report/AnalyticsReport.h"
 #include "app/demos/AnimationDemo.h"
+#include "app/demos/AdsDemo.h"
 #include "app/demos/PhysicsDemo.h"
 #include "app/demos/RenderDemo.h"
 
@@ -98,8 +99,18 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine(settings);
+    engine::AssetDatabase& assets = engine::AssetDatabase::Install(engine);
+    if (opt.validate) return Validate(assets);
+    engine::di::ContextModule::Get();  // scene files name their installers; the contexts listen from here
+    auto& input = engine::input::InputSystem::Get();
+    if (window) input.AttachWindow(*window);
+    if (std::string error; !engine::input::StartScriptedInput(input, opt.inputScript, opt.recordScript, error)) {
+        std::cerr << "lanternfall: " << error << "\n";
+        return 2;
+    }
     lanternfall::demos::RegisterRenderDemo(engine.scenes());
     lanternfall::demos::RegisterAnimationDemo(engine.scenes());
+    lanternfall::demos::RegisterAdsDemo(engine.scenes());
     lanternfall::demos::RegisterPhysicsDemo(engine.scenes());
     if (window) {
         std::string error;
@@ -112,15 +123,6 @@ int main(int argc, char** argv) {
     } else {
         // Headless: the same frame build, recorded by a backend that draws nothing.
         engine::Renderer::Install(std::make_unique<engine::NullGpuBackend>());
-    }
-    engine::AssetDatabase& assets = engine::AssetDatabase::Install(engine);
-    if (opt.validate) return Validate(assets);
-    engine::di::ContextModule::Get();  // scene files name their installers; the contexts listen from here
-    auto& input = engine::input::InputSystem::Get();
-    if (window) input.AttachWindow(*window);
-    if (std::string error; !engine::input::StartScriptedInput(input, opt.inputScript, opt.recordScript, error)) {
-        std::cerr << "lanternfall: " << error << "\n";
-        return 2;
     }
     // The game starts at its loading screen unless a scene is asked for.
     const std::string firstScene = opt.scene.value_or("Loading");

@@ -10,45 +10,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "bench/AllocationCounter.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-std::atomic<int64_t> g_allocations{0};
-}
-
-// g++ inlines these replacements and then flags the malloc/free pairing it sees through
-// every new/delete expression; the pairing is ours and consistent.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 using engine::testing::HeadlessWorld;
+struct AllocationCounter : bench_support::AllocationCounter {
+    AllocationCounter() : bench_support::AllocationCounter("allocs/update") {}
+};
 constexpr float kFrame = 1.0f / 60.0f;
 
-class AllocationCounter {
-public:
-    AllocationCounter() : _start(g_allocations.load()) {}
-    void Report(benchmark::State& state) const {
-        state.counters["allocs/update"] = benchmark::Counter(static_cast<double>(g_allocations.load() - _start),
-                                                             benchmark::Counter::kAvgIterations);
-    }
-
-private:
-    int64_t _start;
-};
 
 // Runs the tween phase alone, frame after frame, once every tween has started.
 void RunUpdates(benchmark::State& state, HeadlessWorld& world, int64_t tweens, int64_t* callbacks = nullptr) {

@@ -274,7 +274,10 @@ public:
     FieldHandle Property(std::string name, V (C::*getter)() const, S (C::*setter)(V)) {
         return AddProperty<std::decay_t<V>>(std::move(name), getter, setter);
     }
+    // A getter by value with a setter by const reference (a const-reference pair takes the
+    // overload above).
     template <class V, class C, class S>
+        requires(!std::is_same_v<V, const std::decay_t<V>&>)
     FieldHandle Property(std::string name, V (C::*getter)() const, S (C::*setter)(const std::decay_t<V>&)) {
         return AddProperty<std::decay_t<V>>(std::move(name), getter, setter);
     }

@@ -94,12 +94,22 @@ ApplicationContext& ContextModule::application() {
 void ContextModule::BuildApplicationContext() {
     if (!_application || _application->_container) return;
     try {
-        if (auto* assets = _engine.GetModule<AssetDatabase>()) {
+        auto* assets = _application->usesProjectInstallers() ? _engine.GetModule<AssetDatabase>() : nullptr;
+        if (assets) {
+            // The project's list runs first; an installer of the same class added in code
+            // (tests, tools) takes the project's one's place.
+            auto& own = _application->_installers;
+            auto addedInCode = [&own](const Installer& candidate) {
+                return std::any_of(own.begin(), own.end(),
+                                   [&](const auto& i) { return typeid(*i) == typeid(candidate); });
+            };
             auto& fromProject = assets->project().applicationInstallers;
             std::vector<std::unique_ptr<Installer>> installers;
-            for (auto& description : fromProject)
-                installers.push_back(InstallerRegistry::Create(description));
-            auto& own = _application->_installers;
+            for (auto& description : fromProject) {
+                if (_application->skipsProjectInstaller(description.type)) continue;
+                auto installer = InstallerRegistry::Create(description);
+                if (!addedInCode(*installer)) installers.push_back(std::move(installer));
+            }
             own.insert(own.begin(), std::make_move_iterator(installers.begin()),
                        std::make_move_iterator(installers.end()));
         }

@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+#include <string>
+#include <vector>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,7 +53,22 @@ private:
 
 // Built before the first scene, kept until the engine shuts down. Its scene objects live
 // in the persistent scene.
-class ApplicationContext : public Context {};
+class ApplicationContext : public Context {
+public:
+    // The project settings' installers run first unless a context composed wholly in code
+    // (a test of one module) turns them off.
+    void UseProjectInstallers(bool use) { _useProjectInstallers = use; }
+    bool usesProjectInstallers() const { return _useProjectInstallers; }
+    // Leaves one of the project's installers out (a test putting a stand-in in its place).
+    void SkipProjectInstaller(std::string name) { _skipped.push_back(std::move(name)); }
+    bool skipsProjectInstaller(const std::string& name) const {
+        return std::find(_skipped.begin(), _skipped.end(), name) != _skipped.end();
+    }
+
+private:
+    bool _useProjectInstallers = true;
+    std::vector<std::string> _skipped;
+};
 
 // One per scene that has installers; built when the scene loads, gone with it.
 class SceneContext : public Context, public SceneSystem {

@@ -22,7 +22,7 @@ struct NavMeshBuildSettings {
     float agentMaxClimb = 0.4f;
     float agentMaxSlope = 45;
     int tileSize = 64;  // cells per tile side
-    std::vector<std::string> walkableLayers{"Default", "Level"};
+    std::vector<std::string> walkableLayers{"Default"};
 
     // Reads the file over the defaults; logs and keeps the defaults on failure.
     bool LoadFile(const std::filesystem::path& file);

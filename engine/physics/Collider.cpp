@@ -137,8 +137,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const Vector3& scale
     return std::make_unique<OwnedMeshShape>(std::move(mesh));
 }
 
-void CompoundCollider::SetBoxes(std::vector<Box> boxes) {
-    _boxes = std::move(boxes);
+void CompoundCollider::SetBoxes(const std::vector<Box>& boxes) {
+    _boxes = boxes;
     ShapeChanged();
 }
 

@@ -109,6 +109,9 @@ class MeshCollider final : public Collider {
 public:
     const char* TypeName() const override { return "MeshCollider"; }
     void SetMesh(std::vector<Vector3> vertices, std::vector<uint32_t> indices);
+    // One side at a time, as a prefab sets them; indices are read in threes.
+    void SetVertices(const std::vector<Vector3>& vertices) { SetMesh(vertices, _indices); }
+    void SetIndices(const std::vector<uint32_t>& indices) { SetMesh(_vertices, indices); }
     const std::vector<Vector3>& vertices() const { return _vertices; }
     const std::vector<uint32_t>& indices() const { return _indices; }
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
@@ -128,7 +131,7 @@ public:
     };
     const char* TypeName() const override { return "CompoundCollider"; }
     const std::vector<Box>& boxes() const { return _boxes; }
-    void SetBoxes(std::vector<Box> boxes);
+    void SetBoxes(const std::vector<Box>& boxes);
     void AddBox(const Box& box);
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
 

@@ -86,6 +86,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend struct ConfigurableJointFields;  // prefabs set connectedBody as a reference
     void LimitsChanged();
     void ConnectionChanged();
 

@@ -9,16 +9,17 @@
 
 namespace engine {
 
-// Project physics settings: layer names by number and which layer pairs collide.
-// Loaded from assets/project/physics.json; a missing or bad file logs an error and
-// leaves the built-in defaults (the same layers the shipped file names).
+struct ProjectSettings;
+
+// The physics side of the project settings: layer names by number and which layer pairs
+// collide, taken from the asset layer's project settings when the physics starts and
+// changeable at run time (Physics::IgnoreLayerCollision).
 class PhysicsSettings {
 public:
     static constexpr int kLayerCount = 32;
 
     PhysicsSettings();
-    // Reads the file over the current values; returns false (and logs why) on failure.
-    bool LoadFile(const std::filesystem::path& file);
+    void Assign(const ProjectSettings& project);
 
     // Layer number of a name, or -1 when no layer has it.
     int NameToLayer(std::string_view name) const;

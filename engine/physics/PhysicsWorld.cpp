@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -56,12 +57,7 @@ void CallComponents(GameObject& o, auto&& call) {
 
 PhysicsModule::PhysicsModule(Engine& engine) {
     gDeactivationTime = kSleepDelay;
-    const auto file = engine.settings().assetsPath / "project" / "physics.json";
-    if (!engine.settings().assetsPath.empty() && std::filesystem::exists(file)) {
-        _settings.LoadFile(file);
-    } else {
-        Log::Warning("{}: no physics settings; using the built-in layers", file.string());
-    }
+    _settings.Assign(AssetDatabase::Current().project());
     auto forScenes = [&engine](auto&& fn) {
         SceneManager& scenes = engine.scenes();
         if (Scene* active = scenes.activeScene())

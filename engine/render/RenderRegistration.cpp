@@ -56,7 +56,6 @@ const ComponentRegistration<Camera> kCamera("Camera", [](auto& type) {
     type.Field("nearClipPlane", &Camera::nearClipPlane);
     type.Field("farClipPlane", &Camera::farClipPlane);
     type.Field("clearFlags", &Camera::clearFlags);
-    type.Field("backgroundColor", &Camera::backgroundColor);
     type.Field("depth", &Camera::depth);
 });
 

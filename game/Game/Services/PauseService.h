@@ -9,6 +9,11 @@ namespace Game::Services {
 // still, while waits in real time go on.
 class PauseService : public IPauseService {
 public:
+    // The game clock never stays stopped after the scene that paused it is gone.
+    ~PauseService() override {
+        if (_isPause) engine::Time::SetTimeScale(1);
+    }
+
     bool IsPause() const override { return _isPause; }
 
     void Pause() override {

@@ -8,14 +8,12 @@ using namespace assets_test;
 
 namespace {
 
-// A scene installer that only keeps its fields, so the scene file's installer list is real.
-class ArrowSceneInstaller : public di::Installer {
-public:
-    explicit ArrowSceneInstaller(const Json& fields) : arrowPrefab(fields.value("arrowPrefab", "")) {}
-    void InstallBindings(di::DiContainer&) override {}
-    std::string arrowPrefab;
+// Installer names in scene files are checked against the registered ones; the scene below
+// names this one.
+struct SceneFileTestInstaller : engine::di::Installer {
+    void InstallBindings(engine::di::DiContainer&) override {}
 };
-DI_INSTALLER(ArrowSceneInstaller);
+DI_INSTALLER(SceneFileTestInstaller);
 
 TEST(SceneFiles, LoadOverSeveralFramesWithRealProgressThenBuildAndWake) {
     AssetWorld w;
@@ -23,7 +21,7 @@ TEST(SceneFiles, LoadOverSeveralFramesWithRealProgressThenBuildAndWake) {
     w.Write("resources/root.json", R"({ "components": [ { "type": "TestRoot" } ] })");
     w.Write("scenes/Game.json", R"({
       // installers go to the container as written
-      "installers": [ { "type": "ArrowSceneInstaller", "fields": { "arrowPrefab": "ui/Arrow" } } ],
+      "installers": [ { "type": "SceneFileTestInstaller", "fields": { "arrowPrefab": "ui/Arrow" } } ],
       "objects": [
         { "name": "Level", "children": [ { "prefab": "root", "name": "Base" }, { "prefab": "hand" } ] },
         { "name": "Grip", "components": [ { "type": "TestGrip", "fields": { "root": "/Level/Base", "hand": "/Level/hand" } } ] }
@@ -52,7 +50,7 @@ TEST(SceneFiles, LoadOverSeveralFramesWithRealProgressThenBuildAndWake) {
     auto* file = scene.GetSystem<SceneFile>();
     ASSERT_NE(file, nullptr);
     ASSERT_EQ(file->installers().size(), 1u);
-    EXPECT_EQ(file->installers()[0].type, "ArrowSceneInstaller");
+    EXPECT_EQ(file->installers()[0].type, "SceneFileTestInstaller");
     EXPECT_EQ(file->installers()[0].fields["arrowPrefab"], "ui/Arrow");
     EXPECT_EQ(file->installers()[0].pointer, "/installers/0");
 
@@ -86,10 +84,10 @@ TEST(SceneFiles, InstallerNamesAreCheckedOnceTheContainerRegistersThem) {
         w.db().LoadScene("S");
         ADD_FAILURE();
     } catch (const AssetError& e) {
-        // The container registers its installers, so unknown names are problems too.
+        // The container's installers are registered in this binary, so the name is checked
+        // as well as the structure.
         ASSERT_EQ(e.problems().size(), 2u);
-        EXPECT_NE(e.problems()[0].ToString().find("scenes/S.json: /installers/0/type: unknown installer 'Nope'"),
-                  std::string::npos)
+        EXPECT_EQ(e.problems()[0].ToString().rfind("scenes/S.json: /installers/0/type: unknown installer 'Nope'", 0), 0u)
             << e.problems()[0].ToString();
         EXPECT_EQ(e.problems()[1].ToString(), "scenes/S.json: /installers/1/type: the installer has no type");
     }

@@ -2,7 +2,6 @@
 // the networks' files read back.
 #include <gtest/gtest.h>
 
-#include "tests/support/HandBuiltApplication.h"
 #include "engine/core/Application.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "game/Analytics/Common/DefaultParameterValues.h"
@@ -59,8 +58,8 @@ engine::EngineSettings SettingsFor(const std::filesystem::path& dataDir) {
 struct GameRun {
     explicit GameRun(const std::filesystem::path& dataDir = {}) : world(SettingsFor(dataDir)) {
         ConfigureSocial(0);
-        testsupport::IgnoreProjectInstallers();
         auto& app = ContextModule::Get().application();
+        app.UseProjectInstallers(false);  // this run composes its own application context
         app.AddInstaller<GameAnalyticsTestTypes::ProfileInstaller>(level);
         AddAnalyticsModule(app);
         app.AddInstaller<Analytics::GameAnalyticsInstaller>();

@@ -1,7 +1,6 @@
 // The whole module as the game binds it: real installer, real SDK stand-ins, files read back.
 #include <gtest/gtest.h>
 
-#include "tests/support/HandBuiltApplication.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "packages/analytics/AppMetricaAnalyticsNetwork.h"
 #include "packages/analytics/FacebookAnalyticsNetworks.h"
@@ -25,7 +24,6 @@ struct AnalyticsModule : ::testing::Test {
     AnalyticsService* service = nullptr;
 
     void Build() {
-        testsupport::IgnoreProjectInstallers();
         AddAnalyticsModule(ContextModule::Get().application());
         ContextModule::Get().BuildApplicationContext();
         service = &Container().Resolve<AnalyticsService>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/HandBuiltApplication.h"
+#include <filesystem>
+
 #include "engine/di/Context.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "game/Infrastructure/UserProfile/ExtendedUserProfileInstaller.h"
@@ -32,8 +33,11 @@ int32_t CoinsInFile() {
 }  // namespace
 
 TEST(SaveSystemInstaller, ProfileAndSaveTriggersWorkThroughTheApplicationContext) {
-    engine::testing::HeadlessWorld world;
-    testsupport::IgnoreProjectInstallers();
+    // An assets folder of its own: the game's project settings would install these too.
+    engine::EngineSettings settings;
+    settings.assetsPath = std::filesystem::temp_directory_path() / "lanternfall-no-assets";
+    std::filesystem::create_directories(settings.assetsPath);
+    engine::testing::HeadlessWorld world(settings);
     auto& app = ContextModule::Get().application();
     app.AddInstaller<SaveSystemInstaller>();
     app.AddInstaller<ExtendedUserProfileInstaller>();

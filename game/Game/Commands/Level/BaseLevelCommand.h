@@ -3,7 +3,7 @@
 
 #include "game/Game/Commands/Base/ICommand.h"
 #include "game/Game/SceneTransition/SceneTransitionController.h"
-#include "packages/ads/Runtime/Ads/IAdsService.h"
+#include "packages/ads/Runtime/Services/IAdsService.h"
 
 namespace Game::Commands::Level {
 
@@ -13,7 +13,7 @@ class BaseLevelCommand : public Base::ICommand {
 public:
     // Without an ads service (a build without the ads module) no interstitial is asked for.
     BaseLevelCommand(SceneTransition::SceneTransitionController& sceneTransitionController,
-                     com::velmoor::ads::Runtime::Ads::IAdsService* adsService)
+                     com::velmoor::ads::Runtime::Services::IAdsService* adsService)
         : _sceneTransitionController(sceneTransitionController), _adsService(adsService) {}
 
     void Execute() override;
@@ -23,7 +23,7 @@ protected:
 
 private:
     SceneTransition::SceneTransitionController& _sceneTransitionController;
-    com::velmoor::ads::Runtime::Ads::IAdsService* _adsService;
+    com::velmoor::ads::Runtime::Services::IAdsService* _adsService;
 };
 
 }  // namespace Game::Commands::Level

@@ -1,0 +1,20 @@
+#include "packages/ads/Runtime/Ads/Analytics/Events/Payloads/VideoAdsAvailablePayload.h"
+
+#include "packages/ads/Runtime/Ads/Analytics/AdsAnalyticsInfo.h"
+#include "packages/ads/Runtime/Ads/Analytics/AnalyticsHelper.h"
+#include "packages/ads/Runtime/Ads/Analytics/ParameterNames.h"
+
+namespace com::velmoor::ads::Runtime::Ads::Analytics::Events::Payloads {
+
+using com::velmoor::analytics::ParameterMap;
+
+std::shared_ptr<ParameterMap> VideoAdsAvailablePayload::Get() {
+    auto map = std::make_shared<ParameterMap>();
+    map->Add(ParameterNames::AdType, std::string(AdsAnalyticsInfo::Rewarded));
+    map->Add(ParameterNames::Placement, _dataProvider.Placement());
+    map->Add(ParameterNames::Connection, AnalyticsHelper::Connection());
+    map->Add(ParameterNames::Result, _dataProvider.Result());
+    return map;
+}
+
+}  // namespace com::velmoor::ads::Runtime::Ads::Analytics::Events::Payloads

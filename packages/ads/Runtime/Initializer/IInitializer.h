@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "packages/ads/Runtime/Interfaces/IDisposable.h"
+#include "packages/ads/Runtime/Interfaces/IInitializable.h"
+
+namespace com::velmoor::ads::Runtime::Initializer {
+
+// Starts the SDK and tells the module when it is ready.
+class IInitializer : public Interfaces::IInitializable, public Interfaces::IDisposable {
+public:
+    engine::Event<> OnInitialize;
+};
+
+}  // namespace com::velmoor::ads::Runtime::Initializer

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Event.h"
+#include "sdk/mediation/AdRecords.h"
+
+namespace sdk::mediation {
+
+// Everything the SDK reports. Raised on the main thread, in a later frame phase than the
+// call that caused them, never inside it. The first argument is the ad unit id.
+struct MediationCallbacks {
+    engine::Event<const AdSdkInitInfo&> OnSdkInitializedEvent;
+
+    struct Interstitial {
+        engine::Event<const std::string&, const AdDetails&> OnAdLoadedEvent;
+        engine::Event<const std::string&, const AdError&> OnAdLoadFailedEvent;
+        engine::Event<const std::string&, const AdError&, const AdDetails&> OnAdDisplayFailedEvent;
+        engine::Event<const std::string&, const AdDetails&> OnAdHiddenEvent;
+        engine::Event<const std::string&, const AdDetails&> OnAdDisplayedEvent;
+        engine::Event<const std::string&, const AdDetails&> OnAdClickedEvent;
+    } Interstitial;
+
+    struct Rewarded {
+        engine::Event<const std::string&, const AdDetails&> OnAdLoadedEvent;
+        engine::Event<const std::string&, const AdError&> OnAdLoadFailedEvent;
+        engine::Event<const std::string&, const AdError&, const AdDetails&> OnAdDisplayFailedEvent;
+        engine::Event<const std::string&, const AdDetails&> OnAdDisplayedEvent;
+        engine::Event<const std::string&, const AdDetails&> OnAdClickedEvent;
+        engine::Event<const std::string&, const AdDetails&> OnAdHiddenEvent;
+        engine::Event<const std::string&, const AdReward&, const AdDetails&> OnAdReceivedRewardEvent;
+    } Rewarded;
+};
+
+}  // namespace sdk::mediation

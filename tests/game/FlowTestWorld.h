@@ -1,0 +1,100 @@
+#pragma once
+// The real game in a headless world: real assets, the real installers, the loading
+// screen first, and an ads service that records what it is asked.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Screen.h"
+#include "engine/di/Context.h"
+#include "engine/input/InputSystem.h"
+#include "engine/testing/HeadlessWorld.h"
+#include "packages/ads/Runtime/Services/IAdsService.h"
+
+namespace flowtest {
+
+// Stands in for the ads module in tests: remembers every interstitial request.
+class RecordingAdsService : public com::velmoor::ads::Runtime::Services::IAdsService {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+    void ShowInterstitial(const std::string& placement, std::function<void(bool)> callback) override {
+        interstitials.push_back(placement);
+        callback(false);
+    }
+    void ShowRewarded(const std::string& placement, std::function<void(bool)> callback) override {
+        rewarded.push_back(placement);
+        callback(false);
+    }
+    std::vector<std::string> interstitials;
+    std::vector<std::string> rewarded;
+};
+
+class TestAdsInstaller : public engine::di::Installer {
+public:
+    explicit TestAdsInstaller(RecordingAdsService& ads) : _ads(ads) {}
+    void InstallBindings(engine::di::DiContainer& c) override {
+        c.Bind<com::velmoor::ads::Runtime::Services::IAdsService>().FromInstance(_ads);
+    }
+
+private:
+    RecordingAdsService& _ads;
+};
+
+inline engine::EngineSettings GameSettings() {
+    engine::EngineSettings settings;
+    settings.assetsPath = LANTERNFALL_ASSETS_DIR;
+    return settings;
+}
+
+class FlowWorld {
+public:
+    FlowWorld() : world(GameSettings()) {
+        engine::Screen::SetSize(1080, 1920);
+        engine::WallClock::SetOverride(1'000'000);
+        auto& app = engine::di::ContextModule::Get().application();
+        // A recording stand-in answers the level commands' ad requests.
+        app.SkipProjectInstaller("AdsServiceInstaller");
+        app.SkipProjectInstaller("AdsBootstrapInstaller");
+        app.AddInstaller<TestAdsInstaller>(ads);
+    }
+    ~FlowWorld() { engine::Screen::SetSize(540, 960); }
+
+    // Opens "Loading" and steps until the game scene has started its level.
+    void Boot() {
+        world.scenes().LoadScene("Loading");
+        StepUntilGameScene(nullptr);
+    }
+    // Steps until a game scene other than previous is active and started (at most 5 s).
+    void StepUntilGameScene(const engine::Scene* previous) {
+        for (int i = 0; i < 300; ++i) {
+            world.Step();
+            engine::Scene* s = world.scenes().activeScene();
+            if (s && s != previous && s->name() == "Game" && !world.scenes().pendingLoad()) return;
+        }
+        ADD_FAILURE() << "the game scene did not start";
+    }
+    engine::Scene& scene() { return world.activeScene(); }
+    engine::di::DiContainer& game() {
+        return engine::di::ContextModule::Get().FindSceneContext(scene())->container();
+    }
+    engine::di::DiContainer& app() { return engine::di::ContextModule::Get().application().container(); }
+
+    // Presses the joystick area in the lower part of the screen and drags upward.
+    void Drag() {
+        auto& input = engine::input::InputSystem::Get();
+        input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerDown, 0, {540, 500}));
+        world.Step();
+        input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerMove, 0, {540, 620}));
+        world.Step();
+        input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerUp, 0, {540, 620}));
+        world.Step();
+    }
+
+    engine::testing::HeadlessWorld world;
+    RecordingAdsService ads;
+};
+
+}  // namespace flowtest
