@@ -3,6 +3,9 @@
 
 #include <vector>
 
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "game/Infrastructure/LateInjection/ILateInjector.h"
 #include "tests/game/Game/Characters/HeroScenario.h"
 
 using engine::Vector3;
@@ -165,4 +168,24 @@ TEST(HeroSwitchService, WithOneHeroSelectNextReselectsItAndStillSwitches) {
     EXPECT_EQ(changes, (std::vector<bool>{false, true}));
     EXPECT_EQ(switches, 1);
     EXPECT_EQ(game.Heroes().SelectedHero(), &hero);
+}
+
+TEST(HeroSwitchService, OfTwoSelectedHeroesTheLastRegisteredIsTheOneSwitchedFrom) {
+    HeroScenario game(1);
+    auto& blue = game.Hero("HeroBlue");
+    // A second hero configured as selected joins late.
+    const engine::GameObject* prefab = engine::Resources::Load("prefabs/Hero");
+    engine::GameObject& copy = engine::Instantiate(*prefab, Vector3(3, 0, -6), engine::Quaternion(1, 0, 0, 0));
+    auto& late = *copy.GetComponent<HeroRoot>();
+    late.Selector()->selected = true;
+    game.Scene().Resolve<Infrastructure::LateInjection::ILateInjector>().Inject(copy);
+    game.world.StepFrames(2);
+
+    EXPECT_EQ(game.Switch().SelectedRoot(), &late);
+    EXPECT_EQ(game.Follow().Target.Get(), &late.transform());
+    EXPECT_EQ(game.Heroes().SelectedHero(), &blue);  // the first registered of the two
+    game.Switch().SelectNext();                      // from the late one to the first, blue
+    EXPECT_FALSE(late.Selector()->Selected());
+    EXPECT_TRUE(blue.Selector()->Selected());
+    EXPECT_EQ(game.Switch().SelectedRoot(), &blue);
 }
