@@ -1,15 +1,9 @@
 #pragma once
-#include <cstdint>
-#include <string>
-#include <utility>
-#include <variant>
-#include <vector>
+#include "sdk/eventlog/EventLog.h"
 
 namespace sdk::appmetrics {
 
-// A parameter value as the SDK accepts it; monostate is a missing (null) value.
-using ParameterValue = std::variant<std::monostate, int32_t, float, bool, std::string>;
-// Event parameters in the order the caller gave them.
-using EventParameters = std::vector<std::pair<std::string, ParameterValue>>;
+using ParameterValue = eventlog::ParameterValue;
+using EventParameters = eventlog::EventParameters;
 
 }  // namespace sdk::appmetrics
