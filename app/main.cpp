@@ -6,6 +6,10 @@
 #include <iostream>
 #include <thread>
 
+#include "app/demos/AdsDemo.h"
+#include "app/demos/AnimationDemo.h"
+#include "app/demos/PhysicsDemo.h"
+#include "app/demos/RenderDemo.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetValidator.h"
 #include "engine/core/Application.h"
@@ -20,15 +24,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "game/Analytics/Report/AnalyticsReport.h"
-#include "app/demos/AnimationDemo.h"
-#include "app/demos/AdsDemo.h"
-#include "app/demos/PhysicsDemo.h"
-#include "app/demos/RenderDemo.h"
 
 namespace {
 
 volatile std::sig_atomic_t g_signalled = 0;
-void OnSignal(int) { g_signalled = 1; }
+void OnSignal(int) {
+    g_signalled = 1;
+}
 
 struct RunLimits {
     std::optional<int64_t> frames;
@@ -51,7 +53,8 @@ int Validate(engine::AssetDatabase& assets) {
                   << " asset file(s) under " << assets.root().string() << "\n";
         return 1;
     }
-    std::cout << "lanternfall: " << report.files << " asset file(s) valid under " << assets.root().string() << "\n";
+    std::cout << "lanternfall: " << report.files << " asset file(s) valid under " << assets.root().string()
+              << "\n";
     return 0;
 }
 
@@ -71,8 +74,8 @@ int main(int argc, char** argv) {
     }
 
     if (opt.analyticsReport) {
-        const std::filesystem::path dataDir = opt.dataDir ? std::filesystem::path(*opt.dataDir)
-                                                          : engine::Application::DefaultDataPath();
+        const std::filesystem::path dataDir =
+            opt.dataDir ? std::filesystem::path(*opt.dataDir) : engine::Application::DefaultDataPath();
         std::cout << Analytics::Report::AnalyticsReport::Summarize(dataDir);
         return 0;
     }
@@ -90,7 +93,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Window> window;
     if (!opt.headless) {
         std::string error;
-        window = engine::Window::Open("Lanternfall", opt.width.value_or(540), opt.height.value_or(960), error);
+        window =
+            engine::Window::Open("Lanternfall", opt.width.value_or(540), opt.height.value_or(960), error);
         if (!window) {
             std::cerr << "lanternfall: cannot open the game window: " << error
                       << "; to play without a window: ./play --headless --frames 600\n";
@@ -104,7 +108,8 @@ int main(int argc, char** argv) {
     engine::di::ContextModule::Get();  // scene files name their installers; the contexts listen from here
     auto& input = engine::input::InputSystem::Get();
     if (window) input.AttachWindow(*window);
-    if (std::string error; !engine::input::StartScriptedInput(input, opt.inputScript, opt.recordScript, error)) {
+    if (std::string error;
+        !engine::input::StartScriptedInput(input, opt.inputScript, opt.recordScript, error)) {
         std::cerr << "lanternfall: " << error << "\n";
         return 2;
     }
@@ -151,10 +156,11 @@ int main(int argc, char** argv) {
         if (window) window->SwapBuffers();
         ++frames;
         gameSeconds += dt;
-        double elapsed = opt.fixedDt ? gameSeconds
-                                                     : std::chrono::duration<double>(Clock::now() - start).count();
+        double elapsed =
+            opt.fixedDt ? gameSeconds : std::chrono::duration<double>(Clock::now() - start).count();
         if (LimitReached(limits, frames, elapsed)) break;
-        if ((!window || !engine::Application::vSync()) && !opt.fixedDt && engine::Application::targetFrameRate() > 0) {
+        if ((!window || !engine::Application::vSync()) && !opt.fixedDt &&
+            engine::Application::targetFrameRate() > 0) {
             auto frameEnd = now + std::chrono::duration<double>(1.0 / engine::Application::targetFrameRate());
             std::this_thread::sleep_until(frameEnd);
         }

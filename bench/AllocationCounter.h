@@ -25,21 +25,32 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace bench_support {
 
 // Allocations between construction and Report(), as the named counter per iteration.
 class AllocationCounter {
 public:
-    explicit AllocationCounter(std::string name = "allocs/iter") : _name(std::move(name)), _start(g_allocations.load()) {}
+    explicit AllocationCounter(std::string name = "allocs/iter")
+        : _name(std::move(name)), _start(g_allocations.load()) {}
     void Report(benchmark::State& state) const {
-        state.counters[_name] =
-            benchmark::Counter(static_cast<double>(g_allocations.load() - _start), benchmark::Counter::kAvgIterations);
+        state.counters[_name] = benchmark::Counter(static_cast<double>(g_allocations.load() - _start),
+                                                   benchmark::Counter::kAvgIterations);
     }
 
 private:

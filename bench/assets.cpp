@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetValidator.h"
@@ -72,7 +72,8 @@ std::string Unit() {
 class BenchAssets {
 public:
     BenchAssets() {
-        _dir = std::filesystem::temp_directory_path() / ("lanternfall-bench-assets-" + std::to_string(::getpid()));
+        _dir = std::filesystem::temp_directory_path() /
+               ("lanternfall-bench-assets-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_dir);
         Write("resources/units/Unit.json", Unit());
         // The level places 30 units: 300 objects, 900 components, in a short file; the flat
@@ -80,7 +81,8 @@ public:
         std::string units;
         for (int i = 0; i < 30; ++i) {
             if (i) units += ",";
-            units += fmt::format(R"({{ "prefab": "units/Unit", "transform": {{ "position": [{}, 0, 0] }} }})", i);
+            units +=
+                fmt::format(R"({{ "prefab": "units/Unit", "transform": {{ "position": [{}, 0, 0] }} }})", i);
         }
         Write("resources/levels/Level.json", R"({ "name": "Level", "children": [)" + units + "] }");
         std::string flat;
@@ -137,8 +139,12 @@ void LevelCold(benchmark::State& state, const char* path) {
     state.counters["objects"] = static_cast<double>(objects);
 }
 
-void BM_LevelParseAndInstantiateCold(benchmark::State& state) { LevelCold(state, "levels/Level"); }
-void BM_FlatLevelParseAndInstantiateCold(benchmark::State& state) { LevelCold(state, "levels/Flat"); }
+void BM_LevelParseAndInstantiateCold(benchmark::State& state) {
+    LevelCold(state, "levels/Level");
+}
+void BM_FlatLevelParseAndInstantiateCold(benchmark::State& state) {
+    LevelCold(state, "levels/Flat");
+}
 
 void BM_LevelInstantiateFromCache(benchmark::State& state) {
     Assets();

@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/async/Routine.h"
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
@@ -14,7 +15,6 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/HeadlessWorld.h"
-#include "bench/AllocationCounter.h"
 
 namespace {
 

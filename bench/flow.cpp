@@ -32,7 +32,8 @@ double StepUntilGame(engine::testing::HeadlessWorld& world, const engine::Scene*
     for (int i = 0; i < 600 && !GameStarted(world, previous); ++i) {
         const auto t0 = std::chrono::steady_clock::now();
         world.Step();
-        longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        longest =
+            std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     return longest;
 }

@@ -70,7 +70,8 @@ void Report(benchmark::State& state, std::vector<double>& micros) {
     double sum = 0;
     for (double m : micros) sum += m;
     state.counters["mean_ms"] = sum / double(micros.size()) / 1000.0;
-    state.counters["p99_ms"] = micros[std::min(micros.size() - 1, size_t(double(micros.size()) * 0.99))] / 1000.0;
+    state.counters["p99_ms"] =
+        micros[std::min(micros.size() - 1, size_t(double(micros.size()) * 0.99))] / 1000.0;
 }
 
 template <double Dt>
@@ -81,7 +82,8 @@ void BM_HeroLevel(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         level.Frame(Dt);
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     Report(state, micros);
 }
@@ -89,8 +91,18 @@ void BM_HeroLevel(benchmark::State& state) {
 }  // namespace
 
 // One frame of 1/60 s (some frames run a fixed step, some none).
-BENCHMARK_TEMPLATE(BM_HeroLevel, 1.0 / 60.0)->Name("HeroesPerFrame")->Arg(5)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_HeroLevel, 1.0 / 60.0)
+    ->Name("HeroesPerFrame")
+    ->Arg(5)
+    ->Arg(50)
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond);
 // A frame of exactly one fixed step (0.02 s).
-BENCHMARK_TEMPLATE(BM_HeroLevel, 0.02)->Name("HeroesPerFixedStep")->Arg(5)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_HeroLevel, 0.02)
+    ->Name("HeroesPerFixedStep")
+    ->Arg(5)
+    ->Arg(50)
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -42,7 +42,8 @@ GameObject& BuildLevel(Scene& scene) {
 
 NavMeshInput LevelInput() {
     NavMeshInput input;
-    input.AddBox(math::TRS(Vector3(0, -0.5f, 0), math::Identity(), Vector3(1)), Vector3(kHalf, 0.5f, kHalf), true);
+    input.AddBox(math::TRS(Vector3(0, -0.5f, 0), math::Identity(), Vector3(1)), Vector3(kHalf, 0.5f, kHalf),
+                 true);
     for (int i = 0; i < 40; ++i)
         input.AddBox(math::TRS(ObstacleAt(i), math::Identity(), Vector3(1)), Vector3(0.6f, 1, 0.6f), true);
     return input;

@@ -128,7 +128,8 @@ void PlainBulletStep(benchmark::State& state) {
         auto t = std::make_unique<btCollisionObject>();
         t->setCollisionShape(&triggerShape);
         t->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
-        t->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_KINEMATIC_OBJECT);
+        t->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                             btCollisionObject::CF_KINEMATIC_OBJECT);
         t->forceActivationState(DISABLE_DEACTIVATION);
         world.addCollisionObject(t.get());
         triggers.push_back(std::move(t));
@@ -138,7 +139,8 @@ void PlainBulletStep(benchmark::State& state) {
         btRigidBody& a = *bodies[size_t(2 * j)];
         btRigidBody& b = *bodies[size_t(2 * j + 1)];
         btTransform frameB = b.getWorldTransform().inverse() * a.getWorldTransform();
-        auto c = std::make_unique<btGeneric6DofSpring2Constraint>(a, b, btTransform::getIdentity(), frameB, RO_XYZ);
+        auto c = std::make_unique<btGeneric6DofSpring2Constraint>(a, b, btTransform::getIdentity(), frameB,
+                                                                  RO_XYZ);
         for (int axis = 0; axis < 3; ++axis) c->setLimit(axis, -0.3f, 0.3f);
         for (int axis = 3; axis < 6; ++axis) c->setLimit(axis, 0, 0);
         c->setOverrideNumSolverIterations(40);  // as the engine gives its joints

@@ -26,8 +26,8 @@ void BuildLevel(Scene& s) {
     cam.transform().SetEulerAngles({42, 0, 0});
     cam.AddComponent<Camera>();
     s.CreateGameObject("Sun").AddComponent<DirectionalLight>().transform().SetEulerAngles({50, -30, 0});
-    const PrimitiveType types[] = {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule,
-                                   PrimitiveType::Cylinder, PrimitiveType::Cone, PrimitiveType::RoundedBox};
+    const PrimitiveType types[] = {PrimitiveType::Box,      PrimitiveType::Sphere, PrimitiveType::Capsule,
+                                   PrimitiveType::Cylinder, PrimitiveType::Cone,   PrimitiveType::RoundedBox};
     for (int i = 0; i < 300; ++i) {
         auto& go = s.CreateGameObject("Prop");
         go.transform().SetPosition({(i % 20) * 1.2f - 12, 0.5f, (i / 20) * 1.2f - 8});

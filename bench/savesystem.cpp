@@ -69,7 +69,8 @@ void BM_SaveThreeRecordsWithoutFlush(benchmark::State& state) {
     for (auto _ : state) {
         inventory.AddItem("Coins", 1);
         for (const auto* record : records)
-            AtomicFile::Write(DataContainer::PathFor(*record), record->SerializeData(), /*flushToDisk=*/false);
+            AtomicFile::Write(DataContainer::PathFor(*record), record->SerializeData(),
+                              /*flushToDisk=*/false);
     }
 }
 BENCHMARK(BM_SaveThreeRecordsWithoutFlush)->Unit(benchmark::kMillisecond)->UseRealTime();

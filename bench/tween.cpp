@@ -8,9 +8,9 @@
 #include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/HeadlessWorld.h"
-#include "bench/AllocationCounter.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -20,7 +20,6 @@ struct AllocationCounter : bench_support::AllocationCounter {
     AllocationCounter() : bench_support::AllocationCounter("allocs/update") {}
 };
 constexpr float kFrame = 1.0f / 60.0f;
-
 
 // Runs the tween phase alone, frame after frame, once every tween has started.
 void RunUpdates(benchmark::State& state, HeadlessWorld& world, int64_t tweens, int64_t* callbacks = nullptr) {

@@ -131,8 +131,10 @@ void BM_Hud60ElementsDrawList(benchmark::State& state) {
     fill.fillAmount = 0.3f;
     elements += 3;
     for (; elements < 60; ++elements)
-        Element(root, "Decor", {40, 40}, {elements * 10.0f - 400, -300}).gameObject().AddComponent<Image>().sprite =
-            Sprite::Shape(UiShape::Coin);
+        Element(root, "Decor", {40, 40}, {elements * 10.0f - 400, -300})
+            .gameObject()
+            .AddComponent<Image>()
+            .sprite = Sprite::Shape(UiShape::Coin);
 
     UiDrawList list;
     int frameNo = 0;

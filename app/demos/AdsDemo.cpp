@@ -21,16 +21,21 @@ void BuildAdsDemo(engine::Scene& scene) {
         return;
     }
     auto& callbacks = MediationSdk::Callbacks();
-    callbacks.OnSdkInitializedEvent.Subscribe(
-        [config](const sdk::mediation::AdSdkInitInfo&) { MediationSdk::LoadInterstitial(config->InterstitialAdUnitId); });
+    callbacks.OnSdkInitializedEvent.Subscribe([config](const sdk::mediation::AdSdkInitInfo&) {
+        MediationSdk::LoadInterstitial(config->InterstitialAdUnitId);
+    });
     callbacks.Interstitial.OnAdLoadedEvent.Subscribe(
-        [](const std::string& adUnitId, const sdk::mediation::AdDetails&) { MediationSdk::ShowInterstitial(adUnitId); });
+        [](const std::string& adUnitId, const sdk::mediation::AdDetails&) {
+            MediationSdk::ShowInterstitial(adUnitId);
+        });
     MediationSdk::SetSdkKey(config->AdapterSdkKey);
     MediationSdk::InitializeSdk();
 }
 
 }  // namespace
 
-void RegisterAdsDemo(engine::SceneManager& scenes) { scenes.Register("ads_demo", {nullptr, BuildAdsDemo}); }
+void RegisterAdsDemo(engine::SceneManager& scenes) {
+    scenes.Register("ads_demo", {nullptr, BuildAdsDemo});
+}
 
 }  // namespace lanternfall::demos

@@ -25,7 +25,8 @@ GameObject& Bone(GameObject& parent, const char* name, const Vector3& local) {
     return bone;
 }
 
-void Piece(GameObject& bone, PrimitiveType type, const Vector3& size, const Color& color, const Vector3& offset) {
+void Piece(GameObject& bone, PrimitiveType type, const Vector3& size, const Color& color,
+           const Vector3& offset) {
     auto& piece = bone.CreateChild("Mesh");
     piece.transform().SetLocalPosition(offset);
     AddPrimitive(piece, type, size, color);
@@ -109,7 +110,8 @@ void BuildAnimationDemo(Scene& s) {
     sun.AddComponent<DirectionalLight>();
     auto& ground = s.CreateGameObject("Ground");
     ground.transform().SetPosition({0, -0.25f, 2.0f});
-    AddPrimitive(ground, PrimitiveType::RoundedBox, {14, 0.5f, 16}, Hex(0x8FD16A), 0.3f).material->smoothness = 0.1f;
+    AddPrimitive(ground, PrimitiveType::RoundedBox, {14, 0.5f, 16}, Hex(0x8FD16A), 0.3f)
+        .material->smoothness = 0.1f;
 
     auto& walker = BuildHero(s, "Walker", {-1.3f, 0, 1.8f}, Hex(0xE85D5D));
     auto& stroll = walker.gameObject().AddComponent<Stroll>();
@@ -139,6 +141,8 @@ void BuildAnimationDemo(Scene& s) {
     starter.dancer = Ref<Animator>(&dancer);
 }
 
-void RegisterAnimationDemo(SceneManager& scenes) { scenes.Register("animation_demo", {nullptr, BuildAnimationDemo}); }
+void RegisterAnimationDemo(SceneManager& scenes) {
+    scenes.Register("animation_demo", {nullptr, BuildAnimationDemo});
+}
 
 }  // namespace lanternfall::demos

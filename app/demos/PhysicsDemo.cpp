@@ -92,6 +92,8 @@ void Build(Scene& scene) {
 
 }  // namespace
 
-void RegisterPhysicsDemo(SceneManager& scenes) { scenes.Register("physics_demo", SceneDescription{nullptr, Build}); }
+void RegisterPhysicsDemo(SceneManager& scenes) {
+    scenes.Register("physics_demo", SceneDescription{nullptr, Build});
+}
 
 }  // namespace lanternfall::demos

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -11,8 +13,6 @@
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderInterpolation.h"
-#include "engine/assets/Instantiate.h"
-#include "engine/assets/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -70,8 +70,8 @@ GameObject& Prop(Scene& s, const char* name, PrimitiveType type, const Vector3& 
     return go;
 }
 
-GameObject& Part(GameObject& parent, const char* name, PrimitiveType type, const Vector3& size, const Color& color,
-                 const Vector3& localPosition, float extra = 0) {
+GameObject& Part(GameObject& parent, const char* name, PrimitiveType type, const Vector3& size,
+                 const Color& color, const Vector3& localPosition, float extra = 0) {
     GameObject& go = parent.CreateChild(name);
     go.transform().SetLocalPosition(localPosition);
     AddPrimitive(go, type, size, color, extra);
@@ -99,7 +99,8 @@ public:
     }
 };
 
-ui::RectTransform& Element(GameObject& parent, const char* name, Vector2 size, Vector2 anchor, Vector2 position) {
+ui::RectTransform& Element(GameObject& parent, const char* name, Vector2 size, Vector2 anchor,
+                           Vector2 position) {
     auto& go = parent.CreateChild(name);
     auto& rt = ui::RectTransformOf(go);
     rt.anchorMin = rt.anchorMax = anchor;
@@ -113,31 +114,44 @@ void BuildHud(Scene& s) {
     auto& canvasGo = s.CreateGameObject("HUD");
     canvasGo.AddComponent<ui::Canvas>();
     canvasGo.AddComponent<ui::CanvasScaler>();
-    auto& bar = Element(canvasGo, "TopBar", {1000, 150}, {0.5f, 1}, {0, -110}).gameObject().AddComponent<ui::Image>();
+    auto& bar =
+        Element(canvasGo, "TopBar", {1000, 150}, {0.5f, 1}, {0, -110}).gameObject().AddComponent<ui::Image>();
     bar.sprite = ui::Sprite::Shape(ui::UiShape::RoundedRectangle, 40);
     bar.color = {0.1f, 0.15f, 0.3f, 0.55f};
-    auto& label = Element(bar.gameObject(), "Level", {500, 120}, {0.5f, 0.5f}, {0, 0}).gameObject().AddComponent<ui::Text>();
+    auto& label = Element(bar.gameObject(), "Level", {500, 120}, {0.5f, 0.5f}, {0, 0})
+                      .gameObject()
+                      .AddComponent<ui::Text>();
     label.SetText("LEVEL 7");
     label.fontSize = 72;
     label.alignment = ui::TextAnchor::MiddleCenter;
     label.color = {1, 1, 1, 1};
-    auto& coin = Element(bar.gameObject(), "Coin", {90, 90}, {0, 0.5f}, {90, 0}).gameObject().AddComponent<ui::Image>();
+    auto& coin = Element(bar.gameObject(), "Coin", {90, 90}, {0, 0.5f}, {90, 0})
+                     .gameObject()
+                     .AddComponent<ui::Image>();
     coin.sprite = ui::Sprite::Shape(ui::UiShape::Coin);
     coin.color = Hex(0xFFC629);
-    auto& coins = Element(bar.gameObject(), "Coins", {200, 100}, {0, 0.5f}, {250, 0}).gameObject().AddComponent<ui::Text>();
+    auto& coins = Element(bar.gameObject(), "Coins", {200, 100}, {0, 0.5f}, {250, 0})
+                      .gameObject()
+                      .AddComponent<ui::Text>();
     coins.SetText("120");
     coins.fontSize = 60;
     coins.alignment = ui::TextAnchor::MiddleLeft;
     coins.color = Hex(0xFFE27A);
     for (int i = 0; i < 3; ++i) {
-        auto& star = Element(bar.gameObject(), "Star", {80, 80}, {1, 0.5f}, {-260.0f + i * 85, 0}).gameObject().AddComponent<ui::Image>();
+        auto& star = Element(bar.gameObject(), "Star", {80, 80}, {1, 0.5f}, {-260.0f + i * 85, 0})
+                         .gameObject()
+                         .AddComponent<ui::Image>();
         star.sprite = ui::Sprite::Shape(ui::UiShape::Star);
         star.color = i < 2 ? Hex(0xFFD23F) : Color{1, 1, 1, 0.35f};
     }
-    auto& ringBack = Element(canvasGo, "RingBack", {180, 180}, {0.5f, 0.5f}, {-230, 230}).gameObject().AddComponent<ui::Image>();
+    auto& ringBack = Element(canvasGo, "RingBack", {180, 180}, {0.5f, 0.5f}, {-230, 230})
+                         .gameObject()
+                         .AddComponent<ui::Image>();
     ringBack.sprite = ui::Sprite::Shape(ui::UiShape::Ring, 0.28f);
     ringBack.color = {1, 1, 1, 0.35f};
-    auto& ring = Element(ringBack.gameObject(), "Ring", {180, 180}, {0.5f, 0.5f}, {0, 0}).gameObject().AddComponent<ui::Image>();
+    auto& ring = Element(ringBack.gameObject(), "Ring", {180, 180}, {0.5f, 0.5f}, {0, 0})
+                     .gameObject()
+                     .AddComponent<ui::Image>();
     ring.sprite = ui::Sprite::Shape(ui::UiShape::Ring, 0.28f);
     ring.color = Hex(0x4CE27A);
     ring.type = ui::ImageType::Filled;
@@ -163,18 +177,21 @@ void BuildRenderDemo(Scene& s) {
     sun.AddComponent<DirectionalLight>();
 
     // The level: a soft green island on a sandy base.
-    Prop(s, "Ground", PrimitiveType::RoundedBox, {12, 1, 14}, Hex(0x8FD16A), {0, -0.5f, 0}, 0.4f).GetComponent<MeshRenderer>()
+    Prop(s, "Ground", PrimitiveType::RoundedBox, {12, 1, 14}, Hex(0x8FD16A), {0, -0.5f, 0}, 0.4f)
+        .GetComponent<MeshRenderer>()
         ->material->smoothness = 0.1f;
     Prop(s, "Base", PrimitiveType::RoundedBox, {12.6f, 1.2f, 14.6f}, Hex(0xF2D49B), {0, -1.2f, 0}, 0.5f);
 
     // A crate with an outline: the object a hero could take.
-    auto& crate = Prop(s, "Crate", PrimitiveType::RoundedBox, {1.4f, 1.4f, 1.4f}, Hex(0xE8934A), {-2.2f, 0.7f, 0.5f}, 0.12f);
+    auto& crate = Prop(s, "Crate", PrimitiveType::RoundedBox, {1.4f, 1.4f, 1.4f}, Hex(0xE8934A),
+                       {-2.2f, 0.7f, 0.5f}, 0.12f);
     auto& outline = crate.AddComponent<Outline>();
     outline.SetOutlineWidth(0.08f);
     outline.SetOutlineColor(Hex(0xFFFFFF));
 
     // A shining treasure chest.
-    auto& chest = Prop(s, "Chest", PrimitiveType::RoundedBox, {1.6f, 1.0f, 1.0f}, Hex(0x4AA3E8), {2.3f, 0.5f, 1.6f}, 0.15f);
+    auto& chest = Prop(s, "Chest", PrimitiveType::RoundedBox, {1.6f, 1.0f, 1.0f}, Hex(0x4AA3E8),
+                       {2.3f, 0.5f, 1.6f}, 0.15f);
     chest.AddComponent<ShineSweep>();
     auto& chestOutline = chest.AddComponent<Outline>();
     chestOutline.SetOutlineWidth(0.06f);
@@ -230,6 +247,8 @@ void BuildRenderDemo(Scene& s) {
     BuildHud(s);
 }
 
-void RegisterRenderDemo(SceneManager& scenes) { scenes.Register("render_demo", {nullptr, BuildRenderDemo}); }
+void RegisterRenderDemo(SceneManager& scenes) {
+    scenes.Register("render_demo", {nullptr, BuildRenderDemo});
+}
 
 }  // namespace lanternfall::demos

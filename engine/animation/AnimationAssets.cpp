@@ -25,8 +25,10 @@ Cache& TheCache() {
 
 std::string RelativeFile(std::string_view path) {
     std::string p(path);
-    if (p.empty() || p.front() == '/' || p.find('\\') != std::string::npos || p.find("..") != std::string::npos)
-        throw AssetError("animation/" + p, "", "animation paths are relative and stay inside the assets folder");
+    if (p.empty() || p.front() == '/' || p.find('\\') != std::string::npos ||
+        p.find("..") != std::string::npos)
+        throw AssetError("animation/" + p, "",
+                         "animation paths are relative and stay inside the assets folder");
     return "animation/" + p + ".json";
 }
 
@@ -55,13 +57,15 @@ Vector3 ReadVector(const json& j, const std::string& file, const std::string& pt
 }
 
 template <class E>
-E ReadEnum(const json& j, const std::map<std::string, E>& names, const std::string& file, const std::string& ptr) {
+E ReadEnum(const json& j, const std::map<std::string, E>& names, const std::string& file,
+           const std::string& ptr) {
     if (!j.is_string()) Fail(file, ptr, "expected a name");
     auto it = names.find(j.get<std::string>());
     if (it == names.end()) {
         std::vector<std::string> known;
         for (auto& [n, v] : names) known.push_back(n);
-        Fail(file, ptr, "unknown value '" + j.get<std::string>() + "'" + DidYouMean(j.get<std::string>(), known));
+        Fail(file, ptr,
+             "unknown value '" + j.get<std::string>() + "'" + DidYouMean(j.get<std::string>(), known));
     }
     return it->second;
 }
@@ -75,23 +79,25 @@ void CheckKeys(const json& j, std::initializer_list<const char*> known, const st
             Fail(file, ptr + "/" + key, "unknown field '" + key + "'" + DidYouMean(key, names));
 }
 
-float ReadFloat(const json& j, const char* key, float fallback, const std::string& file, const std::string& ptr) {
+float ReadFloat(const json& j, const char* key, float fallback, const std::string& file,
+                const std::string& ptr) {
     if (!j.contains(key)) return fallback;
     if (!j[key].is_number()) Fail(file, ptr + "/" + key, "expected a number");
     return j[key].get<float>();
 }
 
-const std::map<std::string, ClipProperty> kProperties{
-    {"position", ClipProperty::Position}, {"rotation", ClipProperty::Rotation}, {"scale", ClipProperty::Scale}};
+const std::map<std::string, ClipProperty> kProperties{{"position", ClipProperty::Position},
+                                                      {"rotation", ClipProperty::Rotation},
+                                                      {"scale", ClipProperty::Scale}};
 const std::map<std::string, ClipInterpolation> kInterpolations{{"Linear", ClipInterpolation::Linear},
                                                                {"Smooth", ClipInterpolation::Smooth}};
 const std::map<std::string, AnimatorParameterType> kParamTypes{{"Float", AnimatorParameterType::Float},
                                                                {"Int", AnimatorParameterType::Int},
                                                                {"Bool", AnimatorParameterType::Bool},
                                                                {"Trigger", AnimatorParameterType::Trigger}};
-const std::map<std::string, ConditionMode> kModes{{"If", ConditionMode::If},           {"IfNot", ConditionMode::IfNot},
-                                                  {"Greater", ConditionMode::Greater}, {"Less", ConditionMode::Less},
-                                                  {"Equals", ConditionMode::Equals},   {"NotEqual", ConditionMode::NotEqual}};
+const std::map<std::string, ConditionMode> kModes{
+    {"If", ConditionMode::If},     {"IfNot", ConditionMode::IfNot},   {"Greater", ConditionMode::Greater},
+    {"Less", ConditionMode::Less}, {"Equals", ConditionMode::Equals}, {"NotEqual", ConditionMode::NotEqual}};
 
 AnimatorTransition ReadTransition(const json& t, const AnimatorController& c, const AnimatorLayer& layer,
                                   const std::string& file, const std::string& ptr) {
@@ -149,14 +155,16 @@ std::shared_ptr<AnimationClip> AnimationAssets::ParseClip(const json& j, const s
     clip->length = ReadFloat(j, "length", 1, file, "");
     if (clip->length <= 0) Fail(file, "/length", "the length must be positive");
     clip->loop = j.value("loop", true);
-    if (j.contains("interpolation")) clip->interpolation = ReadEnum(j["interpolation"], kInterpolations, file, "/interpolation");
+    if (j.contains("interpolation"))
+        clip->interpolation = ReadEnum(j["interpolation"], kInterpolations, file, "/interpolation");
     const json& tracks = j.value("tracks", json::array());
     for (size_t i = 0; i < tracks.size(); ++i) {
         std::string ptr = "/tracks/" + std::to_string(i);
         CheckKeys(tracks[i], {"path", "property", "keys"}, file, ptr);
         ClipTrack track;
         track.path = tracks[i].value("path", std::string());
-        track.property = ReadEnum(tracks[i].value("property", json("position")), kProperties, file, ptr + "/property");
+        track.property =
+            ReadEnum(tracks[i].value("property", json("position")), kProperties, file, ptr + "/property");
         const json& keys = tracks[i].value("keys", json::array());
         if (keys.empty()) Fail(file, ptr + "/keys", "a track needs at least one key [time, [x, y, z]]");
         for (size_t k = 0; k < keys.size(); ++k) {
@@ -164,7 +172,8 @@ std::shared_ptr<AnimationClip> AnimationAssets::ParseClip(const json& j, const s
             if (!keys[k].is_array() || keys[k].size() != 2 || !keys[k][0].is_number())
                 Fail(file, kp, "expected [time, [x, y, z]]");
             float time = keys[k][0].get<float>();
-            if (!track.times.empty() && time < track.times.back()) Fail(file, kp, "key times must not go down");
+            if (!track.times.empty() && time < track.times.back())
+                Fail(file, kp, "key times must not go down");
             if (time < 0 || time > clip->length + 1e-4f) Fail(file, kp, "key time outside the clip");
             Vector3 v = ReadVector(keys[k][1], file, kp + "/1");
             track.times.push_back(time);
@@ -210,11 +219,15 @@ std::shared_ptr<AnimatorController> AnimationAssets::ParseController(const json&
         p.type = ReadEnum(params[i].value("type", json("Float")), kParamTypes, file, ptr + "/type");
         if (params[i].contains("default")) {
             const json& d = params[i]["default"];
-            if (d.is_boolean()) p.defaultBool = d.get<bool>();
-            else if (d.is_number()) p.defaultFloat = d.get<float>(), p.defaultInt = d.get<int>();
-            else Fail(file, ptr + "/default", "expected a number or a bool");
+            if (d.is_boolean())
+                p.defaultBool = d.get<bool>();
+            else if (d.is_number())
+                p.defaultFloat = d.get<float>(), p.defaultInt = d.get<int>();
+            else
+                Fail(file, ptr + "/default", "expected a number or a bool");
         }
-        if (c->FindParameter(p.hash) >= 0) Fail(file, ptr + "/name", "parameter '" + p.name + "' is declared twice");
+        if (c->FindParameter(p.hash) >= 0)
+            Fail(file, ptr + "/name", "parameter '" + p.name + "' is declared twice");
         c->parameters.push_back(p);
     }
     const json& layers = j.value("layers", json::array());
@@ -236,10 +249,12 @@ std::shared_ptr<AnimatorController> AnimationAssets::ParseController(const json&
             AnimatorState state;
             state.name = s.value("name", std::string());
             if (state.name.empty()) Fail(file, sp + "/name", "a state needs a name");
-            if (layer.FindState(state.name) >= 0) Fail(file, sp + "/name", "state '" + state.name + "' is declared twice");
+            if (layer.FindState(state.name) >= 0)
+                Fail(file, sp + "/name", "state '" + state.name + "' is declared twice");
             state.hash = Animator::StringToHash(state.name);
             state.speed = ReadFloat(s, "speed", 1, file, sp);
-            if (s.contains("clip") == s.contains("blend")) Fail(file, sp, "a state plays either a clip or a blend");
+            if (s.contains("clip") == s.contains("blend"))
+                Fail(file, sp, "a state plays either a clip or a blend");
             if (s.contains("clip")) {
                 state.clip = addClip(s["clip"], sp + "/clip");
             } else {
@@ -247,7 +262,8 @@ std::shared_ptr<AnimatorController> AnimationAssets::ParseController(const json&
                 CheckKeys(b, {"parameter", "motions"}, file, sp + "/blend");
                 std::string pname = b.value("parameter", "");
                 state.blendParameter = c->FindParameter(Animator::StringToHash(pname));
-                if (state.blendParameter < 0 || c->parameters[state.blendParameter].type != AnimatorParameterType::Float)
+                if (state.blendParameter < 0 ||
+                    c->parameters[state.blendParameter].type != AnimatorParameterType::Float)
                     Fail(file, sp + "/blend/parameter", "no float parameter named '" + pname + "'");
                 const json& motions = b.value("motions", json::array());
                 if (motions.empty()) Fail(file, sp + "/blend/motions", "a blend needs motions");
@@ -257,15 +273,17 @@ std::shared_ptr<AnimatorController> AnimationAssets::ParseController(const json&
                     state.blend.push_back({addClip(motions[mi].value("clip", json()), mp + "/clip"),
                                            ReadFloat(motions[mi], "threshold", 0, file, mp)});
                 }
-                std::stable_sort(state.blend.begin(), state.blend.end(),
-                                 [](const BlendMotion& a, const BlendMotion& b2) { return a.threshold < b2.threshold; });
+                std::stable_sort(
+                    state.blend.begin(), state.blend.end(),
+                    [](const BlendMotion& a, const BlendMotion& b2) { return a.threshold < b2.threshold; });
             }
             layer.states.push_back(std::move(state));
         }
         layer.entry = 0;
         if (l.contains("entry")) {
             layer.entry = layer.FindState(l["entry"].get<std::string>());
-            if (layer.entry < 0) Fail(file, lp + "/entry", "no state named '" + l["entry"].get<std::string>() + "'");
+            if (layer.entry < 0)
+                Fail(file, lp + "/entry", "no state named '" + l["entry"].get<std::string>() + "'");
         }
         const json& transitions = l.value("transitions", json::array());
         for (size_t ti = 0; ti < transitions.size(); ++ti) {

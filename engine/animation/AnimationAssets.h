@@ -21,7 +21,8 @@ public:
     // clip paths a controller names.
     using ClipLoader = std::function<std::shared_ptr<const AnimationClip>(const std::string&)>;
     static std::shared_ptr<AnimationClip> ParseClip(const nlohmann::json& j, const std::string& file);
-    static std::shared_ptr<AnimatorController> ParseController(const nlohmann::json& j, const std::string& file,
+    static std::shared_ptr<AnimatorController> ParseController(const nlohmann::json& j,
+                                                               const std::string& file,
                                                                const ClipLoader& loadClip);
     static void ClearCache();
 };

@@ -21,7 +21,9 @@ Segment Find(const std::vector<float>& times, float t) {
     return {lo, span > 0 ? (t - times[lo]) / span : 0};
 }
 
-float Smooth(float f) { return f * f * (3 - 2 * f); }
+float Smooth(float f) {
+    return f * f * (3 - 2 * f);
+}
 
 }  // namespace
 

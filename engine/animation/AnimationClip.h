@@ -13,9 +13,9 @@ enum class ClipInterpolation { Linear, Smooth };
 struct ClipTrack {
     std::string path;  // "Body/UpperArm.L"; empty for the animator's own object
     ClipProperty property = ClipProperty::Position;
-    std::vector<float> times;          // ascending, seconds
-    std::vector<Vector3> vectors;      // Position, Scale
-    std::vector<Quaternion> rotations; // Rotation
+    std::vector<float> times;           // ascending, seconds
+    std::vector<Vector3> vectors;       // Position, Scale
+    std::vector<Quaternion> rotations;  // Rotation
 };
 
 // A keyframed clip: local position, rotation and scale of named child transforms.

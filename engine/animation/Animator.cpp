@@ -32,10 +32,14 @@ public:
         });
     }
     void Add(Animator* a) { _animators.push_back(a); }
-    void Remove(Animator* a) { std::replace(_animators.begin(), _animators.end(), a, static_cast<Animator*>(nullptr)); }
+    void Remove(Animator* a) {
+        std::replace(_animators.begin(), _animators.end(), a, static_cast<Animator*>(nullptr));
+    }
 
 private:
-    void Compact() { _animators.erase(std::remove(_animators.begin(), _animators.end(), nullptr), _animators.end()); }
+    void Compact() {
+        _animators.erase(std::remove(_animators.begin(), _animators.end(), nullptr), _animators.end());
+    }
     std::vector<Animator*> _animators;
 };
 
@@ -94,7 +98,9 @@ void Animator::Awake() {
     }
 }
 
-void Animator::OnEnable() { Engine::Current()->GetOrAddModule<AnimatorSystem>().Add(this); }
+void Animator::OnEnable() {
+    Engine::Current()->GetOrAddModule<AnimatorSystem>().Add(this);
+}
 
 void Animator::OnDisable() {
     if (Engine* e = Engine::Current())
@@ -154,8 +160,8 @@ void Animator::Rebind() {
         for (const auto& track : clip->tracks) {
             int slot = slotFor(track.path);
             if (slot < 0) {
-                Log::Warning("Animator on '{}': clip '{}' animates '{}', which is not below it", gameObject().name(),
-                             clip->name, track.path);
+                Log::Warning("Animator on '{}': clip '{}' animates '{}', which is not below it",
+                             gameObject().name(), clip->name, track.path);
             } else {
                 Slot& s = _slots[slot];
                 s.position |= track.property == ClipProperty::Position;
@@ -173,8 +179,9 @@ void Animator::FindArmBones() {
         Ref<Transform>* ref;
         const char* name;
     };
-    for (Bone b : {Bone{&leftUpperArm, "UpperArm.L"}, Bone{&leftForeArm, "ForeArm.L"}, Bone{&leftHand, "Hand.L"},
-                   Bone{&rightUpperArm, "UpperArm.R"}, Bone{&rightForeArm, "ForeArm.R"}, Bone{&rightHand, "Hand.R"}})
+    for (Bone b :
+         {Bone{&leftUpperArm, "UpperArm.L"}, Bone{&leftForeArm, "ForeArm.L"}, Bone{&leftHand, "Hand.L"},
+          Bone{&rightUpperArm, "UpperArm.R"}, Bone{&rightForeArm, "ForeArm.R"}, Bone{&rightHand, "Hand.R"}})
         if (!*b.ref)
             if (Transform* t = FindDescendant(transform(), b.name)) *b.ref = Ref<Transform>(t);
 }
@@ -186,7 +193,8 @@ int Animator::ParameterIndex(int32_t hash, AnimatorParameterType type) const {
         return -1;
     }
     if (_controller->parameters[i].type != type &&
-        !(type == AnimatorParameterType::Bool && _controller->parameters[i].type == AnimatorParameterType::Trigger)) {
+        !(type == AnimatorParameterType::Bool &&
+          _controller->parameters[i].type == AnimatorParameterType::Trigger)) {
         Log::Warning("Animator on '{}': parameter '{}' is not of the type used", gameObject().name(),
                      _controller->parameters[i].name);
         return -1;
@@ -233,7 +241,8 @@ void Animator::Play(int32_t stateHash, int layer, float normalizedTime) {
     }
     int state = _controller->layers[layer].FindState(stateHash);
     if (state < 0) {
-        Log::Warning("Animator on '{}': state with hash {} could not be found", gameObject().name(), stateHash);
+        Log::Warning("Animator on '{}': state with hash {} could not be found", gameObject().name(),
+                     stateHash);
         return;
     }
     LayerRuntime& rt = _layers[layer];
@@ -290,30 +299,48 @@ void Animator::SetLayerWeight(int layer, float weight) {
     if (layer >= 0 && layer < layerCount()) _layers[layer].weight = math::Clamp01(weight);
 }
 
-void Animator::SetIKPosition(AvatarIKGoal goal, const Vector3& p) { _goals[static_cast<int>(goal)].position = p; }
+void Animator::SetIKPosition(AvatarIKGoal goal, const Vector3& p) {
+    _goals[static_cast<int>(goal)].position = p;
+}
 void Animator::SetIKPositionWeight(AvatarIKGoal goal, float w) {
     _goals[static_cast<int>(goal)].positionWeight = math::Clamp01(w);
 }
-void Animator::SetIKRotation(AvatarIKGoal goal, const Quaternion& q) { _goals[static_cast<int>(goal)].rotation = q; }
+void Animator::SetIKRotation(AvatarIKGoal goal, const Quaternion& q) {
+    _goals[static_cast<int>(goal)].rotation = q;
+}
 void Animator::SetIKRotationWeight(AvatarIKGoal goal, float w) {
     _goals[static_cast<int>(goal)].rotationWeight = math::Clamp01(w);
 }
-Vector3 Animator::GetIKPosition(AvatarIKGoal goal) const { return _goals[static_cast<int>(goal)].position; }
+Vector3 Animator::GetIKPosition(AvatarIKGoal goal) const {
+    return _goals[static_cast<int>(goal)].position;
+}
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     for (const auto& c : t.conditions) {
         const auto& p = _controller->parameters[c.parameter];
         float value = p.type == AnimatorParameterType::Float ? _floats[c.parameter]
                       : p.type == AnimatorParameterType::Int ? static_cast<float>(_ints[c.parameter])
-                                                               : (_bools[c.parameter] ? 1.0f : 0.0f);
+                                                             : (_bools[c.parameter] ? 1.0f : 0.0f);
         bool ok = true;
         switch (c.mode) {
-            case ConditionMode::If: ok = value != 0; break;
-            case ConditionMode::IfNot: ok = value == 0; break;
-            case ConditionMode::Greater: ok = value > c.threshold; break;
-            case ConditionMode::Less: ok = value < c.threshold; break;
-            case ConditionMode::Equals: ok = value == c.threshold; break;
-            case ConditionMode::NotEqual: ok = value != c.threshold; break;
+            case ConditionMode::If:
+                ok = value != 0;
+                break;
+            case ConditionMode::IfNot:
+                ok = value == 0;
+                break;
+            case ConditionMode::Greater:
+                ok = value > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = value < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                ok = value == c.threshold;
+                break;
+            case ConditionMode::NotEqual:
+                ok = value != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -322,7 +349,8 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 
 void Animator::ConsumeTriggers(const AnimatorTransition& t) {
     for (const auto& c : t.conditions)
-        if (_controller->parameters[c.parameter].type == AnimatorParameterType::Trigger) _bools[c.parameter] = false;
+        if (_controller->parameters[c.parameter].type == AnimatorParameterType::Trigger)
+            _bools[c.parameter] = false;
 }
 
 void Animator::StartTransition(LayerRuntime& rt, const AnimatorTransition& t) {
@@ -381,7 +409,8 @@ const Animator::ClipBinding* Animator::BindingOf(const AnimationClip* clip) cons
     return nullptr;
 }
 
-void Animator::SampleClip(const AnimationClip& clip, float clipTime, float weight, bool full, PoseBuffer& out) const {
+void Animator::SampleClip(const AnimationClip& clip, float clipTime, float weight, bool full,
+                          PoseBuffer& out) const {
     if (weight <= 0) return;
     const ClipBinding* binding = BindingOf(&clip);
     if (!binding) return;
@@ -418,8 +447,10 @@ void Animator::SampleClip(const AnimationClip& clip, float clipTime, float weigh
     if (!full) return;
     for (size_t s = 0; s < _slots.size(); ++s) {
         const Slot& slot = _slots[s];
-        if (slot.position && !(touched[s] & 1)) blendVector(out.position[s], out.wPosition[s], slot.restPosition);
-        if (slot.rotation && !(touched[s] & 2)) blendRotation(out.rotation[s], out.wRotation[s], slot.restRotation);
+        if (slot.position && !(touched[s] & 1))
+            blendVector(out.position[s], out.wPosition[s], slot.restPosition);
+        if (slot.rotation && !(touched[s] & 2))
+            blendRotation(out.rotation[s], out.wRotation[s], slot.restRotation);
         if (slot.scale && !(touched[s] & 4)) blendVector(out.scale[s], out.wScale[s], slot.restScale);
     }
 }
@@ -434,7 +465,8 @@ void Animator::SampleState(const AnimatorState& s, float normalizedTime, float w
     const auto& m = s.blend;
     float v = _floats[s.blendParameter];
     auto sample = [&](const BlendMotion& motion, float w) {
-        SampleClip(*motion.clip, motion.clip->ClipTime(normalizedTime * motion.clip->length), weight * w, full, out);
+        SampleClip(*motion.clip, motion.clip->ClipTime(normalizedTime * motion.clip->length), weight * w,
+                   full, out);
     };
     if (v <= m.front().threshold || m.size() == 1) return sample(m.front(), 1);
     if (v >= m.back().threshold) return sample(m.back(), 1);
@@ -477,20 +509,24 @@ void Animator::Evaluate(float dt) {
         PoseBuffer& target = base ? _pose : _layerPose;
         if (!base) _layerPose.Reset(_slots.size());
         SampleState(layer.states[rt.state], rt.normalizedTime, 1 - blendToNext, base, target);
-        if (rt.next >= 0) SampleState(layer.states[rt.next], rt.nextNormalizedTime, blendToNext, base, target);
+        if (rt.next >= 0)
+            SampleState(layer.states[rt.next], rt.nextNormalizedTime, blendToNext, base, target);
         if (base) continue;
         // An upper layer overrides what it animates, by its weight.
         float w = rt.weight;
         for (size_t s = 0; s < _slots.size(); ++s) {
             if (_layerPose.wPosition[s] > 0) {
-                _pose.position[s] = _pose.wPosition[s] > 0 ? glm::mix(_pose.position[s], _layerPose.position[s], w)
-                                                           : _layerPose.position[s];
+                _pose.position[s] = _pose.wPosition[s] > 0
+                                        ? glm::mix(_pose.position[s], _layerPose.position[s], w)
+                                        : _layerPose.position[s];
                 _pose.wPosition[s] = 1;
             }
             if (_layerPose.wRotation[s] > 0) {
-                _pose.rotation[s] = _pose.wRotation[s] > 0
-                                        ? math::Nlerp(_pose.rotation[s], SameHemisphere(_pose.rotation[s], _layerPose.rotation[s]), w)
-                                        : _layerPose.rotation[s];
+                _pose.rotation[s] =
+                    _pose.wRotation[s] > 0
+                        ? math::Nlerp(_pose.rotation[s],
+                                      SameHemisphere(_pose.rotation[s], _layerPose.rotation[s]), w)
+                        : _layerPose.rotation[s];
                 _pose.wRotation[s] = 1;
             }
             if (_layerPose.wScale[s] > 0) {
@@ -546,7 +582,8 @@ void Animator::RunIKPass() {
         Transform* end = chains[g].end.Get();
         if (upper && lower && end) {
             if (goal.positionWeight > 0)
-                SolveTwoBoneIK(*upper, *lower, *end, goal.position, goal.positionWeight, pole - transform().up());
+                SolveTwoBoneIK(*upper, *lower, *end, goal.position, goal.positionWeight,
+                               pole - transform().up());
             if (goal.rotationWeight > 0)
                 end->SetRotation(math::Slerp(end->rotation(), goal.rotation, goal.rotationWeight));
         }

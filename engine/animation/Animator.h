@@ -131,8 +131,10 @@ private:
     void StartTransition(LayerRuntime& rt, const AnimatorTransition& t);
     void UpdateTransitions(int layerIndex);
     float StateLength(const AnimatorState& s) const;
-    void SampleState(const AnimatorState& s, float normalizedTime, float weight, bool full, PoseBuffer& out) const;
-    void SampleClip(const AnimationClip& clip, float clipTime, float weight, bool full, PoseBuffer& out) const;
+    void SampleState(const AnimatorState& s, float normalizedTime, float weight, bool full,
+                     PoseBuffer& out) const;
+    void SampleClip(const AnimationClip& clip, float clipTime, float weight, bool full,
+                    PoseBuffer& out) const;
     const ClipBinding* BindingOf(const AnimationClip* clip) const;
     void ApplyPose();
     void FindArmBones();

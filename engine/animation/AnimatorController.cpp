@@ -13,7 +13,8 @@ float AnimatorState::Length() const {
 
 bool AnimatorState::Loops() const {
     if (clip) return clip->loop;
-    return std::any_of(blend.begin(), blend.end(), [](const BlendMotion& m) { return m.clip && m.clip->loop; });
+    return std::any_of(blend.begin(), blend.end(),
+                       [](const BlendMotion& m) { return m.clip && m.clip->loop; });
 }
 
 int AnimatorLayer::FindState(const std::string& stateName) const {

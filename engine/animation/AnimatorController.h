@@ -27,10 +27,10 @@ struct TransitionCondition {
 };
 
 struct AnimatorTransition {
-    int to = -1;                 // state index in the layer
-    float duration = 0.1f;       // seconds of cross-fade
+    int to = -1;            // state index in the layer
+    float duration = 0.1f;  // seconds of cross-fade
     bool hasExitTime = false;
-    float exitTime = 1;          // normalised time of the source state
+    float exitTime = 1;                // normalised time of the source state
     bool canTransitionToSelf = false;  // any-state transitions only
     std::vector<TransitionCondition> conditions;
 };

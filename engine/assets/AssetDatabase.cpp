@@ -33,7 +33,9 @@ std::string AssetDatabase::FileName(std::string_view folder, std::string_view pa
 
 std::filesystem::path AssetDatabase::FileOf(std::string_view folder, std::string_view path) const {
     const std::string name = FileName(folder, path);
-    auto reject = [&](const std::string& why) { throw AssetError(name, "", "path '" + std::string(path) + "' " + why); };
+    auto reject = [&](const std::string& why) {
+        throw AssetError(name, "", "path '" + std::string(path) + "' " + why);
+    };
     if (path.empty()) reject("is empty");
     if (path.front() == '/' || path.front() == '\\' || std::filesystem::path(std::string(path)).is_absolute())
         reject("is absolute; asset paths are relative to the assets folder");
@@ -53,7 +55,8 @@ std::vector<std::string> AssetDatabase::List(std::string_view folder) const {
     const auto base = _root / std::string(folder);
     std::error_code ec;
     if (!std::filesystem::is_directory(base, ec)) return out;
-    for (auto it = std::filesystem::recursive_directory_iterator(base, ec); !ec && it != decltype(it)(); it.increment(ec)) {
+    for (auto it = std::filesystem::recursive_directory_iterator(base, ec); !ec && it != decltype(it)();
+         it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
         std::string rel = std::filesystem::relative(it->path(), base).generic_string();
         out.push_back(rel.substr(0, rel.size() - 5));
@@ -113,7 +116,8 @@ GameObject* AssetDatabase::ParsePrefab(const std::string& path) {
     if (!ctx.problems().empty()) {
         if (root) {
             for (auto& [component, pending] : std::vector(_pending.begin(), _pending.end()))
-                if (&component->gameObject().transform().root() == &root->transform()) _pending.erase(component);
+                if (&component->gameObject().transform().root() == &root->transform())
+                    _pending.erase(component);
             PlayerLoop::DestroyNow(*root);  // dormant: no callbacks
         }
         throw AssetError(ctx.problems());
@@ -126,7 +130,9 @@ const std::vector<AssetDatabase::PendingReference>* AssetDatabase::PendingOf(con
     return it == _pending.end() ? nullptr : &it->second;
 }
 
-void AssetDatabase::AddPending(const Component& c, PendingReference pending) { _pending[&c].push_back(std::move(pending)); }
+void AssetDatabase::AddPending(const Component& c, PendingReference pending) {
+    _pending[&c].push_back(std::move(pending));
+}
 
 // ---- configuration assets ----------------------------------------------------------
 
@@ -192,7 +198,8 @@ std::shared_ptr<ConfigAsset> ReadConfigObject(const Json& j, const TypeInfo* exp
                 Scope field(ctx, key);
                 const FieldInfo* info = type->FindField(key);
                 if (!info)
-                    ctx.Error("unknown field '" + key + "' of " + type->name() + DidYouMean(key, type->FieldNames()));
+                    ctx.Error("unknown field '" + key + "' of " + type->name() +
+                              DidYouMean(key, type->FieldNames()));
                 else
                     info->read(config.get(), value, ctx);
             }
@@ -220,7 +227,8 @@ std::shared_ptr<ConfigAsset> ReadContext::LoadConfig(const Json& value, std::typ
     const std::string expectedName = expectedType ? expectedType->name() : detail::TargetName(expected);
     if (value.is_object()) return ReadConfigObject(value, expectedType, *this);
     if (!value.is_string()) {
-        Error(std::string("expected a configuration path, an inline object or null, found ") + detail::JsonKind(value));
+        Error(std::string("expected a configuration path, an inline object or null, found ") +
+              detail::JsonKind(value));
         return nullptr;
     }
     const std::string path = value.get<std::string>();
@@ -243,8 +251,8 @@ std::shared_ptr<ConfigAsset> ReadContext::LoadConfig(const Json& value, std::typ
     }
     const TypeInfo* actual = ComponentRegistry::Instance().Of(*config);
     if (!actual || !actual->IsA(expected)) {
-        Error("configuration '" + path + "' is a " + (actual ? actual->name() : std::string("?")) + ", not a " +
-              expectedName);
+        Error("configuration '" + path + "' is a " + (actual ? actual->name() : std::string("?")) +
+              ", not a " + expectedName);
         return nullptr;
     }
     return config;
@@ -276,12 +284,16 @@ void AssetDatabase::Clear() {
 
 // ---- Resources ---------------------------------------------------------------------
 
-GameObject* Resources::Load(std::string_view path) { return AssetDatabase::Current().LoadPrefab(path); }
+GameObject* Resources::Load(std::string_view path) {
+    return AssetDatabase::Current().LoadPrefab(path);
+}
 
 std::shared_ptr<ConfigAsset> Resources::LoadConfig(std::string_view path) {
     return AssetDatabase::Current().LoadConfig(path);
 }
 
-void Resources::UnloadUnusedAssets() { AssetDatabase::Current().Clear(); }
+void Resources::UnloadUnusedAssets() {
+    AssetDatabase::Current().Clear();
+}
 
 }  // namespace engine

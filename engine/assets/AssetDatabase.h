@@ -81,7 +81,9 @@ private:
     // Marks a file as being loaded for as long as it lives (cycle detection).
     class LoadingGuard {
     public:
-        LoadingGuard(AssetDatabase& db, std::string file) : _db(db) { db._loading.push_back(std::move(file)); }
+        LoadingGuard(AssetDatabase& db, std::string file) : _db(db) {
+            db._loading.push_back(std::move(file));
+        }
         ~LoadingGuard() { _db._loading.pop_back(); }
         LoadingGuard(const LoadingGuard&) = delete;
         LoadingGuard& operator=(const LoadingGuard&) = delete;

@@ -29,7 +29,8 @@ public:
             _report.problems.push_back({_db.root().string(), "", "the assets folder does not exist"});
             return std::move(_report);
         }
-        if (_db.Exists("project", "ProjectSettings")) Check(AssetDatabase::FileName("project", "ProjectSettings"), [&] { _db.LoadProject(); });
+        if (_db.Exists("project", "ProjectSettings"))
+            Check(AssetDatabase::FileName("project", "ProjectSettings"), [&] { _db.LoadProject(); });
         for (const std::string& path : _db.List("configs"))
             Check(AssetDatabase::FileName("configs", path), [&] { _db.LoadConfig(path); });
         for (const std::string& path : _db.List("resources"))
@@ -77,7 +78,9 @@ private:
 
 }  // namespace
 
-ValidationReport ValidateAssets(AssetDatabase& db) { return Validator(db).Run(); }
+ValidationReport ValidateAssets(AssetDatabase& db) {
+    return Validator(db).Run();
+}
 
 void RegisterFolderValidator(std::string folder, std::function<void(const std::string& path)> load) {
     FolderValidators().push_back({std::move(folder), std::move(load)});

@@ -52,8 +52,12 @@ std::vector<std::string> SortedKeys(const std::unordered_map<std::string, const 
 }
 }  // namespace
 
-std::vector<std::string> ComponentRegistry::ComponentNames() const { return SortedKeys(_components); }
-std::vector<std::string> ComponentRegistry::ConfigNames() const { return SortedKeys(_configs); }
+std::vector<std::string> ComponentRegistry::ComponentNames() const {
+    return SortedKeys(_components);
+}
+std::vector<std::string> ComponentRegistry::ConfigNames() const {
+    return SortedKeys(_configs);
+}
 
 // ---- type info ---------------------------------------------------------------------
 
@@ -148,15 +152,23 @@ namespace detail {
 
 const char* JsonKind(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::number_float: return "a number";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::number_float:
+            return "a number";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "a number";
-        default: return "an unsupported value";
+        case Json::value_t::number_unsigned:
+            return "a number";
+        default:
+            return "an unsupported value";
     }
 }
 
@@ -211,7 +223,8 @@ bool FieldCodec<Color>::Read(const Json& j, Color& out, ReadContext& ctx) {
     }
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         float c[4] = {1, 1, 1, 1};
-        if (!detail::ReadFloats(j, c, static_cast<int>(j.size()), ctx, "a colour [r, g, b, a] in 0..1")) return false;
+        if (!detail::ReadFloats(j, c, static_cast<int>(j.size()), ctx, "a colour [r, g, b, a] in 0..1"))
+            return false;
         out = {c[0], c[1], c[2], c[3]};
         return true;
     }
@@ -243,7 +256,8 @@ size_t EditDistance(std::string_view a, std::string_view b) {
         row[0] = i;
         for (size_t j = 1; j <= b.size(); ++j) {
             size_t up = row[j];
-            bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) == std::tolower(static_cast<unsigned char>(b[j - 1]));
+            bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                        std::tolower(static_cast<unsigned char>(b[j - 1]));
             row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
             diagonal = up;
         }

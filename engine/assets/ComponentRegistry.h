@@ -95,7 +95,8 @@ enum class TypeKind { Component, Config };
 
 class TypeInfo {
 public:
-    TypeInfo(std::string name, std::type_index type, TypeKind kind) : _name(std::move(name)), _type(type), _kind(kind) {}
+    TypeInfo(std::string name, std::type_index type, TypeKind kind)
+        : _name(std::move(name)), _type(type), _kind(kind) {}
 
     const std::string& name() const { return _name; }
     std::type_index type() const { return _type; }
@@ -277,8 +278,8 @@ public:
     // A getter by value with a setter by const reference (a const-reference pair takes the
     // overload above).
     template <class V, class C, class S>
-        requires(!std::is_same_v<V, const std::decay_t<V>&>)
-    FieldHandle Property(std::string name, V (C::*getter)() const, S (C::*setter)(const std::decay_t<V>&)) {
+    requires(!std::is_same_v<V, const std::decay_t<V>&>) FieldHandle
+        Property(std::string name, V (C::*getter)() const, S (C::*setter)(const std::decay_t<V>&)) {
         return AddProperty<std::decay_t<V>>(std::move(name), getter, setter);
     }
 
@@ -365,7 +366,9 @@ namespace detail {
 template <class T, class Root, class Fill>
 std::unique_ptr<TypeInfo> MakeType(std::string name, TypeKind kind, Fill&& fill) {
     auto info = std::make_unique<TypeInfo>(std::move(name), std::type_index(typeid(T)), kind);
-    info->matches = [](const void* o) { return dynamic_cast<const T*>(static_cast<const Root*>(o)) != nullptr; };
+    info->matches = [](const void* o) {
+        return dynamic_cast<const T*>(static_cast<const Root*>(o)) != nullptr;
+    };
     TypeBuilder<T, Root> builder(*info);
     fill(builder);
     return info;

@@ -42,9 +42,12 @@ public:
         Scope(ReadContext& ctx, std::string_view key) : _ctx(ctx), _size(ctx._pointer.size()) {
             ctx._pointer += '/';
             for (char c : key) {
-                if (c == '~') ctx._pointer += "~0";
-                else if (c == '/') ctx._pointer += "~1";
-                else ctx._pointer += c;
+                if (c == '~')
+                    ctx._pointer += "~0";
+                else if (c == '/')
+                    ctx._pointer += "~1";
+                else
+                    ctx._pointer += c;
             }
         }
         Scope(ReadContext& ctx, size_t index) : Scope(ctx, std::to_string(index)) {}
@@ -109,8 +112,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static bool Read(const Json& j, T& out, ReadContext& ctx) {
         double v = 0;
         if (j.is_number_integer() || j.is_number_unsigned()) {
-            v = j.is_number_unsigned() ? static_cast<double>(j.get<uint64_t>()) : static_cast<double>(j.get<int64_t>());
-        } else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int64_t>(j.get<double>()))) {
+            v = j.is_number_unsigned() ? static_cast<double>(j.get<uint64_t>())
+                                       : static_cast<double>(j.get<int64_t>());
+        } else if (j.is_number_float() &&
+                   j.get<double>() == static_cast<double>(static_cast<int64_t>(j.get<double>()))) {
             v = j.get<double>();
         } else {
             ctx.Error(std::string("expected a whole number, found ") + detail::JsonKind(j));

@@ -27,14 +27,15 @@ public:
         _remap[&from] = &to;
         _remap[&from.transform()] = &to.transform();
         for (const FieldInfo* f : TransformType().Fields())
-            f->copy(static_cast<const Component*>(&from.transform()), static_cast<Component*>(&to.transform()), _remap);
+            f->copy(static_cast<const Component*>(&from.transform()),
+                    static_cast<Component*>(&to.transform()), _remap);
         for (const auto& owned : from.components()) {
             const Component& c = *owned;
             if (&c == &from.transform() || c.IsDestroyRequested()) continue;
             const TypeInfo* info = ComponentRegistry::Instance().Of(c);
             if (!info || !info->createComponent)
-                throw std::logic_error("Instantiate: '" + from.name() + "' has a component of unregistered type " +
-                                       TargetName(typeid(c)));
+                throw std::logic_error("Instantiate: '" + from.name() +
+                                       "' has a component of unregistered type " + TargetName(typeid(c)));
             Component& copy = to.AddComponent(info->createComponent());
             copy.SetEnabled(c.enabled());
             _remap[&c] = &copy;
@@ -73,8 +74,8 @@ void ProposePending(const CloneResult& clone) {
             if (!targets.empty()) {
                 p.field->assign(to, targets);
             } else {
-                Log::Error("{}: missing required reference '{}': no {} on this object or its ancestors", p.origin,
-                           p.field->name, p.field->targetName);
+                Log::Error("{}: missing required reference '{}': no {} on this object or its ancestors",
+                           p.origin, p.field->name, p.field->targetName);
             }
         }
     }
@@ -92,7 +93,8 @@ Scene& ActiveScene() {
 CloneResult CloneForest(const std::vector<const GameObject*>& originals, GameObject* parent, Scene* scene) {
     DormantScope dormant;
     Cloner cloner;
-    for (const GameObject* o : originals) cloner.result.roots.push_back(&cloner.CopyObject(*o, parent, scene));
+    for (const GameObject* o : originals)
+        cloner.result.roots.push_back(&cloner.CopyObject(*o, parent, scene));
     cloner.CopyFields();
     return std::move(cloner.result);
 }
@@ -127,7 +129,9 @@ GameObject& InstantiateDormant(const GameObject& original, Transform* parent) {
     return Place(original, nullptr, &detail::ActiveScene());
 }
 
-GameObject& InstantiateDormant(const GameObject& original, Scene& scene) { return Place(original, nullptr, &scene); }
+GameObject& InstantiateDormant(const GameObject& original, Scene& scene) {
+    return Place(original, nullptr, &scene);
+}
 
 GameObject& Instantiate(const GameObject& original, Transform* parent) {
     GameObject& copy = InstantiateDormant(original, parent);

@@ -140,7 +140,9 @@ const ProjectSettings& Current() {
 }
 }  // namespace
 
-int LayerMask::NameToLayer(std::string_view name) { return Current().NameToLayer(name); }
+int LayerMask::NameToLayer(std::string_view name) {
+    return Current().NameToLayer(name);
+}
 
 std::string LayerMask::LayerToName(int layer) {
     if (layer < 0 || layer >= ProjectSettings::kLayerCount) return "";
@@ -155,7 +157,8 @@ uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 }
 
 bool CollisionMatrix::Collides(int a, int b) {
-    if (a < 0 || b < 0 || a >= ProjectSettings::kLayerCount || b >= ProjectSettings::kLayerCount) return false;
+    if (a < 0 || b < 0 || a >= ProjectSettings::kLayerCount || b >= ProjectSettings::kLayerCount)
+        return false;
     return (Current().collisions[a] >> b) & 1u;
 }
 

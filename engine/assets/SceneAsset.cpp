@@ -20,8 +20,12 @@ std::map<std::string, InstallerCatalog::Check, std::less<>>& Installers() {
 }
 }  // namespace
 
-void InstallerCatalog::Register(std::string name, Check check) { Installers()[std::move(name)] = std::move(check); }
-bool InstallerCatalog::Empty() { return Installers().empty(); }
+void InstallerCatalog::Register(std::string name, Check check) {
+    Installers()[std::move(name)] = std::move(check);
+}
+bool InstallerCatalog::Empty() {
+    return Installers().empty();
+}
 const InstallerCatalog::Check* InstallerCatalog::Find(std::string_view name) {
     auto it = Installers().find(name);
     return it == Installers().end() ? nullptr : &it->second;
@@ -61,7 +65,8 @@ std::vector<InstallerDescription> ReadInstallers(const Json& list, ReadContext& 
         if (entry.contains("fields")) {
             Scope scope(ctx, "fields");
             if (!entry["fields"].is_object()) {
-                ctx.Error(std::string("expected an object of fields, found ") + detail::JsonKind(entry["fields"]));
+                ctx.Error(std::string("expected an object of fields, found ") +
+                          detail::JsonKind(entry["fields"]));
                 continue;
             }
             installer.fields = entry["fields"];
@@ -83,7 +88,9 @@ std::vector<InstallerDescription> ReadInstallers(const Json& list, ReadContext& 
 
 // ---- scene files -------------------------------------------------------------------
 
-bool AssetDatabase::HasScene(std::string_view name) const { return _scenes.count(FileName("scenes", name)) > 0; }
+bool AssetDatabase::HasScene(std::string_view name) const {
+    return _scenes.count(FileName("scenes", name)) > 0;
+}
 
 const SceneAsset* AssetDatabase::LoadScene(std::string_view name) {
     const std::string key = FileName("scenes", name);
@@ -111,7 +118,8 @@ std::unique_ptr<SceneAsset> AssetDatabase::ParseScene(const std::string& name) {
     Json doc = ReadDocument("scenes", name);
     LoadingGuard guard(*this, asset->file);
     ReadContext ctx(asset->file);
-    if (!doc.is_object()) throw AssetError(asset->file, "", "expected an object with \"installers\" and \"objects\"");
+    if (!doc.is_object())
+        throw AssetError(asset->file, "", "expected an object with \"installers\" and \"objects\"");
     TreeBuilder::CheckKeys(doc, {"installers", "objects"}, ctx, "a scene");
     if (doc.contains("installers")) {
         Scope scope(ctx, "installers");
@@ -203,8 +211,8 @@ public:
             Log::Error("Scene '{}' could not be built from its file", _name);
             return;
         }
-        detail::CloneForest(std::vector<const GameObject*>(_asset->roots.begin(), _asset->roots.end()), nullptr,
-                            &scene);
+        detail::CloneForest(std::vector<const GameObject*>(_asset->roots.begin(), _asset->roots.end()),
+                            nullptr, &scene);
         scene.GetOrAddSystem<SceneFile>(*_asset);
     }
 

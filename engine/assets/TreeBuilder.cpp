@@ -30,10 +30,14 @@ std::vector<std::string> ChildNames(const GameObject& o) {
 
 const char* RuleText(Propose rule) {
     switch (rule) {
-        case Propose::SameObject: return "on this object";
-        case Propose::SelfOrDescendants: return "on this object or its descendants";
-        case Propose::SelfOrAncestors: return "on this object or its ancestors";
-        case Propose::None: break;
+        case Propose::SameObject:
+            return "on this object";
+        case Propose::SelfOrDescendants:
+            return "on this object or its descendants";
+        case Propose::SelfOrAncestors:
+            return "on this object or its ancestors";
+        case Propose::None:
+            break;
     }
     return "set in the file";
 }
@@ -50,7 +54,8 @@ void TreeBuilder::CheckKeys(const Json& object, std::initializer_list<const char
     }
 }
 
-GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, Scene& scene, const std::string& defaultName) {
+GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, Scene& scene,
+                               const std::string& defaultName) {
     if (!entry.is_object()) {
         _ctx.Error(std::string("expected an object, found ") + detail::JsonKind(entry));
         return nullptr;
@@ -70,7 +75,8 @@ GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, Scene& sce
 }
 
 GameObject* TreeBuilder::BuildInstance(const Json& entry, GameObject* parent, Scene& scene) {
-    CheckKeys(entry, {"prefab", "name", "active", "layer", "transform", "overrides", "components", "children"}, _ctx,
+    CheckKeys(entry,
+              {"prefab", "name", "active", "layer", "transform", "overrides", "components", "children"}, _ctx,
               "a prefab instance");
     const std::string instancePointer = _ctx.pointer();
     std::string path;
@@ -82,7 +88,8 @@ GameObject* TreeBuilder::BuildInstance(const Json& entry, GameObject* parent, Sc
             auto& chain = _db.loading();
             if (std::find(chain.begin(), chain.end(), file) != chain.end()) {
                 std::string cycle;
-                for (auto it = std::find(chain.begin(), chain.end(), file); it != chain.end(); ++it) cycle += *it + " -> ";
+                for (auto it = std::find(chain.begin(), chain.end(), file); it != chain.end(); ++it)
+                    cycle += *it + " -> ";
                 _ctx.Error("cycle in nested prefabs: " + cycle + file);
             } else {
                 try {
@@ -92,8 +99,9 @@ GameObject* TreeBuilder::BuildInstance(const Json& entry, GameObject* parent, Sc
                 } catch (const AssetError& e) {
                     const auto& first = e.problems().front();
                     _ctx.Error("prefab '" + path + "' is invalid: " + first.ToString() +
-                               (e.problems().size() > 1 ? " (and " + std::to_string(e.problems().size() - 1) + " more)"
-                                                        : ""));
+                               (e.problems().size() > 1
+                                    ? " (and " + std::to_string(e.problems().size() - 1) + " more)"
+                                    : ""));
                 }
             }
         }
@@ -181,7 +189,8 @@ void TreeBuilder::AddComponents(GameObject& object, const Json& entry) {
                 continue;
             }
             if (!type) {
-                _ctx.Error("unknown component '" + typeName + "'" + DidYouMean(typeName, registry.ComponentNames()));
+                _ctx.Error("unknown component '" + typeName + "'" +
+                           DidYouMean(typeName, registry.ComponentNames()));
                 continue;
             }
             if (!type->createComponent) {
@@ -214,7 +223,8 @@ void TreeBuilder::AddChildren(GameObject& object, const Json& entry, Scene& scen
     }
 }
 
-void TreeBuilder::ReadFields(Component& component, const TypeInfo& type, const Json& entry, bool trackOmitted) {
+void TreeBuilder::ReadFields(Component& component, const TypeInfo& type, const Json& entry,
+                             bool trackOmitted) {
     const std::string componentPointer = _ctx.pointer();
     if (entry.contains("fields")) {
         Scope scope(_ctx, "fields");
@@ -278,7 +288,8 @@ void TreeBuilder::ApplyOverride(GameObject& target, const Json& value) {
     Scope list(_ctx, "components");
     const Json& components = value["components"];
     if (!components.is_object()) {
-        _ctx.Error(std::string("expected an object keyed by component type, found ") + detail::JsonKind(components));
+        _ctx.Error(std::string("expected an object keyed by component type, found ") +
+                   detail::JsonKind(components));
         return;
     }
     auto& registry = ComponentRegistry::Instance();
@@ -301,7 +312,8 @@ void TreeBuilder::ApplyOverride(GameObject& target, const Json& value) {
             if (t->name() == typeName && seen++ == index) component = c.get();
         }
         if (!component) {
-            _ctx.Error("no component '" + key + "' on '" + target.name() + "'" + DidYouMean(typeName, present));
+            _ctx.Error("no component '" + key + "' on '" + target.name() + "'" +
+                       DidYouMean(typeName, present));
             continue;
         }
         if (!change.is_object()) {
@@ -395,7 +407,8 @@ void TreeBuilder::ResolveWritten(const WrittenReference& ref) {
     if (ref.field->kind == FieldKind::Reference) {
         if (value.is_null()) {
             if (ref.field->required) {
-                _ctx.ErrorAt(ref.pointer, "reference '" + ref.field->name + "' is required and cannot be null");
+                _ctx.ErrorAt(ref.pointer,
+                             "reference '" + ref.field->name + "' is required and cannot be null");
                 return;
             }
         } else {
@@ -405,11 +418,13 @@ void TreeBuilder::ResolveWritten(const WrittenReference& ref) {
         }
     } else if (!value.is_null()) {
         if (!value.is_array()) {
-            _ctx.ErrorAt(ref.pointer, std::string("expected a list of object paths, found ") + detail::JsonKind(value));
+            _ctx.ErrorAt(ref.pointer,
+                         std::string("expected a list of object paths, found ") + detail::JsonKind(value));
             return;
         }
         for (size_t i = 0; i < value.size(); ++i)
-            if (Object* target = resolveAt(value[i], ref.pointer + "/" + std::to_string(i))) targets.push_back(target);
+            if (Object* target = resolveAt(value[i], ref.pointer + "/" + std::to_string(i)))
+                targets.push_back(target);
     }
     ref.field->assign(ref.component, targets);
 }
@@ -427,8 +442,8 @@ void TreeBuilder::ProposeOmitted(const OmittedReference& ref) {
                        {ref.field, ref.origin.empty() ? _ctx.file() + " " + ref.pointer : ref.origin});
         return;
     }
-    std::string message = "missing required reference '" + ref.field->name + "': no " + ref.field->targetName + " " +
-                          RuleText(ref.field->propose);
+    std::string message = "missing required reference '" + ref.field->name + "': no " +
+                          ref.field->targetName + " " + RuleText(ref.field->propose);
     if (!ref.origin.empty()) message += " (declared at " + ref.origin + ")";
     _ctx.ErrorAt(ref.pointer, message);
 }

@@ -16,7 +16,8 @@ class AssetDatabase;
 // Problems go to the read context; building goes on so one pass finds all of them.
 class TreeBuilder {
 public:
-    TreeBuilder(AssetDatabase& db, ReadContext& ctx, bool sceneFile) : _db(db), _ctx(ctx), _sceneFile(sceneFile) {}
+    TreeBuilder(AssetDatabase& db, ReadContext& ctx, bool sceneFile)
+        : _db(db), _ctx(ctx), _sceneFile(sceneFile) {}
 
     // One object entry (plain, or a prefab instance) under parent, or as a root of scene.
     GameObject* Build(const Json& entry, GameObject* parent, Scene& scene, const std::string& defaultName);

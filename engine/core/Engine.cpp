@@ -19,7 +19,7 @@ Engine::Engine(EngineSettings settings) : _settings(std::move(settings)) {
     Application::ResetForRun();
     Application::SetHeadless(_settings.headless);
     Application::SetPersistentDataPath(_settings.dataPath.empty() ? Application::DefaultDataPath()
-                                                                   : _settings.dataPath);
+                                                                  : _settings.dataPath);
     if (_settings.logToFile) Log::OpenFile(Application::persistentDataPath() / "lanternfall.log");
     _scenes = std::make_unique<SceneManager>();
     detail::SetDefaultLifetimeProvider([]() -> LifetimeToken {

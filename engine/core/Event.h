@@ -32,9 +32,8 @@ public:
 
     template <class Owner, class R, class... P>
     void Subscribe(Owner* owner, R (Owner::*method)(P...)) {
-        Entry e{NextId(), owner, MethodKey(method), [owner, method](Args... args) {
-                    (owner->*method)(std::forward<Args>(args)...);
-                }};
+        Entry e{NextId(), owner, MethodKey(method),
+                [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); }};
         Mutable().push_back(std::move(e));
     }
 

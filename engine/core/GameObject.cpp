@@ -13,9 +13,15 @@ namespace {
 int g_dormantDepth = 0;
 }
 
-DormantScope::DormantScope() { ++g_dormantDepth; }
-DormantScope::~DormantScope() { --g_dormantDepth; }
-bool DormantScope::Active() { return g_dormantDepth > 0; }
+DormantScope::DormantScope() {
+    ++g_dormantDepth;
+}
+DormantScope::~DormantScope() {
+    --g_dormantDepth;
+}
+bool DormantScope::Active() {
+    return g_dormantDepth > 0;
+}
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
     if (parent) return parent->gameObject().CreateChild(std::move(name));
@@ -168,7 +174,8 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == _parent) return;
     for (GameObject* p = parent; p; p = p->_parent)
-        if (p == this) throw std::invalid_argument("SetParent: '" + name() + "' cannot become its own descendant");
+        if (p == this)
+            throw std::invalid_argument("SetParent: '" + name() + "' cannot become its own descendant");
     Vector3 pos = _transform->position();
     Quaternion rot = _transform->rotation();
     Vector3 scale = _transform->lossyScale();

@@ -159,7 +159,9 @@ void WakeHierarchy(GameObject& root);
 
 // Deferred destruction: the object or component goes in this frame's destroy phase.
 void Destroy(Object* object);
-inline void Destroy(Object& object) { Destroy(&object); }
+inline void Destroy(Object& object) {
+    Destroy(&object);
+}
 
 // Moves a root object (or the root of the given object) to the persistent scene.
 void DontDestroyOnLoad(GameObject& object);

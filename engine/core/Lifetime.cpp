@@ -15,11 +15,17 @@ LifetimeToken CurrentLifetime() {
     return g_defaultProvider ? g_defaultProvider() : LifetimeToken();
 }
 
-LifetimeScope::LifetimeScope(LifetimeToken token) { ScopeStack().push_back(std::move(token)); }
-LifetimeScope::~LifetimeScope() { ScopeStack().pop_back(); }
+LifetimeScope::LifetimeScope(LifetimeToken token) {
+    ScopeStack().push_back(std::move(token));
+}
+LifetimeScope::~LifetimeScope() {
+    ScopeStack().pop_back();
+}
 
 namespace detail {
-void SetDefaultLifetimeProvider(LifetimeToken (*provider)()) { g_defaultProvider = provider; }
+void SetDefaultLifetimeProvider(LifetimeToken (*provider)()) {
+    g_defaultProvider = provider;
+}
 }  // namespace detail
 
 }  // namespace engine

@@ -34,7 +34,9 @@ inline const Vector3 Forward{0, 0, 1};
 inline const Vector3 Up{0, 1, 0};
 inline const Vector3 Right{1, 0, 0};
 
-inline Quaternion Identity() { return Quaternion(1, 0, 0, 0); }
+inline Quaternion Identity() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 inline Quaternion AngleAxis(float degrees, const Vector3& axis) {
     return glm::angleAxis(degrees * Deg2Rad, glm::normalize(axis));
@@ -44,7 +46,9 @@ inline Quaternion AngleAxis(float degrees, const Vector3& axis) {
 inline Quaternion Euler(const Vector3& degrees) {
     return AngleAxis(degrees.y, Up) * AngleAxis(degrees.x, Right) * AngleAxis(degrees.z, Forward);
 }
-inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
+inline Quaternion Euler(float x, float y, float z) {
+    return Euler(Vector3(x, y, z));
+}
 
 // Angles in [0, 360) that Euler() turns back into the same rotation.
 Vector3 EulerAngles(const Quaternion& q);
@@ -52,7 +56,9 @@ Vector3 EulerAngles(const Quaternion& q);
 // Rotation whose +Z is forward and whose +Y is as close to up as possible.
 Quaternion LookRotation(const Vector3& forward, const Vector3& up = Up);
 
-inline Vector3 Rotate(const Quaternion& q, const Vector3& v) { return q * v; }
+inline Vector3 Rotate(const Quaternion& q, const Vector3& v) {
+    return q * v;
+}
 
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
 Quaternion Nlerp(const Quaternion& a, const Quaternion& b, float t);
@@ -65,12 +71,24 @@ float Angle(const Vector3& a, const Vector3& b);
 // Signed angle in degrees from a to b about axis.
 float SignedAngle(const Vector3& a, const Vector3& b, const Vector3& axis);
 
-inline float Clamp(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
-inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Clamp01(t); }
+inline float Clamp(float v, float lo, float hi) {
+    return std::clamp(v, lo, hi);
+}
+inline float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : Clamp01((v - a) / (b - a));
+}
+inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 // Wraps an angle difference into [-180, 180].
 float DeltaAngle(float current, float target);
 float LerpAngle(float a, float b, float t);
@@ -79,9 +97,15 @@ Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelt
 float Repeat(float t, float length);
 float PingPong(float t, float length);
 
-inline float Magnitude(const Vector3& v) { return glm::length(v); }
-inline float SqrMagnitude(const Vector3& v) { return glm::dot(v, v); }
-inline float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
+inline float Magnitude(const Vector3& v) {
+    return glm::length(v);
+}
+inline float SqrMagnitude(const Vector3& v) {
+    return glm::dot(v, v);
+}
+inline float Distance(const Vector3& a, const Vector3& b) {
+    return glm::length(a - b);
+}
 // Unit vector, or zero for a (near) zero vector.
 inline Vector3 Normalized(const Vector3& v) {
     float len = glm::length(v);

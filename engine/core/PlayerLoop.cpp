@@ -30,7 +30,9 @@ void Guarded(Component& c, const char* what, F&& f) {
 
 }  // namespace
 
-void PlayerLoop::ScheduleStart(Component& c) { State().pendingStart.emplace_back(&c); }
+void PlayerLoop::ScheduleStart(Component& c) {
+    State().pendingStart.emplace_back(&c);
+}
 
 void PlayerLoop::RunStartPass() {
     auto& s = State();
@@ -109,9 +111,15 @@ void PlayerLoop::Dispatch(Callback callback, GameObject& o) {
         if (!c._live || !c._started || c._destroyRequested) continue;
         try {
             switch (callback) {
-                case Callback::FixedUpdate: c.FixedUpdate(); break;
-                case Callback::Update: c.Update(); break;
-                case Callback::LateUpdate: c.LateUpdate(); break;
+                case Callback::FixedUpdate:
+                    c.FixedUpdate();
+                    break;
+                case Callback::Update:
+                    c.Update();
+                    break;
+                case Callback::LateUpdate:
+                    c.LateUpdate();
+                    break;
             }
         } catch (const std::exception& e) {
             Log::Error("Update of {} on '{}' threw: {}", c.TypeName(), o.name(), e.what());
@@ -139,7 +147,9 @@ void ForEachLive(GameObject& o, F& f) {
 }  // namespace
 
 void PlayerLoop::DispatchFocus(bool focused, const std::vector<Scene*>& scenes) {
-    auto f = [focused](Component& c) { Guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); }); };
+    auto f = [focused](Component& c) {
+        Guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
+    };
     for (Scene* scene : scenes)
         for (size_t i = 0; i < scene->_roots.size(); ++i) ForEachLive(*scene->_roots[i], f);
 }

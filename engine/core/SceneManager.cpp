@@ -27,7 +27,9 @@ std::optional<SceneDescription> SceneManager::Find(const std::string& name) cons
     return std::nullopt;
 }
 
-bool SceneManager::CanLoad(const std::string& name) const { return Find(name).has_value(); }
+bool SceneManager::CanLoad(const std::string& name) const {
+    return Find(name).has_value();
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     auto description = Find(name);
@@ -40,7 +42,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-void SceneManager::LoadScene(const std::string& name) { LoadSceneAsync(name)->allowSceneActivation = true; }
+void SceneManager::LoadScene(const std::string& name) {
+    LoadSceneAsync(name)->allowSceneActivation = true;
+}
 
 void SceneManager::UpdatePendingLoad() {
     if (!_pending || _pending->_done) return;

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return _gameObject->transform(); }
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
 
 void Transform::MarkDirty() {
     _worldDirty = true;
@@ -44,9 +46,13 @@ const Matrix4& Transform::localToWorldMatrix() const {
     return _world;
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
-Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
+Vector3 Transform::position() const {
+    return Vector3(localToWorldMatrix()[3]);
+}
 
 Quaternion Transform::rotation() const {
     Quaternion q = _localRotation;
@@ -122,8 +128,12 @@ Transform& Transform::root() {
     return *t;
 }
 
-size_t Transform::childCount() const { return gameObject().childCount(); }
-Transform& Transform::GetChild(size_t index) const { return gameObject().GetChild(index).transform(); }
+size_t Transform::childCount() const {
+    return gameObject().childCount();
+}
+Transform& Transform::GetChild(size_t index) const {
+    return gameObject().GetChild(index).transform();
+}
 
 int Transform::GetSiblingIndex() const {
     GameObject* p = gameObject().parent();

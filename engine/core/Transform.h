@@ -40,7 +40,9 @@ public:
     void Translate(const Vector3& worldDelta) { SetPosition(position() + worldDelta); }
     void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
     void LookAt(const Vector3& worldTarget, const Vector3& worldUp = math::Up);
-    void LookAt(const Transform& target, const Vector3& worldUp = math::Up) { LookAt(target.position(), worldUp); }
+    void LookAt(const Transform& target, const Vector3& worldUp = math::Up) {
+        LookAt(target.position(), worldUp);
+    }
 
     const Matrix4& localToWorldMatrix() const;
     Matrix4 worldToLocalMatrix() const;

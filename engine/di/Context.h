@@ -1,7 +1,5 @@
 #pragma once
 #include <algorithm>
-#include <string>
-#include <vector>
 #include <memory>
 #include <string>
 #include <utility>

@@ -51,7 +51,8 @@ InputScript ParseInputScript(std::string_view text, const std::string& source) {
         auto fail = [&](const std::string& message) { throw InputScriptError(source, lineNo, message); };
 
         double time = 0;
-        if (!ParseDouble(w[0], time) || time < 0) fail(fmt::format("expected a time in seconds, got '{}'", w[0]));
+        if (!ParseDouble(w[0], time) || time < 0)
+            fail(fmt::format("expected a time in seconds, got '{}'", w[0]));
         if (time < last) fail(fmt::format("time {} is earlier than the line before ({})", w[0], last));
         last = time;
         if (w.size() < 2) fail("expected an event after the time");
@@ -60,18 +61,22 @@ InputScript ParseInputScript(std::string_view text, const std::string& source) {
         if (kind == "down" || kind == "move" || kind == "up") {
             int id = 0;
             double x = 0, y = 0;
-            if (w.size() != 5 || !ParseInt(w[2], id) || id < 0 || !ParseDouble(w[3], x) || !ParseDouble(w[4], y))
-                fail(fmt::format("expected '{} POINTER X Y' (pointer a whole number >= 0, X and Y in pixels)", kind));
-            auto type = kind == "down" ? InputEventType::PointerDown
+            if (w.size() != 5 || !ParseInt(w[2], id) || id < 0 || !ParseDouble(w[3], x) ||
+                !ParseDouble(w[4], y))
+                fail(fmt::format("expected '{} POINTER X Y' (pointer a whole number >= 0, X and Y in pixels)",
+                                 kind));
+            auto type = kind == "down"   ? InputEventType::PointerDown
                         : kind == "move" ? InputEventType::PointerMove
                                          : InputEventType::PointerUp;
             script.events.push_back(
                 {time, InputEvent::Pointer(type, id, {static_cast<float>(x), static_cast<float>(y)})});
         } else if (kind == "key") {
-            if (w.size() != 4 || (w[2] != "down" && w[2] != "up")) fail("expected 'key down NAME' or 'key up NAME'");
+            if (w.size() != 4 || (w[2] != "down" && w[2] != "up"))
+                fail("expected 'key down NAME' or 'key up NAME'");
             script.events.push_back({time, InputEvent::Key(w[2] == "down", std::string(w[3]))});
         } else if (kind == "focus") {
-            if (w.size() != 3 || (w[2] != "gained" && w[2] != "lost")) fail("expected 'focus gained' or 'focus lost'");
+            if (w.size() != 3 || (w[2] != "gained" && w[2] != "lost"))
+                fail("expected 'focus gained' or 'focus lost'");
             script.events.push_back({time, InputEvent::Focus(w[2] == "gained")});
         } else if (kind == "frame") {
             double delta = 0;
@@ -99,18 +104,24 @@ std::string FormatInputLine(double time, const InputEvent& e) {
         case InputEventType::PointerDown:
         case InputEventType::PointerMove:
         case InputEventType::PointerUp: {
-            const char* kind = e.type == InputEventType::PointerDown ? "down"
+            const char* kind = e.type == InputEventType::PointerDown   ? "down"
                                : e.type == InputEventType::PointerMove ? "move"
                                                                        : "up";
-            return fmt::format("{:.17g} {} {} {:.9g} {:.9g}", time, kind, e.pointerId, e.position.x, e.position.y);
+            return fmt::format("{:.17g} {} {} {:.9g} {:.9g}", time, kind, e.pointerId, e.position.x,
+                               e.position.y);
         }
-        case InputEventType::KeyDown: return fmt::format("{:.17g} key down {}", time, e.key);
-        case InputEventType::KeyUp: return fmt::format("{:.17g} key up {}", time, e.key);
-        case InputEventType::Focus: return fmt::format("{:.17g} focus {}", time, e.focused ? "gained" : "lost");
+        case InputEventType::KeyDown:
+            return fmt::format("{:.17g} key down {}", time, e.key);
+        case InputEventType::KeyUp:
+            return fmt::format("{:.17g} key up {}", time, e.key);
+        case InputEventType::Focus:
+            return fmt::format("{:.17g} focus {}", time, e.focused ? "gained" : "lost");
     }
     return {};
 }
 
-std::string FormatFrameLine(double time, double delta) { return fmt::format("{:.17g} frame {:.17g}", time, delta); }
+std::string FormatFrameLine(double time, double delta) {
+    return fmt::format("{:.17g} frame {:.17g}", time, delta);
+}
 
 }  // namespace engine::input

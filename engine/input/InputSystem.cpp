@@ -41,14 +41,17 @@ InputSystem::InputSystem() {
     Engine::Current()->AddHook(FramePhase::PlatformEvents, [this] { OnPlatformEvents(); });
 }
 
-InputSystem::~InputSystem() { StopRecording(); }
+InputSystem::~InputSystem() {
+    StopRecording();
+}
 
-void InputSystem::Queue(InputEvent e) { _queued.push_back(std::move(e)); }
+void InputSystem::Queue(InputEvent e) {
+    _queued.push_back(std::move(e));
+}
 
 void InputSystem::AttachWindow(Window& window) {
-    _window = ScopedConnection(window.sdlEvent, window.sdlEvent.Subscribe([this](const SDL_Event& e) {
-        HandleSdlEvent(e);
-    }));
+    _window = ScopedConnection(window.sdlEvent,
+                               window.sdlEvent.Subscribe([this](const SDL_Event& e) { HandleSdlEvent(e); }));
 }
 
 int InputSystem::PointerForFinger(int64_t finger, bool create) {
@@ -72,13 +75,14 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
             Queue(InputEvent::Pointer(
                 e.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp, 0,
-                WindowToScreen(e.button.windowID, static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
+                WindowToScreen(e.button.windowID, static_cast<float>(e.button.x),
+                               static_cast<float>(e.button.y))));
             return;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) return;
-            Queue(InputEvent::Pointer(
-                InputEventType::PointerMove, 0,
-                WindowToScreen(e.motion.windowID, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
+            Queue(InputEvent::Pointer(InputEventType::PointerMove, 0,
+                                      WindowToScreen(e.motion.windowID, static_cast<float>(e.motion.x),
+                                                     static_cast<float>(e.motion.y))));
             return;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -87,7 +91,7 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
             int id = PointerForFinger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) return;
             Vector2 p{e.tfinger.x * Screen::width(), (1.0f - e.tfinger.y) * Screen::height()};
-            auto type = e.type == SDL_FINGERDOWN   ? InputEventType::PointerDown
+            auto type = e.type == SDL_FINGERDOWN ? InputEventType::PointerDown
                         : e.type == SDL_FINGERUP ? InputEventType::PointerUp
                                                  : InputEventType::PointerMove;
             if (e.type == SDL_FINGERUP) _fingers[id] = -1;
@@ -104,7 +108,8 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Queue(InputEvent::Focus(true));
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Queue(InputEvent::Focus(false));
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -134,11 +139,19 @@ void InputSystem::StopRecording() {
     if (_record.is_open()) _record.close();
 }
 
-bool InputSystem::GetKey(std::string_view key) const { return Contains(_keysHeld, key); }
-bool InputSystem::GetKeyDown(std::string_view key) const { return Contains(_keysDown, key); }
-bool InputSystem::GetKeyUp(std::string_view key) const { return Contains(_keysUp, key); }
+bool InputSystem::GetKey(std::string_view key) const {
+    return Contains(_keysHeld, key);
+}
+bool InputSystem::GetKeyDown(std::string_view key) const {
+    return Contains(_keysDown, key);
+}
+bool InputSystem::GetKeyUp(std::string_view key) const {
+    return Contains(_keysUp, key);
+}
 
-bool InputSystem::IsPointerDown(int id) const { return PointerPosition(id).has_value(); }
+bool InputSystem::IsPointerDown(int id) const {
+    return PointerPosition(id).has_value();
+}
 
 std::optional<Vector2> InputSystem::PointerPosition(int id) const {
     for (const Pointer& p : _pointers)
@@ -178,7 +191,9 @@ bool InputSystem::Accept(const InputEvent& e) {
 void InputSystem::Deliver(const InputEvent& e) {
     if (_record.is_open()) _record << FormatInputLine(Time::unscaledTime(), e) << '\n';
     switch (e.type) {
-        case InputEventType::PointerDown: _pointers.push_back({e.pointerId, e.position}); break;
+        case InputEventType::PointerDown:
+            _pointers.push_back({e.pointerId, e.position});
+            break;
         case InputEventType::PointerMove:
             for (Pointer& p : _pointers)
                 if (p.id == e.pointerId) p.position = e.position;
@@ -194,7 +209,9 @@ void InputSystem::Deliver(const InputEvent& e) {
             std::erase(_keysHeld, e.key);
             _keysUp.push_back(e.key);
             break;
-        case InputEventType::Focus: Engine::Current()->QueueFocusChange(e.focused); return;
+        case InputEventType::Focus:
+            Engine::Current()->QueueFocusChange(e.focused);
+            return;
     }
     if (e.isPointer())
         pointerEvent.Invoke(e);

@@ -25,7 +25,9 @@ namespace engine::input {
 class InputSystem : public EngineModule {
 public:
     static InputSystem& Get() { return Engine::Current()->GetOrAddModule<InputSystem>(); }
-    static InputSystem* Find() { return Engine::Current() ? Engine::Current()->GetModule<InputSystem>() : nullptr; }
+    static InputSystem* Find() {
+        return Engine::Current() ? Engine::Current()->GetModule<InputSystem>() : nullptr;
+    }
 
     InputSystem();
     ~InputSystem() override;

@@ -65,18 +65,24 @@ bool NavMeshAgent::pathPending() const {
 float NavMeshAgent::remainingDistance() const {
     if (!_world || !_world->crowd() || _crowdIndex < 0) return std::numeric_limits<float>::infinity();
     const dtCrowdAgent* ag = _world->crowd()->getAgent(_crowdIndex);
-    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return ag->targetState == DT_CROWDAGENT_TARGET_NONE ? 0.0f
-                                                                                                  : std::numeric_limits<float>::infinity();
+    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID)
+        return ag->targetState == DT_CROWDAGENT_TARGET_NONE ? 0.0f : std::numeric_limits<float>::infinity();
     if (ag->ncorners == 0) return dtVdist2D(ag->npos, ag->targetPos);
-    if (!(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) return std::numeric_limits<float>::infinity();
+    if (!(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END))
+        return std::numeric_limits<float>::infinity();
     float total = dtVdist2D(ag->npos, &ag->cornerVerts[0]);
-    for (int i = 1; i < ag->ncorners; ++i) total += dtVdist2D(&ag->cornerVerts[(i - 1) * 3], &ag->cornerVerts[i * 3]);
+    for (int i = 1; i < ag->ncorners; ++i)
+        total += dtVdist2D(&ag->cornerVerts[(i - 1) * 3], &ag->cornerVerts[i * 3]);
     return total;
 }
 
-void NavMeshAgent::SetIsStopped(bool stopped) { _isStopped = stopped; }
+void NavMeshAgent::SetIsStopped(bool stopped) {
+    _isStopped = stopped;
+}
 
-bool NavMeshAgent::isOnNavMesh() const { return _world && _crowdIndex >= 0; }
+bool NavMeshAgent::isOnNavMesh() const {
+    return _world && _crowdIndex >= 0;
+}
 
 Vector3 NavMeshAgent::velocity() const {
     if (!_world || !_world->crowd() || _crowdIndex < 0) return Vector3(0);
@@ -89,7 +95,8 @@ void NavMeshAgent::SetVelocity(const Vector3& v) {
     dtCrowdAgent* ag = _world->crowd()->getEditableAgent(_crowdIndex);
     dtVcopy(ag->vel, &v.x);
     dtVcopy(ag->nvel, &v.x);
-    if (Rigidbody* body = gameObject().GetComponent<Rigidbody>(); body && updatePosition && !body->isKinematic())
+    if (Rigidbody* body = gameObject().GetComponent<Rigidbody>();
+        body && updatePosition && !body->isKinematic())
         body->SetVelocity(Vector3(v.x, body->velocity().y, v.z));
 }
 

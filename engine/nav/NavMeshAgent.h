@@ -18,13 +18,13 @@ public:
     ~NavMeshAgent() override;
     const char* TypeName() const override { return "NavMeshAgent"; }
 
-    float speed = 3.5f;            // metres per second
-    float acceleration = 8;        // metres per second squared
-    float angularSpeed = 120;      // degrees per second
-    float stoppingDistance = 0;    // metres short of the destination where it stops
-    float radius = 0.5f;           // metres, for avoidance
-    float height = 2;              // metres
-    bool updateRotation = true;    // false leaves the rotation to game code
+    float speed = 3.5f;          // metres per second
+    float acceleration = 8;      // metres per second squared
+    float angularSpeed = 120;    // degrees per second
+    float stoppingDistance = 0;  // metres short of the destination where it stops
+    float radius = 0.5f;         // metres, for avoidance
+    float height = 2;            // metres
+    bool updateRotation = true;  // false leaves the rotation to game code
     bool updatePosition = true;
 
     // Starts a path; false when the point is not near the mesh (or no mesh is loaded yet,

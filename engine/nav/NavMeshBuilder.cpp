@@ -44,7 +44,8 @@ struct RawCompressor final : dtTileCacheCompressor {
 
 // Walkable polygons get the walk flag; carved-out ones stay unwalkable.
 struct WalkFlags final : dtTileCacheMeshProcess {
-    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override {
+    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas,
+                 unsigned short* polyFlags) override {
         for (int i = 0; i < params->polyCount; ++i) {
             if (polyAreas[i] == DT_TILECACHE_WALKABLE_AREA) polyAreas[i] = 0;
             polyFlags[i] = polyAreas[i] == 0 ? kWalkFlag : 0;
@@ -105,9 +106,9 @@ dtTileCacheParams TileCacheParams(const BakedNavMesh& baked) {
 }
 
 // Rasterises one tile (with its border) and turns its walkable spans into layers.
-void BakeTile(rcContext& ctx, const NavMeshInput& input, const std::vector<uint8_t>& areas, const rcConfig& base,
-              const Vector3& origin, int tx, int tz, float maxY, float minY, dtTileCacheCompressor& comp,
-              std::vector<BakedNavMesh::Tile>& out) {
+void BakeTile(rcContext& ctx, const NavMeshInput& input, const std::vector<uint8_t>& areas,
+              const rcConfig& base, const Vector3& origin, int tx, int tz, float maxY, float minY,
+              dtTileCacheCompressor& comp, std::vector<BakedNavMesh::Tile>& out) {
     rcConfig cfg = base;
     const float tileWorld = cfg.tileSize * cfg.cs;
     cfg.bmin[0] = origin.x + tx * tileWorld - cfg.borderSize * cfg.cs;
@@ -132,8 +133,8 @@ void BakeTile(rcContext& ctx, const NavMeshInput& input, const std::vector<uint8
                                                                                rcFreeCompactHeightfield);
     if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return;
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return;
-    std::unique_ptr<rcHeightfieldLayerSet, void (*)(rcHeightfieldLayerSet*)> layers(rcAllocHeightfieldLayerSet(),
-                                                                                    rcFreeHeightfieldLayerSet);
+    std::unique_ptr<rcHeightfieldLayerSet, void (*)(rcHeightfieldLayerSet*)> layers(
+        rcAllocHeightfieldLayerSet(), rcFreeHeightfieldLayerSet);
     if (!rcBuildHeightfieldLayers(&ctx, *chf, cfg.borderSize, cfg.walkableHeight, *layers)) return;
 
     for (int i = 0; i < std::min(layers->nlayers, kMaxLayersPerTile); ++i) {
@@ -156,7 +157,8 @@ void BakeTile(rcContext& ctx, const NavMeshInput& input, const std::vector<uint8
         header.hmax = static_cast<unsigned short>(layer.hmax);
         unsigned char* data = nullptr;
         int size = 0;
-        if (dtStatusFailed(dtBuildTileCacheLayer(&comp, &header, layer.heights, layer.areas, layer.cons, &data, &size)))
+        if (dtStatusFailed(
+                dtBuildTileCacheLayer(&comp, &header, layer.heights, layer.areas, layer.cons, &data, &size)))
             continue;
         out.push_back({std::vector<uint8_t>(data, data + size)});
         dtFree(data);
@@ -185,9 +187,10 @@ bool NavMeshBuildSettings::LoadFile(const std::filesystem::path& file) {
         s.agentMaxClimb = json.value("agentMaxClimb", s.agentMaxClimb);
         s.agentMaxSlope = json.value("agentMaxSlope", s.agentMaxSlope);
         s.tileSize = json.value("tileSize", s.tileSize);
-        if (json.contains("walkableLayers")) s.walkableLayers = json["walkableLayers"].get<std::vector<std::string>>();
-        if (s.cellSize <= 0 || s.cellHeight <= 0 || s.agentRadius < 0 || s.agentHeight <= 0 || s.tileSize < 8 ||
-            s.tileSize > 250)
+        if (json.contains("walkableLayers"))
+            s.walkableLayers = json["walkableLayers"].get<std::vector<std::string>>();
+        if (s.cellSize <= 0 || s.cellHeight <= 0 || s.agentRadius < 0 || s.agentHeight <= 0 ||
+            s.tileSize < 8 || s.tileSize > 250)
             throw std::runtime_error("sizes must be positive and /tileSize within 8..250");
         *this = s;
         return true;
@@ -252,7 +255,8 @@ void NavMeshInput::Bounds(Vector3& min, Vector3& max) const {
 
 // ---- baking ---------------------------------------------------------------------------
 
-std::shared_ptr<const BakedNavMesh> BakeNavMesh(const NavMeshInput& input, const NavMeshBuildSettings& settings) {
+std::shared_ptr<const BakedNavMesh> BakeNavMesh(const NavMeshInput& input,
+                                                const NavMeshBuildSettings& settings) {
     auto baked = std::make_shared<BakedNavMesh>();
     baked->settings = settings;
     baked->inputHash = input.Hash();
@@ -270,8 +274,8 @@ std::shared_ptr<const BakedNavMesh> BakeNavMesh(const NavMeshInput& input, const
     std::vector<uint8_t> areas(static_cast<size_t>(triangleCount), RC_NULL_AREA);
     rcContext ctx(false);
     rcMarkWalkableTriangles(&ctx, settings.agentMaxSlope, input.vertices.data(),
-                            static_cast<int>(input.vertices.size() / 3), input.triangles.data(), triangleCount,
-                            areas.data());
+                            static_cast<int>(input.vertices.size() / 3), input.triangles.data(),
+                            triangleCount, areas.data());
     for (int i = 0; i < triangleCount; ++i)
         if (!input.walkable[static_cast<size_t>(i)]) areas[static_cast<size_t>(i)] = RC_NULL_AREA;
 
@@ -279,13 +283,15 @@ std::shared_ptr<const BakedNavMesh> BakeNavMesh(const NavMeshInput& input, const
     RawCompressor comp;
     for (int tz = 0; tz < baked->tilesZ; ++tz)
         for (int tx = 0; tx < baked->tilesX; ++tx)
-            BakeTile(ctx, input, areas, cfg, min, tx, tz, max.y + settings.agentHeight, min.y - 1, comp, baked->tiles);
+            BakeTile(ctx, input, areas, cfg, min, tx, tz, max.y + settings.agentHeight, min.y - 1, comp,
+                     baked->tiles);
 
     NavMeshData built(*baked);
     const dtNavMesh* mesh = built.navMesh();
     for (int i = 0; i < mesh->getMaxTiles(); ++i) {
         const dtMeshTile* tile = mesh->getTile(i);
-        if (tile && tile->header && tile->dataSize > 0) baked->navTiles.emplace_back(tile->data, tile->data + tile->dataSize);
+        if (tile && tile->header && tile->dataSize > 0)
+            baked->navTiles.emplace_back(tile->data, tile->data + tile->dataSize);
     }
     return baked;
 }
@@ -305,7 +311,8 @@ NavMeshData::NavMeshData(const BakedNavMesh& baked) : _helpers(std::make_unique<
     if (baked.tiles.empty()) return;
 
     dtTileCacheParams tcParams = TileCacheParams(baked);
-    if (dtStatusFailed(_tileCache->init(&tcParams, &_helpers->alloc, &_helpers->comp, &_helpers->process))) return;
+    if (dtStatusFailed(_tileCache->init(&tcParams, &_helpers->alloc, &_helpers->comp, &_helpers->process)))
+        return;
 
     const int tileBits = std::min(Log2(NextPow2(baked.tilesX * baked.tilesZ * kMaxLayersPerTile)), 14);
     dtNavMeshParams params{};
@@ -320,8 +327,8 @@ NavMeshData::NavMeshData(const BakedNavMesh& baked) : _helpers(std::make_unique<
         // The cache owns a copy, so a shared bake serves any number of scenes.
         auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.layer.size()), DT_ALLOC_PERM));
         std::memcpy(data, tile.layer.data(), tile.layer.size());
-        if (dtStatusFailed(_tileCache->addTile(data, static_cast<int>(tile.layer.size()), DT_COMPRESSEDTILE_FREE_DATA,
-                                               nullptr)))
+        if (dtStatusFailed(_tileCache->addTile(data, static_cast<int>(tile.layer.size()),
+                                               DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
             dtFree(data);
     }
     if (baked.navTiles.empty()) {
@@ -331,7 +338,8 @@ NavMeshData::NavMeshData(const BakedNavMesh& baked) : _helpers(std::make_unique<
         for (const auto& tile : baked.navTiles) {
             auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
             std::memcpy(data, tile.data(), tile.size());
-            if (dtStatusFailed(_navMesh->addTile(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA, 0, nullptr)))
+            if (dtStatusFailed(
+                    _navMesh->addTile(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA, 0, nullptr)))
                 dtFree(data);
         }
     }

@@ -30,8 +30,8 @@ struct NavMeshBuildSettings {
 
 // World-space triangles to bake; walls are rasterised as blockers only.
 struct NavMeshInput {
-    std::vector<float> vertices;  // x, y, z
-    std::vector<int> triangles;   // three indices each
+    std::vector<float> vertices;    // x, y, z
+    std::vector<int> triangles;     // three indices each
     std::vector<uint8_t> walkable;  // per triangle: 1 walkable geometry, 0 a wall
     void AddBox(const Matrix4& boxToWorld, const Vector3& halfExtents, bool walkable);
     void AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, bool walkable);
@@ -54,7 +54,8 @@ struct BakedNavMesh {
     std::vector<std::vector<uint8_t>> navTiles;
 };
 
-std::shared_ptr<const BakedNavMesh> BakeNavMesh(const NavMeshInput& input, const NavMeshBuildSettings& settings);
+std::shared_ptr<const BakedNavMesh> BakeNavMesh(const NavMeshInput& input,
+                                                const NavMeshBuildSettings& settings);
 
 // The run-time mesh of a scene: a Detour mesh kept in step with a tile cache, so box
 // obstacles can be carved in and out.

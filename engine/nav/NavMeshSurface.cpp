@@ -27,7 +27,8 @@ void AddCollider(NavMeshInput& input, const Collider& c, bool walkable) {
     } else if (auto* compound = dynamic_cast<const CompoundCollider*>(&c)) {
         Matrix4 base = PoseOf(t, c.center());
         for (const auto& b : compound->boxes())
-            input.AddBox(base * math::TRS(b.center * scale, b.rotation, Vector3(1)), b.size * scale * 0.5f, walkable);
+            input.AddBox(base * math::TRS(b.center * scale, b.rotation, Vector3(1)), b.size * scale * 0.5f,
+                         walkable);
     } else if (auto* mesh = dynamic_cast<const MeshCollider*>(&c)) {
         const Matrix4& m = t.localToWorldMatrix();
         const auto& v = mesh->vertices();
@@ -41,13 +42,16 @@ void AddCollider(NavMeshInput& input, const Collider& c, bool walkable) {
         // Spheres and capsules bake as their bounds.
         Vector3 min, max;
         c.GetBounds(min, max);
-        input.AddBox(math::TRS((min + max) * 0.5f, math::Identity(), Vector3(1)), (max - min) * 0.5f, walkable);
+        input.AddBox(math::TRS((min + max) * 0.5f, math::Identity(), Vector3(1)), (max - min) * 0.5f,
+                     walkable);
     }
 }
 
 }  // namespace
 
-void NavMeshSurface::Awake() { BuildNavMesh(); }
+void NavMeshSurface::Awake() {
+    BuildNavMesh();
+}
 
 void NavMeshSurface::OnDestroy() {
     if (Scene* scene = gameObject().scene())
@@ -65,7 +69,8 @@ void NavMeshSurface::BuildNavMesh() {
     NavMeshInput input;
     for (Collider* c : gameObject().GetComponentsInChildren<Collider>()) {
         // Only static geometry: bodies move, triggers are not solid.
-        if (!c->enabled() || c->isTrigger() || c->gameObject().GetComponentInParent<Rigidbody>(true)) continue;
+        if (!c->enabled() || c->isTrigger() || c->gameObject().GetComponentInParent<Rigidbody>(true))
+            continue;
         bool walkable = std::find(walkableLayers.begin(), walkableLayers.end(), c->gameObject().layer()) !=
                         walkableLayers.end();
         AddCollider(input, *c, walkable);
@@ -77,7 +82,8 @@ void NavMeshSurface::BuildNavMesh() {
     if (!baked) {
         auto start = std::chrono::steady_clock::now();
         baked = BakeNavMesh(input, settings);
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         Log::Info("Navigation mesh for '{}' baked in {:.1f} ms ({} tiles)", key, ms, baked->tiles.size());
         nav.Store(key, baked);
     }

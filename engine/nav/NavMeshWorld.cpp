@@ -22,7 +22,9 @@ namespace {
 const float kSearchExtents[3] = {2.0f, 4.0f, 2.0f};
 constexpr float kArrivalSlack = 0.05f;  // metres: "there" for a stopping distance of zero
 
-Vector3 V(const float* p) { return Vector3(p[0], p[1], p[2]); }
+Vector3 V(const float* p) {
+    return Vector3(p[0], p[1], p[2]);
+}
 
 float HorizontalDistance(const Vector3& a, const Vector3& b) {
     Vector3 d = b - a;
@@ -55,7 +57,8 @@ NavigationModule& NavigationModule::Get() {
     return engine->GetOrAddModule<NavigationModule>(*engine);
 }
 
-std::shared_ptr<const BakedNavMesh> NavigationModule::Cached(const std::string& key, uint64_t inputHash) const {
+std::shared_ptr<const BakedNavMesh> NavigationModule::Cached(const std::string& key,
+                                                             uint64_t inputHash) const {
     auto it = _cache.find(key);
     if (it == _cache.end() || it->second->inputHash != inputHash) return nullptr;
     return it->second;
@@ -67,7 +70,9 @@ void NavigationModule::Store(const std::string& key, std::shared_ptr<const Baked
 
 // ---- world ----------------------------------------------------------------------------
 
-NavMeshWorld::NavMeshWorld() { NavigationModule::Get(); }
+NavMeshWorld::NavMeshWorld() {
+    NavigationModule::Get();
+}
 
 NavMeshWorld::~NavMeshWorld() {
     for (NavMeshAgent* a : _agents) {
@@ -131,7 +136,8 @@ bool NavMeshWorld::SamplePosition(const Vector3& position, Vector3& onMesh, floa
     float nearest[3];
     dtQueryFilter filter;
     filter.setIncludeFlags(1);
-    if (dtStatusFailed(_data->query()->findNearestPoly(&position.x, ext, &filter, &ref, nearest)) || !ref) return false;
+    if (dtStatusFailed(_data->query()->findNearestPoly(&position.x, ext, &filter, &ref, nearest)) || !ref)
+        return false;
     onMesh = V(nearest);
     return true;
 }
@@ -161,7 +167,8 @@ bool NavMeshWorld::PlaceInCrowd(NavMeshAgent& a, const Vector3& position) {
     }
     Vector3 onMesh;
     if (!SamplePosition(position, onMesh)) return false;
-    const auto placed = std::count_if(_agents.begin(), _agents.end(), [](NavMeshAgent* x) { return x->_crowdIndex >= 0; });
+    const auto placed =
+        std::count_if(_agents.begin(), _agents.end(), [](NavMeshAgent* x) { return x->_crowdIndex >= 0; });
     if (placed >= _capacity) {
         InitCrowd(_capacity * 2);  // re-adds every agent, this one included
         return a._crowdIndex >= 0;
@@ -186,7 +193,8 @@ bool NavMeshWorld::RequestTarget(NavMeshAgent& a, const Vector3& target) {
     if (!_crowd || a._crowdIndex < 0) return false;
     dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusFailed(_data->query()->findNearestPoly(&target.x, kSearchExtents, _crowd->getFilter(0), &ref, nearest)) ||
+    if (dtStatusFailed(_data->query()->findNearestPoly(&target.x, kSearchExtents, _crowd->getFilter(0), &ref,
+                                                       nearest)) ||
         !ref)
         return false;
     return _crowd->requestMoveTarget(a._crowdIndex, ref, nearest);
@@ -256,8 +264,10 @@ void NavMeshWorld::ApplyAgent(NavMeshAgent& a, float dt) {
         Quaternion current = body ? body->rotation() : a.transform().rotation();
         Quaternion target = math::LookRotation(Vector3(v.x, 0, v.z));
         Quaternion next = math::RotateTowards(current, target, a.angularSpeed * dt);
-        if (body && body->isActiveAndEnabled()) body->MoveRotation(next);
-        else a.transform().SetRotation(next);
+        if (body && body->isActiveAndEnabled())
+            body->MoveRotation(next);
+        else
+            a.transform().SetRotation(next);
     }
 }
 
@@ -286,7 +296,8 @@ void NavMeshWorld::Carve(NavMeshObstacle& o) {
     float yaw = math::EulerAngles(t.rotation()).y * math::Deg2Rad;
     dtObstacleRef ref = 0;
     // Detour measures the angle the other way round about Y.
-    if (dtStatusSucceed(_data->tileCache()->addBoxObstacle(&centre.x, &half.x, -yaw, &ref))) o._carvedRef = ref;
+    if (dtStatusSucceed(_data->tileCache()->addBoxObstacle(&centre.x, &half.x, -yaw, &ref)))
+        o._carvedRef = ref;
 }
 
 void NavMeshWorld::Uncarve(NavMeshObstacle& o) {

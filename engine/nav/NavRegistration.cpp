@@ -6,8 +6,9 @@
 namespace {
 using namespace engine;
 
-const ComponentRegistration<NavMeshSurface> kSurface("NavMeshSurface",
-                                                     [](auto& type) { type.Field("cacheKey", &NavMeshSurface::cacheKey); });
+const ComponentRegistration<NavMeshSurface> kSurface("NavMeshSurface", [](auto& type) {
+    type.Field("cacheKey", &NavMeshSurface::cacheKey);
+});
 
 const ComponentRegistration<NavMeshAgent> kAgent("NavMeshAgent", [](auto& type) {
     type.Field("speed", &NavMeshAgent::speed);

@@ -27,7 +27,9 @@ struct OwnedCompound : btCompoundShape {
     std::vector<std::unique_ptr<btCollisionShape>> children;
 };
 
-float MaxComponent(const Vector3& v) { return std::max({v.x, v.y, v.z}); }
+float MaxComponent(const Vector3& v) {
+    return std::max({v.x, v.y, v.z});
+}
 
 }  // namespace
 
@@ -112,9 +114,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vector3& sc
     float r = std::max(1e-3f, _radius * radiusScale);
     float cylinder = std::max(0.0f, _height * axisScale - 2 * r);  // height includes the caps
     switch (_direction) {
-        case 0: return std::make_unique<btCapsuleShapeX>(r, cylinder);
-        case 2: return std::make_unique<btCapsuleShapeZ>(r, cylinder);
-        default: return std::make_unique<btCapsuleShape>(r, cylinder);
+        case 0:
+            return std::make_unique<btCapsuleShapeX>(r, cylinder);
+        case 2:
+            return std::make_unique<btCapsuleShapeZ>(r, cylinder);
+        default:
+            return std::make_unique<btCapsuleShape>(r, cylinder);
     }
 }
 
@@ -128,10 +133,11 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<uint32_t> 
 std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const Vector3& scale) const {
     auto mesh = std::make_unique<btTriangleMesh>();
     for (size_t i = 0; i + 2 < _indices.size(); i += 3) {
-        if (_indices[i] >= _vertices.size() || _indices[i + 1] >= _vertices.size() || _indices[i + 2] >= _vertices.size())
+        if (_indices[i] >= _vertices.size() || _indices[i + 1] >= _vertices.size() ||
+            _indices[i + 2] >= _vertices.size())
             continue;  // a bad index drops its triangle rather than reading past the list
         mesh->addTriangle(ToBt(_vertices[_indices[i]] * scale), ToBt(_vertices[_indices[i + 1]] * scale),
-                                ToBt(_vertices[_indices[i + 2]] * scale));
+                          ToBt(_vertices[_indices[i + 2]] * scale));
     }
     if (mesh->getNumTriangles() == 0) return std::make_unique<btEmptyShape>();
     return std::make_unique<OwnedMeshShape>(std::move(mesh));
@@ -150,7 +156,8 @@ void CompoundCollider::AddBox(const Box& box) {
 std::unique_ptr<btCollisionShape> CompoundCollider::CreateShape(const Vector3& scale) const {
     auto compound = std::make_unique<OwnedCompound>();
     for (const Box& box : _boxes) {
-        auto child = std::make_unique<btBoxShape>(ToBt(glm::max(glm::abs(box.size * scale) * 0.5f, Vector3(1e-3f))));
+        auto child =
+            std::make_unique<btBoxShape>(ToBt(glm::max(glm::abs(box.size * scale) * 0.5f, Vector3(1e-3f))));
         compound->addChildShape(btTransform(ToBt(box.rotation), ToBt(box.center * scale)), child.get());
         compound->children.push_back(std::move(child));
     }

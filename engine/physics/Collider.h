@@ -5,8 +5,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics/PhysicsProxy.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsProxy.h"
 
 class btCollisionShape;
 class btCollisionObject;
@@ -60,7 +60,7 @@ private:
     std::unique_ptr<btCollisionObject> _object;  // own object (triggers and static colliders)
     PhysicsProxy _proxy;                         // the world's record for _object
     uint32_t _syncedVersion = ~0u;
-    int _childIndex = -1;                        // index in the owner's compound
+    int _childIndex = -1;  // index in the owner's compound
 };
 
 class BoxCollider final : public Collider {

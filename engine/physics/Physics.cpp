@@ -7,13 +7,17 @@
 
 namespace engine {
 
-int Physics::NameToLayer(std::string_view name) { return PhysicsModule::Get().settings().NameToLayer(name); }
+int Physics::NameToLayer(std::string_view name) {
+    return PhysicsModule::Get().settings().NameToLayer(name);
+}
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     PhysicsModule::Get().settings().IgnoreLayerCollision(a, b, ignore);
 }
 
-bool Physics::GetIgnoreLayerCollision(int a, int b) { return PhysicsModule::Get().settings().GetIgnoreLayerCollision(a, b); }
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+    return PhysicsModule::Get().settings().GetIgnoreLayerCollision(a, b);
+}
 
 void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     if (Scene* scene = a.gameObject().scene()) PhysicsWorld::Of(*scene).IgnoreCollision(a, b, ignore);

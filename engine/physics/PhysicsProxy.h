@@ -12,9 +12,9 @@ class Rigidbody;
 struct PhysicsProxy {
     enum class Kind : uint8_t { Body, Trigger, Static };
     Kind kind = Kind::Static;
-    Rigidbody* body = nullptr;      // the body, or the body a trigger follows
-    Collider* collider = nullptr;   // the collider of a trigger or static object
-    GameObject* object = nullptr;   // whose layer filters this object
+    Rigidbody* body = nullptr;     // the body, or the body a trigger follows
+    Collider* collider = nullptr;  // the collider of a trigger or static object
+    GameObject* object = nullptr;  // whose layer filters this object
     int layer = 0;
 };
 

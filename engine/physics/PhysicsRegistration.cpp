@@ -62,8 +62,8 @@ struct FieldCodec<CompoundCollider::Box> {
     static constexpr bool supported = true;
     static bool Read(const Json& j, CompoundCollider::Box& out, ReadContext& ctx) {
         using Box = CompoundCollider::Box;
-        return detail::ReadObject(j, out, ctx, std::pair{"center", &Box::center}, std::pair{"size", &Box::size},
-                                  std::pair{"rotation", &Box::rotation});
+        return detail::ReadObject(j, out, ctx, std::pair{"center", &Box::center},
+                                  std::pair{"size", &Box::size}, std::pair{"rotation", &Box::rotation});
     }
 };
 
@@ -76,9 +76,10 @@ struct ConfigurableJointFields {
 namespace {
 using namespace engine;
 
-const EnumRegistration<ConfigurableJointMotion> kMotion(
-    "ConfigurableJointMotion",
-    {{"Locked", ConfigurableJointMotion::Locked}, {"Limited", ConfigurableJointMotion::Limited}, {"Free", ConfigurableJointMotion::Free}});
+const EnumRegistration<ConfigurableJointMotion> kMotion("ConfigurableJointMotion",
+                                                        {{"Locked", ConfigurableJointMotion::Locked},
+                                                         {"Limited", ConfigurableJointMotion::Limited},
+                                                         {"Free", ConfigurableJointMotion::Free}});
 
 const ComponentRegistration<Rigidbody> kRigidbody("Rigidbody", [](auto& type) {
     type.Property("mass", &Rigidbody::mass, &Rigidbody::SetMass);
@@ -128,19 +129,26 @@ const ComponentRegistration<ConfigurableJoint> kJoint("ConfigurableJoint", [](au
     // Empty joins the body to the world.
     type.Reference("connectedBody", ConfigurableJointFields::connectedBody, Propose::None).Optional();
     type.Property("anchor", &ConfigurableJoint::anchor, &ConfigurableJoint::SetAnchor);
-    type.Property("connectedAnchor", &ConfigurableJoint::connectedAnchor, &ConfigurableJoint::SetConnectedAnchor);
+    type.Property("connectedAnchor", &ConfigurableJoint::connectedAnchor,
+                  &ConfigurableJoint::SetConnectedAnchor);
     type.Field("autoConfigureConnectedAnchor", &ConfigurableJoint::autoConfigureConnectedAnchor);
     type.Field("enableCollision", &ConfigurableJoint::enableCollision);
     type.Property("xMotion", &ConfigurableJoint::xMotion, &ConfigurableJoint::SetXMotion);
     type.Property("yMotion", &ConfigurableJoint::yMotion, &ConfigurableJoint::SetYMotion);
     type.Property("zMotion", &ConfigurableJoint::zMotion, &ConfigurableJoint::SetZMotion);
-    type.Property("angularXMotion", &ConfigurableJoint::angularXMotion, &ConfigurableJoint::SetAngularXMotion);
-    type.Property("angularYMotion", &ConfigurableJoint::angularYMotion, &ConfigurableJoint::SetAngularYMotion);
-    type.Property("angularZMotion", &ConfigurableJoint::angularZMotion, &ConfigurableJoint::SetAngularZMotion);
+    type.Property("angularXMotion", &ConfigurableJoint::angularXMotion,
+                  &ConfigurableJoint::SetAngularXMotion);
+    type.Property("angularYMotion", &ConfigurableJoint::angularYMotion,
+                  &ConfigurableJoint::SetAngularYMotion);
+    type.Property("angularZMotion", &ConfigurableJoint::angularZMotion,
+                  &ConfigurableJoint::SetAngularZMotion);
     type.Property("linearLimit", &ConfigurableJoint::linearLimit, &ConfigurableJoint::SetLinearLimit);
-    type.Property("linearLimitSpring", &ConfigurableJoint::linearLimitSpring, &ConfigurableJoint::SetLinearLimitSpring);
-    type.Property("lowAngularXLimit", &ConfigurableJoint::lowAngularXLimit, &ConfigurableJoint::SetLowAngularXLimit);
-    type.Property("highAngularXLimit", &ConfigurableJoint::highAngularXLimit, &ConfigurableJoint::SetHighAngularXLimit);
+    type.Property("linearLimitSpring", &ConfigurableJoint::linearLimitSpring,
+                  &ConfigurableJoint::SetLinearLimitSpring);
+    type.Property("lowAngularXLimit", &ConfigurableJoint::lowAngularXLimit,
+                  &ConfigurableJoint::SetLowAngularXLimit);
+    type.Property("highAngularXLimit", &ConfigurableJoint::highAngularXLimit,
+                  &ConfigurableJoint::SetHighAngularXLimit);
     type.Property("angularYLimit", &ConfigurableJoint::angularYLimit, &ConfigurableJoint::SetAngularYLimit);
     type.Property("angularZLimit", &ConfigurableJoint::angularZLimit, &ConfigurableJoint::SetAngularZLimit);
     type.Property("angularXLimitSpring", &ConfigurableJoint::angularXLimitSpring,

@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 const std::string kEmpty;
-bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsSettings::kLayerCount; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < PhysicsSettings::kLayerCount;
+}
 }  // namespace
 
 PhysicsSettings::PhysicsSettings() {
@@ -33,7 +35,9 @@ int PhysicsSettings::NameToLayer(std::string_view name) const {
     return -1;
 }
 
-const std::string& PhysicsSettings::LayerToName(int layer) const { return ValidLayer(layer) ? _names[layer] : kEmpty; }
+const std::string& PhysicsSettings::LayerToName(int layer) const {
+    return ValidLayer(layer) ? _names[layer] : kEmpty;
+}
 
 bool PhysicsSettings::GetIgnoreLayerCollision(int a, int b) const {
     if (!ValidLayer(a) || !ValidLayer(b)) return false;

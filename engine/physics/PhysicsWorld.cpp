@@ -26,7 +26,9 @@ uint64_t PairKey(int32_t a, int32_t b) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
 }
 
-const PhysicsProxy& ProxyOf(const btCollisionObject* o) { return *static_cast<const PhysicsProxy*>(o->getUserPointer()); }
+const PhysicsProxy& ProxyOf(const btCollisionObject* o) {
+    return *static_cast<const PhysicsProxy*>(o->getUserPointer());
+}
 
 void ForEachCollider(const PhysicsProxy& p, auto&& fn) {
     if (p.kind == PhysicsProxy::Kind::Body) {
@@ -64,10 +66,10 @@ PhysicsModule::PhysicsModule(Engine& engine) {
             if (auto* w = active->GetSystem<PhysicsWorld>()) fn(*w);
         if (auto* w = scenes.persistentScene().GetSystem<PhysicsWorld>()) fn(*w);
     };
-    engine.AddHook(FramePhase::FixedPhysics, [forScenes] {
-        forScenes([](PhysicsWorld& w) { w.Step(Time::fixedDeltaTime()); });
-    });
-    engine.AddHook(FramePhase::FixedContacts, [forScenes] { forScenes([](PhysicsWorld& w) { w.DispatchContacts(); }); });
+    engine.AddHook(FramePhase::FixedPhysics,
+                   [forScenes] { forScenes([](PhysicsWorld& w) { w.Step(Time::fixedDeltaTime()); }); });
+    engine.AddHook(FramePhase::FixedContacts,
+                   [forScenes] { forScenes([](PhysicsWorld& w) { w.DispatchContacts(); }); });
 }
 
 PhysicsModule& PhysicsModule::Get() {
@@ -103,7 +105,9 @@ PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>(*this)) {
     _matrixVersion = _settings->matrixVersion();
     _world->setGravity(ToBt(_settings->gravity));
     _world->setInternalTickCallback(
-        [](btDynamicsWorld* w, btScalar dt) { static_cast<PhysicsWorld*>(w->getWorldUserInfo())->StartKinematicMoves(dt); },
+        [](btDynamicsWorld* w, btScalar dt) {
+            static_cast<PhysicsWorld*>(w->getWorldUserInfo())->StartKinematicMoves(dt);
+        },
         this, /*isPreTick=*/true);
 }
 
@@ -128,7 +132,9 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-Vector3 PhysicsWorld::gravity() const { return FromBt(_world->getGravity()); }
+Vector3 PhysicsWorld::gravity() const {
+    return FromBt(_world->getGravity());
+}
 
 void PhysicsWorld::SetGravity(const Vector3& g) {
     _world->setGravity(ToBt(g));
@@ -147,7 +153,9 @@ bool PhysicsWorld::ShouldPair(const PhysicsProxy& a, const PhysicsProxy& b) cons
     if (triggerPair) {
         if (!a.body && !b.body) return false;  // static against static
     } else {
-        auto dynamic = [](const PhysicsProxy& p) { return p.kind == PhysicsProxy::Kind::Body && !p.body->isKinematic(); };
+        auto dynamic = [](const PhysicsProxy& p) {
+            return p.kind == PhysicsProxy::Kind::Body && !p.body->isKinematic();
+        };
         if (!dynamic(a) && !dynamic(b)) return false;
         if (a.body && b.body && Joined(*a.body, *b.body)) return false;
     }
@@ -167,7 +175,8 @@ bool PhysicsWorld::PairIgnored(const PhysicsProxy& a, const PhysicsProxy& b) con
 
 bool PhysicsWorld::Joined(const Rigidbody& a, const Rigidbody& b) const {
     for (ConfigurableJoint* j : a._joints)
-        if (j->_constraint && !j->enableCollision && ((j->_bodyA == &a && j->_bodyB == &b) || (j->_bodyA == &b && j->_bodyB == &a)))
+        if (j->_constraint && !j->enableCollision &&
+            ((j->_bodyA == &a && j->_bodyB == &b) || (j->_bodyA == &b && j->_bodyB == &a)))
             return true;
     return false;
 }
@@ -177,8 +186,10 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     bool changed = ignore ? _ignoredPairs.insert(key).second : _ignoredPairs.erase(key) > 0;
     if (!changed) return;
     if (a._world == this) {
-        if (a._object) RefreshOwn(a);
-        else if (a._owner) RefreshBody(*a._owner);
+        if (a._object)
+            RefreshOwn(a);
+        else if (a._owner)
+            RefreshBody(*a._owner);
     }
 }
 
@@ -326,7 +337,8 @@ void PhysicsWorld::CreateOwnObject(Collider& c) {
     c._proxy.layer = c.gameObject().layer();
     if (c.isTrigger()) {
         c._proxy.kind = PhysicsProxy::Kind::Trigger;
-        c._object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_KINEMATIC_OBJECT);
+        c._object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                                     btCollisionObject::CF_KINEMATIC_OBJECT);
         c._object->forceActivationState(DISABLE_DEACTIVATION);
     } else {
         c._proxy.kind = PhysicsProxy::Kind::Static;
@@ -440,7 +452,8 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& b) {
     bool wasIn = b._inWorld;
     RemoveBodyFromWorld(b);
     btCompoundShape& compound = *b._compound;
-    while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    while (compound.getNumChildShapes() > 0)
+        compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
     b._body->setCollisionShape(&compound);
     b._directShape = false;
     const Transform& bt = b.transform();
@@ -451,7 +464,8 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& b) {
         Collider& c = *list[i];
         c._shape = c.CreateShape(glm::abs(c.transform().lossyScale()));
         if (c._shape->isConcave() && !b._isKinematic) {
-            Log::Warning("'{}': a mesh collider cannot move with a dynamic body; it is ignored", c.gameObject().name());
+            Log::Warning("'{}': a mesh collider cannot move with a dynamic body; it is ignored",
+                         c.gameObject().name());
             c._shape.reset();
             c._childIndex = -1;
             list.erase(list.begin() + static_cast<long>(i));
@@ -494,7 +508,9 @@ void PhysicsWorld::RemoveJoint(ConfigurableJoint& j) {
     j._world = nullptr;
 }
 
-void PhysicsWorld::JointChanged(ConfigurableJoint&) { _dirty = true; }
+void PhysicsWorld::JointChanged(ConfigurableJoint&) {
+    _dirty = true;
+}
 
 void PhysicsWorld::DestroyJointConstraint(ConfigurableJoint& j) {
     if (!j._constraint) return;
@@ -529,10 +545,13 @@ void PhysicsWorld::RebuildJoint(ConfigurableJoint& j) {
     btRigidBody& bodyB = b ? *b->_body : btTypedConstraint::getFixedBody();
     btTransform poseB = b ? b->_body->getWorldTransform() : btTransform::getIdentity();
     btTransform frameB = poseB.inverse() * anchorWorld;
-    if (b && !j.autoConfigureConnectedAnchor) frameB.setOrigin(ToBt(j._connectedAnchor * b->transform().lossyScale()));
-    if (b && j.autoConfigureConnectedAnchor) j._connectedAnchor = FromBt(frameB.getOrigin()) / b->transform().lossyScale();
+    if (b && !j.autoConfigureConnectedAnchor)
+        frameB.setOrigin(ToBt(j._connectedAnchor * b->transform().lossyScale()));
+    if (b && j.autoConfigureConnectedAnchor)
+        j._connectedAnchor = FromBt(frameB.getOrigin()) / b->transform().lossyScale();
 
-    j._constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*a->_body, bodyB, frameA, frameB, RO_XYZ);
+    j._constraint =
+        std::make_unique<btGeneric6DofSpring2Constraint>(*a->_body, bodyB, frameA, frameB, RO_XYZ);
     // Joints carry objects around: give their rows more solver passes than contacts get,
     // so a held object keeps up with a fast start.
     j._constraint->setOverrideNumSolverIterations(kJointSolverIterations);
@@ -553,9 +572,15 @@ void PhysicsWorld::ApplyJointLimits(ConfigurableJoint& j) {
     const float h = Time::fixedDeltaTime();
     auto apply = [&](int axis, ConfigurableJointMotion m, float lo, float hi, SoftJointLimitSpring spring) {
         switch (m) {
-            case ConfigurableJointMotion::Locked: c->setLimit(axis, 0, 0); break;
-            case ConfigurableJointMotion::Limited: c->setLimit(axis, lo, hi); break;
-            case ConfigurableJointMotion::Free: c->setLimit(axis, 1, -1); break;
+            case ConfigurableJointMotion::Locked:
+                c->setLimit(axis, 0, 0);
+                break;
+            case ConfigurableJointMotion::Limited:
+                c->setLimit(axis, lo, hi);
+                break;
+            case ConfigurableJointMotion::Free:
+                c->setLimit(axis, 1, -1);
+                break;
         }
         // A hard stop corrects most of its error each step; a spring limit is soft, with
         // the usual stiffness/damping to error-reduction/constraint-force-mixing mapping.
@@ -707,7 +732,8 @@ Collider* PhysicsWorld::ResolveCollider(const PhysicsProxy& p, int childIndex) c
     if (p.kind != PhysicsProxy::Kind::Body) return p.collider;
     const auto& list = p.body->_colliders;
     if (list.empty()) return nullptr;
-    if (childIndex >= 0 && childIndex < static_cast<int>(list.size()) && list[childIndex]->_childIndex == childIndex)
+    if (childIndex >= 0 && childIndex < static_cast<int>(list.size()) &&
+        list[childIndex]->_childIndex == childIndex)
         return list[childIndex];
     return list.front();
 }
@@ -736,7 +762,8 @@ void PhysicsWorld::CollectContacts() {
         }
     }
     std::sort(_touches.begin(), _touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
-    _touches.erase(std::unique(_touches.begin(), _touches.end(), [](const Touch& x, const Touch& y) { return x.key == y.key; }),
+    _touches.erase(std::unique(_touches.begin(), _touches.end(),
+                               [](const Touch& x, const Touch& y) { return x.key == y.key; }),
                    _touches.end());
 
     // What began and what ended since the last step.
@@ -808,8 +835,10 @@ void PhysicsWorld::Deliver(const ContactRecord& r, bool enter, bool trigger) {
         GameObject& target = self->gameObject();
         if (trigger) {
             CallComponents(target, [&](Component& c) {
-                if (enter) c.OnTriggerEnter(*other);
-                else c.OnTriggerExit(*other);
+                if (enter)
+                    c.OnTriggerEnter(*other);
+                else
+                    c.OnTriggerExit(*other);
             });
             continue;
         }
@@ -830,8 +859,10 @@ void PhysicsWorld::Deliver(const ContactRecord& r, bool enter, bool trigger) {
             }
         }
         CallComponents(target, [&](Component& c) {
-            if (enter) c.OnCollisionEnter(collision);
-            else c.OnCollisionExit(collision);
+            if (enter)
+                c.OnCollisionEnter(collision);
+            else
+                c.OnCollisionExit(collision);
         });
     }
 }

@@ -98,10 +98,18 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (!_body || _isKinematic || force == Vector3(0)) return;
     WakeUp();
     switch (mode) {
-        case ForceMode::Force: _body->applyCentralForce(ToBt(force)); break;
-        case ForceMode::Acceleration: _body->applyCentralForce(ToBt(force * _mass)); break;
-        case ForceMode::Impulse: _body->applyCentralImpulse(ToBt(force)); break;
-        case ForceMode::VelocityChange: _body->applyCentralImpulse(ToBt(force * _mass)); break;
+        case ForceMode::Force:
+            _body->applyCentralForce(ToBt(force));
+            break;
+        case ForceMode::Acceleration:
+            _body->applyCentralForce(ToBt(force * _mass));
+            break;
+        case ForceMode::Impulse:
+            _body->applyCentralImpulse(ToBt(force));
+            break;
+        case ForceMode::VelocityChange:
+            _body->applyCentralImpulse(ToBt(force * _mass));
+            break;
     }
 }
 
@@ -111,10 +119,18 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     const btMatrix3x3& invInertia = _body->getInvInertiaTensorWorld();
     btVector3 t = ToBt(torque);
     switch (mode) {
-        case ForceMode::Force: _body->applyTorque(t); break;
-        case ForceMode::Acceleration: _body->applyTorque(invInertia.inverse() * t); break;
-        case ForceMode::Impulse: _body->applyTorqueImpulse(t); break;
-        case ForceMode::VelocityChange: _body->setAngularVelocity(_body->getAngularVelocity() + t * _body->getAngularFactor()); break;
+        case ForceMode::Force:
+            _body->applyTorque(t);
+            break;
+        case ForceMode::Acceleration:
+            _body->applyTorque(invInertia.inverse() * t);
+            break;
+        case ForceMode::Impulse:
+            _body->applyTorqueImpulse(t);
+            break;
+        case ForceMode::VelocityChange:
+            _body->setAngularVelocity(_body->getAngularVelocity() + t * _body->getAngularFactor());
+            break;
     }
 }
 
@@ -128,10 +144,16 @@ Quaternion Rigidbody::rotation() const {
     return _body ? FromBt(_body->getWorldTransform().getRotation()) : transform().rotation();
 }
 
-void Rigidbody::MovePosition(const Vector3& p) { _movePosition = p; }
-void Rigidbody::MoveRotation(const Quaternion& q) { _moveRotation = glm::normalize(q); }
+void Rigidbody::MovePosition(const Vector3& p) {
+    _movePosition = p;
+}
+void Rigidbody::MoveRotation(const Quaternion& q) {
+    _moveRotation = glm::normalize(q);
+}
 
-bool Rigidbody::IsSleeping() const { return _body && _inWorld && !_body->isActive(); }
+bool Rigidbody::IsSleeping() const {
+    return _body && _inWorld && !_body->isActive();
+}
 
 void Rigidbody::WakeUp() {
     if (_body && !_isKinematic) _body->activate(true);
@@ -144,7 +166,9 @@ void Rigidbody::Sleep() {
     _body->setActivationState(ISLAND_SLEEPING);
 }
 
-Vector3 Rigidbody::InterpolatedPosition(float alpha) const { return math::Lerp(_previousPosition, _currentPosition, alpha); }
+Vector3 Rigidbody::InterpolatedPosition(float alpha) const {
+    return math::Lerp(_previousPosition, _currentPosition, alpha);
+}
 
 Quaternion Rigidbody::InterpolatedRotation(float alpha) const {
     return math::Slerp(_previousRotation, _currentRotation, math::Clamp01(alpha));
@@ -180,9 +204,11 @@ void Rigidbody::ApplyDamping() {
 
 void Rigidbody::ApplyFactors() {
     auto axis = [this](uint32_t flag) { return (_constraints & flag) ? 0.0f : 1.0f; };
-    _body->setLinearFactor(btVector3(axis(RigidbodyConstraints::FreezePositionX), axis(RigidbodyConstraints::FreezePositionY),
+    _body->setLinearFactor(btVector3(axis(RigidbodyConstraints::FreezePositionX),
+                                     axis(RigidbodyConstraints::FreezePositionY),
                                      axis(RigidbodyConstraints::FreezePositionZ)));
-    _body->setAngularFactor(btVector3(axis(RigidbodyConstraints::FreezeRotationX), axis(RigidbodyConstraints::FreezeRotationY),
+    _body->setAngularFactor(btVector3(axis(RigidbodyConstraints::FreezeRotationX),
+                                      axis(RigidbodyConstraints::FreezeRotationY),
                                       axis(RigidbodyConstraints::FreezeRotationZ)));
 }
 

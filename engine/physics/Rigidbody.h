@@ -123,7 +123,7 @@ private:
     std::unique_ptr<btCompoundShape> _compound;
     std::unique_ptr<btRigidBody> _body;
     PhysicsProxy _proxy;
-    std::vector<Collider*> _colliders;  // solid colliders in compound child order
+    std::vector<Collider*> _colliders;        // solid colliders in compound child order
     std::vector<ConfigurableJoint*> _joints;  // joints that reference this body
     bool _shapeDirty = true;
     bool _directShape = false;  // one centred collider: its shape stands in for the compound

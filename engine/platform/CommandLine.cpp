@@ -42,24 +42,46 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     using Flag = std::function<void()>;
     using Valued = std::function<std::string(const std::string&)>;  // returns an error or ""
     const std::map<std::string, Flag> flags = {
-        {"--help", [&] { o.help = true; }},
-        {"-h", [&] { o.help = true; }},
-        {"--headless", [&] { o.headless = true; }},
-        {"--fixed-dt", [&] { o.fixedDt = true; }},
-        {"--validate", [&] { o.validate = true; }},
-        {"--analytics-report", [&] { o.analyticsReport = true; }},
+        {"--help", [&] { o.help = true; }},         {"-h", [&] { o.help = true; }},
+        {"--headless", [&] { o.headless = true; }}, {"--fixed-dt", [&] { o.fixedDt = true; }},
+        {"--validate", [&] { o.validate = true; }}, {"--analytics-report", [&] { o.analyticsReport = true; }},
     };
     const std::map<std::string, Valued> valued = {
-        {"--data-dir", [&](const std::string& v) { o.dataDir = v; return std::string(); }},
-        {"--assets", [&](const std::string& v) { o.assetsDir = v; return std::string(); }},
-        {"--scene", [&](const std::string& v) { o.scene = v; return std::string(); }},
-        {"--screenshot", [&](const std::string& v) { o.screenshot = v; return std::string(); }},
-        {"--input", [&](const std::string& v) { o.inputScript = v; return std::string(); }},
-        {"--record", [&](const std::string& v) { o.recordScript = v; return std::string(); }},
+        {"--data-dir",
+         [&](const std::string& v) {
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--assets",
+         [&](const std::string& v) {
+             o.assetsDir = v;
+             return std::string();
+         }},
+        {"--scene",
+         [&](const std::string& v) {
+             o.scene = v;
+             return std::string();
+         }},
+        {"--screenshot",
+         [&](const std::string& v) {
+             o.screenshot = v;
+             return std::string();
+         }},
+        {"--input",
+         [&](const std::string& v) {
+             o.inputScript = v;
+             return std::string();
+         }},
+        {"--record",
+         [&](const std::string& v) {
+             o.recordScript = v;
+             return std::string();
+         }},
         {"--frames",
          [&](const std::string& v) {
              int64_t n = 0;
-             if (!ParseInt64(v, n) || n < 0) return "--frames needs a whole number of frames, got '" + v + "'";
+             if (!ParseInt64(v, n) || n < 0)
+                 return "--frames needs a whole number of frames, got '" + v + "'";
              o.frames = n;
              return std::string();
          }},

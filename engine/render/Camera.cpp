@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void Camera::OnEnable() { RenderWorld::Add(RenderWorld::Get().cameras, this); }
+void Camera::OnEnable() {
+    RenderWorld::Add(RenderWorld::Get().cameras, this);
+}
 void Camera::OnDisable() {
     if (auto* w = RenderWorld::Find()) RenderWorld::Remove(w->cameras, this);
 }
@@ -46,7 +48,9 @@ Matrix4 Camera::CameraToWorld(bool drawn) const {
     return math::TRS(t.position(), t.rotation(), Vector3(1));
 }
 
-Matrix4 Camera::worldToCameraMatrix() const { return glm::inverse(CameraToWorld(true)); }
+Matrix4 Camera::worldToCameraMatrix() const {
+    return glm::inverse(CameraToWorld(true));
+}
 
 Matrix4 Camera::projectionMatrix() const {
     const float n = std::max(nearClipPlane, 1e-4f);

@@ -86,7 +86,9 @@ struct GlGpuBackend::Impl {
 
     GLint U(GLuint program, const char* name) { return glGetUniformLocation(program, name); }
 
-    void SetMat(GLuint p, const char* n, const Matrix4& m) { glUniformMatrix4fv(U(p, n), 1, GL_FALSE, glm::value_ptr(m)); }
+    void SetMat(GLuint p, const char* n, const Matrix4& m) {
+        glUniformMatrix4fv(U(p, n), 1, GL_FALSE, glm::value_ptr(m));
+    }
     void SetVec4(GLuint p, const char* n, const Vector4& v) { glUniform4fv(U(p, n), 1, glm::value_ptr(v)); }
     void SetVec3(GLuint p, const char* n, const Vector3& v) { glUniform3fv(U(p, n), 1, glm::value_ptr(v)); }
 
@@ -117,7 +119,8 @@ struct GlGpuBackend::Impl {
         shadowSize = size;
         glGenTextures(1, &shadowTexture);
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -155,13 +158,16 @@ std::unique_ptr<GlGpuBackend> GlGpuBackend::Create(std::string& error) {
     glBindBuffer(GL_ARRAY_BUFFER, g.particleBuffer);
     const GLsizei ps = sizeof(GpuParticle);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, ps, reinterpret_cast<void*>(offsetof(GpuParticle, positionSize)));
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, ps,
+                          reinterpret_cast<void*>(offsetof(GpuParticle, positionSize)));
     glVertexAttribDivisor(0, 1);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, ps, reinterpret_cast<void*>(offsetof(GpuParticle, color)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, ps,
+                          reinterpret_cast<void*>(offsetof(GpuParticle, color)));
     glVertexAttribDivisor(1, 1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, ps, reinterpret_cast<void*>(offsetof(GpuParticle, softness)));
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, ps,
+                          reinterpret_cast<void*>(offsetof(GpuParticle, softness)));
     glVertexAttribDivisor(2, 1);
 
     glGenVertexArrays(1, &g.uiVao);
@@ -181,7 +187,8 @@ std::unique_ptr<GlGpuBackend> GlGpuBackend::Create(std::string& error) {
                             {2, offsetof(GpuUiVertex, fill)}};
     for (GLuint i = 0; i < 7; ++i) {
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, uiAttrs[i].size, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(uiAttrs[i].offset));
+        glVertexAttribPointer(i, uiAttrs[i].size, GL_FLOAT, GL_FALSE, us,
+                              reinterpret_cast<void*>(uiAttrs[i].offset));
     }
     glBindVertexArray(0);
 
@@ -223,25 +230,31 @@ void GlGpuBackend::UploadMesh(const Mesh& mesh) {
         glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
         const GLsizei vs = sizeof(MeshVertex);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, vs, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, vs,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vs, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vs,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, vs, reinterpret_cast<void*>(offsetof(MeshVertex, smoothNormal)));
+        glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, vs,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, smoothNormal)));
         glBindBuffer(GL_ARRAY_BUFFER, g.instanceBuffer);
         const GLsizei is = sizeof(GpuMeshInstance);
         for (GLuint i = 0; i < 7; ++i) {
             glEnableVertexAttribArray(4 + i);
-            glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, is, reinterpret_cast<void*>(i * sizeof(Vector4)));
+            glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, is,
+                                  reinterpret_cast<void*>(i * sizeof(Vector4)));
             glVertexAttribDivisor(4 + i, 1);
         }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
         glBindVertexArray(0);
     }
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(MeshVertex), mesh.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(MeshVertex), mesh.vertices.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(),
+                 GL_STATIC_DRAW);
     m.indexCount = static_cast<GLsizei>(mesh.indices.size());
     m.boundsMin = mesh.boundsMin;
     m.boundsSize = mesh.boundsMax - mesh.boundsMin;
@@ -266,7 +279,8 @@ void GlGpuBackend::UploadTexture(uint32_t textureId, const ui::UiTexture& tex) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     GLenum internal = tex.channels == 1 ? GL_R8 : GL_RGBA8;
     GLenum format = tex.channels == 1 ? GL_RED : GL_RGBA;
-    glTexImage2D(GL_TEXTURE_2D, 0, internal, tex.width, tex.height, 0, format, GL_UNSIGNED_BYTE, tex.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, tex.width, tex.height, 0, format, GL_UNSIGNED_BYTE,
+                 tex.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -420,12 +434,14 @@ void GlGpuBackend::DoSetPipeline(GpuPipeline pipeline) {
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             glDisable(GL_CULL_FACE);
-            glUniform2f(g.U(g.uiProgram, "uScreen"), static_cast<float>(g.frameWidth), static_cast<float>(g.frameHeight));
+            glUniform2f(g.U(g.uiProgram, "uScreen"), static_cast<float>(g.frameWidth),
+                        static_cast<float>(g.frameHeight));
             glUniform1i(g.U(g.uiProgram, "uTexture"), 0);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, g.whiteTexture);
             break;
-        case GpuPipeline::None: break;
+        case GpuPipeline::None:
+            break;
     }
 }
 
@@ -441,8 +457,8 @@ void GlGpuBackend::DoSetScissor(const Vector4& clip) {
         return;
     }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(clip.y), static_cast<GLsizei>(std::max(0.0f, clip.z)),
-              static_cast<GLsizei>(std::max(0.0f, clip.w)));
+    glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(clip.y),
+              static_cast<GLsizei>(std::max(0.0f, clip.z)), static_cast<GLsizei>(std::max(0.0f, clip.w)));
 }
 
 void GlGpuBackend::DoDrawSky() {
@@ -461,7 +477,8 @@ void GlGpuBackend::DoDrawMesh(const Mesh& mesh, std::span<const GpuMeshInstance>
     glBindBuffer(GL_ARRAY_BUFFER, g.instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
     glBindVertexArray(m.vao);
-    glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(instances.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
 }
 
 void GlGpuBackend::DoDrawParticles(std::span<const GpuParticle> particles) {

@@ -24,7 +24,8 @@ public:
 protected:
     void DoBeginFrame(int width, int height) override;
     void DoBeginShadowPass(int size, const GpuSceneConstants& constants) override;
-    void DoBeginCameraPass(const Vector4& viewport, const GpuClear& clear, const GpuSceneConstants& c) override;
+    void DoBeginCameraPass(const Vector4& viewport, const GpuClear& clear,
+                           const GpuSceneConstants& c) override;
     void DoBeginUiPass(int width, int height) override;
     void DoSetPipeline(GpuPipeline pipeline) override;
     void DoSetTexture(uint32_t texture) override;

@@ -33,8 +33,8 @@ struct GpuUiVertex {
     Vector2 uv;        // texture coordinates
     Vector2 size;      // quad size in pixels
     Vector4 color;
-    Vector4 shape;     // x: UiShape, y: param, z: FillMethod, w: fill amount
-    Vector2 fill;      // x: fill origin, y: clockwise (1) or not (0)
+    Vector4 shape;  // x: UiShape, y: param, z: FillMethod, w: fill amount
+    Vector2 fill;   // x: fill origin, y: clockwise (1) or not (0)
 };
 
 // Everything the lit, sky and particle shaders need for one camera.
@@ -70,7 +70,8 @@ public:
 
     void BeginFrame(int width, int height);
     void BeginShadowPass(int size, const GpuSceneConstants& constants);
-    void BeginCameraPass(const Vector4& viewportPixels, const GpuClear& clear, const GpuSceneConstants& constants);
+    void BeginCameraPass(const Vector4& viewportPixels, const GpuClear& clear,
+                         const GpuSceneConstants& constants);
     void BeginUiPass(int width, int height);
     void SetPipeline(GpuPipeline pipeline);
     void SetTexture(uint32_t texture);
@@ -95,7 +96,8 @@ public:
 protected:
     virtual void DoBeginFrame(int width, int height) = 0;
     virtual void DoBeginShadowPass(int size, const GpuSceneConstants& constants) = 0;
-    virtual void DoBeginCameraPass(const Vector4& viewport, const GpuClear& clear, const GpuSceneConstants& c) = 0;
+    virtual void DoBeginCameraPass(const Vector4& viewport, const GpuClear& clear,
+                                   const GpuSceneConstants& c) = 0;
     virtual void DoBeginUiPass(int width, int height) = 0;
     virtual void DoSetPipeline(GpuPipeline pipeline) = 0;
     virtual void DoSetTexture(uint32_t texture) = 0;
@@ -118,7 +120,20 @@ private:
 class NullGpuBackend : public GpuBackend {
 public:
     struct Call {
-        enum Kind { Frame, ShadowPass, CameraPass, UiPass, Pipeline, Texture, Scissor, Sky, Mesh, Particles, Ui, End };
+        enum Kind {
+            Frame,
+            ShadowPass,
+            CameraPass,
+            UiPass,
+            Pipeline,
+            Texture,
+            Scissor,
+            Sky,
+            Mesh,
+            Particles,
+            Ui,
+            End
+        };
         Kind kind;
         GpuPipeline pipeline = GpuPipeline::None;
         uint32_t id = 0;  // mesh id or texture id
@@ -148,7 +163,9 @@ protected:
     void DoBeginUiPass(int, int) override { Record({Call::UiPass}); }
     void DoSetPipeline(GpuPipeline p) override { Record({Call::Pipeline, p}); }
     void DoSetTexture(uint32_t t) override { Record({Call::Texture, GpuPipeline::None, t}); }
-    void DoSetScissor(const Vector4& clip) override { Record({Call::Scissor, GpuPipeline::None, 0, 0, clip}); }
+    void DoSetScissor(const Vector4& clip) override {
+        Record({Call::Scissor, GpuPipeline::None, 0, 0, clip});
+    }
     void DoDrawSky() override { Record({Call::Sky}); }
     void DoDrawMesh(const engine::Mesh& mesh, std::span<const GpuMeshInstance> instances) override;
     void DoDrawParticles(std::span<const GpuParticle> p) override;

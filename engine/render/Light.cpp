@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void DirectionalLight::OnEnable() { RenderWorld::Add(RenderWorld::Get().lights, this); }
+void DirectionalLight::OnEnable() {
+    RenderWorld::Add(RenderWorld::Get().lights, this);
+}
 void DirectionalLight::OnDisable() {
     if (auto* w = RenderWorld::Find()) RenderWorld::Remove(w->lights, this);
 }

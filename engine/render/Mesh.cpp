@@ -47,7 +47,8 @@ void Mesh::Finish() {
     }
     std::unordered_map<PositionKey, Vector3, PositionKeyHash> sums;
     auto key = [](const Vector3& p) {
-        return PositionKey{static_cast<int32_t>(std::lround(p.x * 1e4f)), static_cast<int32_t>(std::lround(p.y * 1e4f)),
+        return PositionKey{static_cast<int32_t>(std::lround(p.x * 1e4f)),
+                           static_cast<int32_t>(std::lround(p.y * 1e4f)),
                            static_cast<int32_t>(std::lround(p.z * 1e4f))};
     };
     for (auto& v : vertices) sums[key(v.position)] += v.normal;
@@ -74,7 +75,8 @@ void AddGrid(Mesh& m, int cols, int rows, Fn surface) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             uint32_t i0 = base + r * (cols + 1) + c, i1 = i0 + 1, i2 = i0 + cols + 1, i3 = i2 + 1;
-            Vector3 out = m.vertices[i0].normal + m.vertices[i1].normal + m.vertices[i2].normal + m.vertices[i3].normal;
+            Vector3 out =
+                m.vertices[i0].normal + m.vertices[i1].normal + m.vertices[i2].normal + m.vertices[i3].normal;
             // Degenerate quads at poles still get a usable outward direction.
             if (glm::dot(out, out) < 1e-8f) out = m.vertices[i0].position;
             m.AddTriangle(i0, i1, i3, out);
@@ -203,7 +205,8 @@ std::shared_ptr<Mesh> RoundedBox(const Vector3& size, float radius, int roundSeg
             auto cv = coords(glm::dot(h, b), glm::dot(inner, b));
             int cols = static_cast<int>(cu.size()) - 1, rows = static_cast<int>(cv.size()) - 1;
             AddGrid(*m, cols, rows, [&](float u, float v) {
-                int ci = static_cast<int>(std::lround(u * cols)), ri = static_cast<int>(std::lround(v * rows));
+                int ci = static_cast<int>(std::lround(u * cols)),
+                    ri = static_cast<int>(std::lround(v * rows));
                 Vector3 p = n * glm::dot(h, axes[axis]) + t * cu[ci] + b * cv[ri];
                 Vector3 q = glm::clamp(p, -inner, inner);
                 Vector3 dir = math::Normalized(p - q);
@@ -222,23 +225,40 @@ MeshPtr MeshLibrary::Primitive(PrimitiveType type, const Vector3& size, float ex
     if (auto it = _cache.find(key); it != _cache.end()) return it->second;
     MeshPtr mesh;
     switch (type) {
-        case PrimitiveType::Box: mesh = primitives::Box(size); break;
-        case PrimitiveType::Sphere: mesh = primitives::Sphere(size.x); break;
-        case PrimitiveType::Capsule: mesh = primitives::Capsule(size.x, size.y); break;
-        case PrimitiveType::Cylinder: mesh = primitives::Cylinder(size.x, size.y); break;
-        case PrimitiveType::Cone: mesh = primitives::Cone(size.x, size.y); break;
-        case PrimitiveType::Plane: mesh = primitives::Plane({size.x, size.z}); break;
-        case PrimitiveType::RoundedBox: mesh = primitives::RoundedBox(size, extra); break;
+        case PrimitiveType::Box:
+            mesh = primitives::Box(size);
+            break;
+        case PrimitiveType::Sphere:
+            mesh = primitives::Sphere(size.x);
+            break;
+        case PrimitiveType::Capsule:
+            mesh = primitives::Capsule(size.x, size.y);
+            break;
+        case PrimitiveType::Cylinder:
+            mesh = primitives::Cylinder(size.x, size.y);
+            break;
+        case PrimitiveType::Cone:
+            mesh = primitives::Cone(size.x, size.y);
+            break;
+        case PrimitiveType::Plane:
+            mesh = primitives::Plane({size.x, size.z});
+            break;
+        case PrimitiveType::RoundedBox:
+            mesh = primitives::RoundedBox(size, extra);
+            break;
     }
     _cache.emplace(key, mesh);
     return mesh;
 }
 
 MeshPtr MeshLibrary::Primitive(const std::string& typeName, const Vector3& size, float extra) {
-    static const std::pair<const char*, PrimitiveType> names[] = {
-        {"box", PrimitiveType::Box},       {"sphere", PrimitiveType::Sphere}, {"capsule", PrimitiveType::Capsule},
-        {"cylinder", PrimitiveType::Cylinder}, {"cone", PrimitiveType::Cone}, {"plane", PrimitiveType::Plane},
-        {"rounded_box", PrimitiveType::RoundedBox}};
+    static const std::pair<const char*, PrimitiveType> names[] = {{"box", PrimitiveType::Box},
+                                                                  {"sphere", PrimitiveType::Sphere},
+                                                                  {"capsule", PrimitiveType::Capsule},
+                                                                  {"cylinder", PrimitiveType::Cylinder},
+                                                                  {"cone", PrimitiveType::Cone},
+                                                                  {"plane", PrimitiveType::Plane},
+                                                                  {"rounded_box", PrimitiveType::RoundedBox}};
     for (auto& [name, type] : names)
         if (typeName == name) return Primitive(type, size, extra);
     return nullptr;

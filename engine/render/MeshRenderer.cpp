@@ -25,7 +25,9 @@ const Mesh* MeshRenderer::mesh() const {
     return f ? f->mesh.get() : nullptr;
 }
 
-void MeshRenderer::OnEnable() { RenderWorld::Add(RenderWorld::Get().renderers, this); }
+void MeshRenderer::OnEnable() {
+    RenderWorld::Add(RenderWorld::Get().renderers, this);
+}
 void MeshRenderer::OnDisable() {
     if (auto* w = RenderWorld::Find()) RenderWorld::Remove(w->renderers, this);
 }

@@ -35,7 +35,9 @@ public:
     const MaterialPropertyBlock& propertyBlock() const { return _block; }
 
     // Colour, emission and shine as drawn: material values with the block's overrides.
-    Color EffectiveColor() const { return _block.GetColor(Shader::kColor, material ? material->color : Color{}); }
+    Color EffectiveColor() const {
+        return _block.GetColor(Shader::kColor, material ? material->color : Color{});
+    }
     Color EffectiveEmission() const;
     float EffectiveShineLocation() const;
     float EffectiveShineWidth() const;

@@ -17,7 +17,9 @@ void Outline::SetOutlineColor(const Color& color) {
     ++_version;
 }
 
-void Outline::OnEnable() { RenderWorld::Add(RenderWorld::Get().outlines, this); }
+void Outline::OnEnable() {
+    RenderWorld::Add(RenderWorld::Get().outlines, this);
+}
 void Outline::OnDisable() {
     if (auto* w = RenderWorld::Find()) RenderWorld::Remove(w->outlines, this);
 }

@@ -13,12 +13,16 @@ void ParticleSystem::Awake() {
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::OnEnable() { RenderWorld::Add(RenderWorld::Get().particleSystems, this); }
+void ParticleSystem::OnEnable() {
+    RenderWorld::Add(RenderWorld::Get().particleSystems, this);
+}
 void ParticleSystem::OnDisable() {
     if (auto* w = RenderWorld::Find()) RenderWorld::Remove(w->particleSystems, this);
 }
 
-void ParticleSystem::LateUpdate() { Simulate(Time::deltaTime()); }
+void ParticleSystem::LateUpdate() {
+    Simulate(Time::deltaTime());
+}
 
 void ParticleSystem::Play() {
     if (_playing) return;
@@ -105,7 +109,8 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
-    return simulationSpace == ParticleSimulationSpace::World ? p.position : transform().TransformPoint(p.position);
+    return simulationSpace == ParticleSimulationSpace::World ? p.position
+                                                             : transform().TransformPoint(p.position);
 }
 
 Color ParticleSystem::ColorAt(const Particle& p) const {
@@ -114,7 +119,8 @@ Color ParticleSystem::ColorAt(const Particle& p) const {
 }
 
 float ParticleSystem::SizeAt(const Particle& p) const {
-    return p.startSize * math::LerpUnclamped(sizeOverLifetimeStart, sizeOverLifetimeEnd, math::Clamp01(p.age / p.lifetime));
+    return p.startSize *
+           math::LerpUnclamped(sizeOverLifetimeStart, sizeOverLifetimeEnd, math::Clamp01(p.age / p.lifetime));
 }
 
 }  // namespace engine

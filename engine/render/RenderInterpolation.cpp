@@ -20,7 +20,9 @@ void RenderInterpolation::RecordStepPose() {
     _currentRotation = r;
 }
 
-void RenderInterpolation::Teleport() { _hasPose = false; }
+void RenderInterpolation::Teleport() {
+    _hasPose = false;
+}
 
 void RenderInterpolation::DrawnPose(float alpha, Vector3& position, Quaternion& rotation) {
     position = transform().position();

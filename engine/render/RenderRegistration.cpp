@@ -27,8 +27,8 @@ const EnumRegistration<CameraClearFlags> kClearFlags("CameraClearFlags",
 const EnumRegistration<ParticleSimulationSpace> kSpace("ParticleSimulationSpace",
                                                        {{"Local", ParticleSimulationSpace::Local},
                                                         {"World", ParticleSimulationSpace::World}});
-const EnumRegistration<ParticleShape> kShape("ParticleShape",
-                                             {{"Cone", ParticleShape::Cone}, {"Sphere", ParticleShape::Sphere}});
+const EnumRegistration<ParticleShape> kShape("ParticleShape", {{"Cone", ParticleShape::Cone},
+                                                               {"Sphere", ParticleShape::Sphere}});
 
 const ComponentRegistration<MeshFilter> kMeshFilter("MeshFilter", [](auto& type) {
     type.Field("primitive", &MeshFilter::primitive);

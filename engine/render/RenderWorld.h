@@ -20,7 +20,9 @@ class RenderWorld : public EngineModule {
 public:
     // The module of the running engine (created on first use).
     static RenderWorld& Get() { return Engine::Current()->GetOrAddModule<RenderWorld>(); }
-    static RenderWorld* Find() { return Engine::Current() ? Engine::Current()->GetModule<RenderWorld>() : nullptr; }
+    static RenderWorld* Find() {
+        return Engine::Current() ? Engine::Current()->GetModule<RenderWorld>() : nullptr;
+    }
 
     std::vector<Camera*> cameras;  // in order of enabling
     std::vector<MeshRenderer*> renderers;

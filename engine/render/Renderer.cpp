@@ -16,7 +16,9 @@
 namespace engine {
 namespace {
 
-Vector4 ToVec(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+Vector4 ToVec(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 float MaxScale(const Matrix4& m) {
     return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
@@ -41,7 +43,8 @@ void Renderer::RenderFrame() {
     CollectOutlines();
 
     _cameras.assign(world.cameras.begin(), world.cameras.end());
-    std::stable_sort(_cameras.begin(), _cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(_cameras.begin(), _cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
     for (Camera* c : _cameras) {
         const Matrix4* corr = CorrectionFor(c->gameObject());
         c->SetDrawnPose(corr ? std::optional<Matrix4>(*corr * c->CameraToWorld()) : std::nullopt);
@@ -183,7 +186,8 @@ Matrix4 Renderer::ComputeLightMatrix(const Camera* focusCamera) const {
 
 void Renderer::DrawShadowPass() {
     const DirectionalLight* sun = RenderWorld::Get().sun();
-    _shadowsThisFrame = sun && sun->shadows && sun->shadowStrength > 0 && _shadowBoundsMin.x <= _shadowBoundsMax.x;
+    _shadowsThisFrame =
+        sun && sun->shadows && sun->shadowStrength > 0 && _shadowBoundsMin.x <= _shadowBoundsMax.x;
     if (!_shadowsThisFrame) return;
     _lightMatrix = ComputeLightMatrix(Camera::main());
     GpuSceneConstants c;
@@ -220,7 +224,8 @@ void Renderer::DrawCamera(Camera& camera) {
     GpuSceneConstants c;
     ComputeSceneConstants(camera, c);
     GpuClear clear;
-    clear.color = camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox;
+    clear.color =
+        camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox;
     clear.depth = camera.clearFlags != CameraClearFlags::Nothing;
     clear.colorValue = ToVec(camera.backgroundColor);
     _backend->BeginCameraPass(camera.pixelRect(), clear, c);
@@ -256,7 +261,8 @@ void Renderer::DrawParticles(const Camera& camera) {
         const ParticleSystem& ps = *systems[i];
         for (const Particle& p : ps.particles()) {
             Color col = ps.ColorAt(p);
-            _particles.push_back({Vector4(ps.WorldPosition(p), ps.SizeAt(p)), ToVec(col), ps.softCircle ? 1.0f : 0.0f});
+            _particles.push_back(
+                {Vector4(ps.WorldPosition(p), ps.SizeAt(p)), ToVec(col), ps.softCircle ? 1.0f : 0.0f});
         }
     }
     _backend->SetPipeline(GpuPipeline::Particles);
@@ -318,7 +324,8 @@ void Renderer::DrawUi() {
             v.uv = glm::mix(q.uv0, q.uv1, kLocal[k]);
             v.size = size;
             v.color = ToVec(q.color);
-            v.shape = {static_cast<float>(q.shape), q.param, static_cast<float>(q.fill), math::Clamp01(q.fillAmount)};
+            v.shape = {static_cast<float>(q.shape), q.param, static_cast<float>(q.fill),
+                       math::Clamp01(q.fillAmount)};
             v.fill = {static_cast<float>(q.fillOrigin), q.fillClockwise ? 1.0f : 0.0f};
             _uiVertices.push_back(v);
         }

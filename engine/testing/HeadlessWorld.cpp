@@ -1,8 +1,8 @@
 #include "engine/testing/HeadlessWorld.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <random>
-#include <unistd.h>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Application.h"
@@ -38,7 +38,8 @@ HeadlessWorld::~HeadlessWorld() {
     _engine.reset();
     WallClock::SetOverride(std::nullopt);
     std::error_code ec;
-    if (_dataDir.filename().string().rfind("lanternfall-test-", 0) == 0) std::filesystem::remove_all(_dataDir, ec);
+    if (_dataDir.filename().string().rfind("lanternfall-test-", 0) == 0)
+        std::filesystem::remove_all(_dataDir, ec);
 }
 
 void HeadlessWorld::StepSeconds(double seconds, double dt) {

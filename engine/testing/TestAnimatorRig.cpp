@@ -8,10 +8,12 @@ namespace engine::testing {
 namespace {
 
 nlohmann::json YawClip(const char* name, float yaw) {
-    return {{"name", name},
-            {"length", 1.0},
-            {"loop", true},
-            {"tracks", {{{"path", "Body"}, {"property", "rotation"}, {"keys", {{0.0, {0, yaw, 0}}, {1.0, {0, yaw, 0}}}}}}}};
+    return {
+        {"name", name},
+        {"length", 1.0},
+        {"loop", true},
+        {"tracks",
+         {{{"path", "Body"}, {"property", "rotation"}, {"keys", {{0.0, {0, yaw, 0}}, {1.0, {0, yaw, 0}}}}}}}};
 }
 
 }  // namespace
@@ -37,17 +39,27 @@ std::shared_ptr<AnimatorController> MakeTestController(float transitionSeconds) 
            {"states",
             {{{"name", "Idle"}, {"clip", "idle"}},
              {{"name", "Move"},
-              {"blend", {{"parameter", "Speed"}, {"motions", {{{"clip", "idle"}, {"threshold", 0}}, {{"clip", "walk"}, {"threshold", 1}}}}}}},
+              {"blend",
+               {{"parameter", "Speed"},
+                {"motions", {{{"clip", "idle"}, {"threshold", 0}}, {{"clip", "walk"}, {"threshold", 1}}}}}}},
              {{"name", "Dance"}, {"clip", "dance"}},
              {{"name", "Wave"}, {"clip", "wave"}}}},
            {"transitions",
-            {{{"from", "Idle"}, {"to", "Move"}, {"duration", transitionSeconds},
+            {{{"from", "Idle"},
+              {"to", "Move"},
+              {"duration", transitionSeconds},
               {"conditions", {{{"parameter", "IsMoving"}, {"mode", "If"}}}}},
-             {{"from", "Move"}, {"to", "Idle"}, {"duration", transitionSeconds},
+             {{"from", "Move"},
+              {"to", "Idle"},
+              {"duration", transitionSeconds},
               {"conditions", {{{"parameter", "IsMoving"}, {"mode", "IfNot"}}}}},
-             {{"from", "Any"}, {"to", "Dance"}, {"duration", transitionSeconds},
+             {{"from", "Any"},
+              {"to", "Dance"},
+              {"duration", transitionSeconds},
               {"conditions", {{{"parameter", "IsDancing"}, {"mode", "If"}}}}},
-             {{"from", "Any"}, {"to", "Wave"}, {"duration", 0},
+             {{"from", "Any"},
+              {"to", "Wave"},
+              {"duration", 0},
               {"conditions", {{{"parameter", "ChangeState"}, {"mode", "If"}}}}},
              {{"from", "Wave"}, {"to", "Idle"}, {"duration", 0}, {"exitTime", 1.0}}}}}}}};
     return AnimationAssets::ParseController(j, "test_controller",

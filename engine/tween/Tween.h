@@ -99,7 +99,9 @@ public:
     Sequence& PrependInterval(float seconds);
 
     Sequence& SetDelay(float seconds) { return Self(Tween::SetDelay(seconds)); }
-    Sequence& SetLoops(int loops, LoopType type = LoopType::Restart) { return Self(Tween::SetLoops(loops, type)); }
+    Sequence& SetLoops(int loops, LoopType type = LoopType::Restart) {
+        return Self(Tween::SetLoops(loops, type));
+    }
     Sequence& SetUpdate(bool unscaledTime) { return Self(Tween::SetUpdate(unscaledTime)); }
     Sequence& SetLink(GameObject& object) { return Self(Tween::SetLink(object)); }
     Sequence& SetOwner(LifetimeToken owner) { return Self(Tween::SetOwner(std::move(owner))); }

@@ -18,8 +18,12 @@ constexpr double kEps = 1e-5;
 // An endless sequence with a tiny timeline never replays more loops than this per update.
 constexpr int64_t kMaxLoopsPerUpdate = 64;
 
-Quaternion ToQuaternion(const Vector4& v) { return Quaternion(v.w, v.x, v.y, v.z); }
-Vector4 FromQuaternion(const Quaternion& q) { return Vector4(q.x, q.y, q.z, q.w); }
+Quaternion ToQuaternion(const Vector4& v) {
+    return Quaternion(v.w, v.x, v.y, v.z);
+}
+Vector4 FromQuaternion(const Quaternion& q) {
+    return Vector4(q.x, q.y, q.z, q.w);
+}
 
 }  // namespace
 
@@ -512,7 +516,9 @@ void TweenManager::AddItem(const Sequence& seq, float at, const Tween* child, st
     _needsCompaction = true;  // the child leaves the list of standalone tweens
 }
 
-TweenManager* Tween::Manager() const { return TweenManager::Find(_serial); }
+TweenManager* Tween::Manager() const {
+    return TweenManager::Find(_serial);
+}
 
 bool Tween::IsActive() const {
     TweenManager* m = Manager();
@@ -542,7 +548,8 @@ Tween& Tween::SetEase(Ease ease) {
 
 Tween& Tween::SetDelay(float seconds) {
     if (TweenManager* m = Manager())
-        if (auto* c = m->Editable(*this, "SetDelay"); c && c->position < 0) c->delay = std::max(0.0f, seconds);
+        if (auto* c = m->Editable(*this, "SetDelay"); c && c->position < 0)
+            c->delay = std::max(0.0f, seconds);
     return *this;
 }
 
@@ -568,7 +575,9 @@ Tween& Tween::SetUpdate(bool unscaledTime) {
     return *this;
 }
 
-Tween& Tween::SetLink(GameObject& object) { return SetOwner(object.lifetime()); }
+Tween& Tween::SetLink(GameObject& object) {
+    return SetOwner(object.lifetime());
+}
 
 Tween& Tween::SetOwner(LifetimeToken owner) {
     if (TweenManager* m = Manager())

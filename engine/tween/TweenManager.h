@@ -57,16 +57,16 @@ private:
     static constexpr uint32_t kNone = UINT32_MAX;
 
     enum Flag : uint16_t {
-        Started = 1 << 0,      // start values taken
+        Started = 1 << 0,  // start values taken
         Unscaled = 1 << 1,
         Paused = 1 << 2,
-        Nested = 1 << 3,       // driven by a parent sequence
+        Nested = 1 << 3,  // driven by a parent sequence
         IsSequence = 1 << 4,
-        Rotation = 1 << 5,     // quaternion interpolation
+        Rotation = 1 << 5,  // quaternion interpolation
         TargetGone = 1 << 6,
-        DoneInLoop = 1 << 7,   // nested: reached its end in the parent's current pass
+        DoneInLoop = 1 << 7,  // nested: reached its end in the parent's current pass
         HasOnUpdate = 1 << 8,
-        Finished = 1 << 9,     // completed, killed or dropped; the slot frees at the next compaction
+        Finished = 1 << 9,  // completed, killed or dropped; the slot frees at the next compaction
         Free = 1 << 10,
     };
 
@@ -75,14 +75,14 @@ private:
         LifetimeToken owner;
         std::function<bool(const Vector4&)> apply;
         Vector4 from{0}, to{0};
-        double position = -1;  // seconds since its first update, delay included; < 0 before it
+        double position = -1;   // seconds since its first update, delay included; < 0 before it
         float invDuration = 0;  // 1 / duration, set when it starts (no division per update)
         // Below this many played seconds an update needs no loop bookkeeping and does not
         // complete (the fast path of Update).
         float plainUntil = 0;
-        float duration = 0;    // one loop; for sequences the timeline length
+        float duration = 0;  // one loop; for sequences the timeline length
         float delay = 0;
-        int32_t loops = 1;     // < 0: endless
+        int32_t loops = 1;  // < 0: endless
         uint32_t generation = 1;
         uint32_t parent = kNone;
         uint16_t flags = 0;
@@ -91,7 +91,7 @@ private:
     };
     struct SequenceItem {
         float start = 0;
-        float span = 0;         // 0 for callbacks
+        float span = 0;          // 0 for callbacks
         uint32_t child = kNone;  // kNone for callbacks
         std::function<void()> callback;
     };
@@ -149,7 +149,8 @@ private:
     void Compact();
 
     // Handle operations.
-    void AddItem(const Sequence& seq, float at, const Tween* child, std::function<void()> callback, bool setsJoin);
+    void AddItem(const Sequence& seq, float at, const Tween* child, std::function<void()> callback,
+                 bool setsJoin);
     Core* Editable(const Tween& handle, const char* what);
 
     static inline TweenManager* s_current = nullptr;

@@ -5,8 +5,12 @@
 namespace engine {
 namespace {
 
-Vector4 FromQuaternion(const Quaternion& q) { return Vector4(q.x, q.y, q.z, q.w); }
-Quaternion ToQuaternion(const Vector4& v) { return Quaternion(v.w, v.x, v.y, v.z); }
+Vector4 FromQuaternion(const Quaternion& q) {
+    return Vector4(q.x, q.y, q.z, q.w);
+}
+Quaternion ToQuaternion(const Vector4& v) {
+    return Quaternion(v.w, v.x, v.y, v.z);
+}
 
 // Euler angles that turn the shortest way: each axis of the end is moved to within 180
 // degrees of the start.
@@ -75,7 +79,9 @@ const auto kMoveBody = [](ITweenableBody& b, const Vector3& v) { b.MoveBodyPosit
 
 }  // namespace
 
-engine::Sequence Tweens::Sequence() { return TweenManager::Instance().CreateSequence(); }
+engine::Sequence Tweens::Sequence() {
+    return TweenManager::Instance().CreateSequence();
+}
 
 Tween DOMove(Transform& target, const Vector3& end, float duration) {
     return Tweens::To(target, kPosition, kSetPosition, end, duration);
@@ -123,7 +129,8 @@ Tween DOLocalRotateQuaternion(Transform& target, const Quaternion& end, float du
         [](Transform& t, const Quaternion& q) { t.SetLocalRotation(q); });
 }
 
-Tween DOLookAt(Transform& target, const Vector3& worldPoint, float duration, AxisConstraint axis, const Vector3& up) {
+Tween DOLookAt(Transform& target, const Vector3& worldPoint, float duration, AxisConstraint axis,
+               const Vector3& up) {
     Ref<Transform> ref(&target);
     TweenPlug plug;
     plug.rotation = true;
@@ -133,7 +140,8 @@ Tween DOLookAt(Transform& target, const Vector3& worldPoint, float duration, Axi
         const Quaternion current = t->rotation();
         from = FromQuaternion(current);
         const Vector3 direction = worldPoint - t->position();
-        Quaternion look = math::SqrMagnitude(direction) > 1e-10f ? math::LookRotation(direction, up) : current;
+        Quaternion look =
+            math::SqrMagnitude(direction) > 1e-10f ? math::LookRotation(direction, up) : current;
         if (axis != AxisConstraint::None) {
             const int a = axis == AxisConstraint::X ? 0 : (axis == AxisConstraint::Y ? 1 : 2);
             Vector3 euler = t->eulerAngles();

@@ -29,10 +29,18 @@ enum class AxisConstraint : uint8_t { None, X, Y, Z };
 
 namespace tween_detail {
 
-inline Vector4 Pack(float v) { return Vector4(v, 0, 0, 0); }
-inline Vector4 Pack(const Vector2& v) { return Vector4(v, 0, 0); }
-inline Vector4 Pack(const Vector3& v) { return Vector4(v, 0); }
-inline Vector4 Pack(const Color& c) { return Vector4(c.r, c.g, c.b, c.a); }
+inline Vector4 Pack(float v) {
+    return Vector4(v, 0, 0, 0);
+}
+inline Vector4 Pack(const Vector2& v) {
+    return Vector4(v, 0, 0);
+}
+inline Vector4 Pack(const Vector3& v) {
+    return Vector4(v, 0);
+}
+inline Vector4 Pack(const Color& c) {
+    return Vector4(c.r, c.g, c.b, c.a);
+}
 
 template <class T>
 T Unpack(const Vector4& v) {

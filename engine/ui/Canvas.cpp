@@ -10,7 +10,9 @@
 
 namespace engine::ui {
 
-void Canvas::SetWorldCamera(Camera* camera) { worldCamera = Ref<Camera>(camera); }
+void Canvas::SetWorldCamera(Camera* camera) {
+    worldCamera = Ref<Camera>(camera);
+}
 
 Camera* Canvas::camera() const {
     if (Camera* c = worldCamera.Get()) return c;
@@ -32,7 +34,9 @@ void Canvas::Awake() {
     if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
 }
 
-void Canvas::OnEnable() { _registrationOrder = UiSystem::Get().Register(*this); }
+void Canvas::OnEnable() {
+    _registrationOrder = UiSystem::Get().Register(*this);
+}
 
 void Canvas::OnDisable() {
     if (UiSystem* ui = UiSystem::Find()) ui->Unregister(*this);

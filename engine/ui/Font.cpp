@@ -17,9 +17,8 @@ struct Range {
     uint32_t first, count;
 };
 // Latin text, the typographic marks a game writes, arrows and a star.
-constexpr Range kRanges[] = {{32, 95},     {160, 96},    {0x2013, 2}, {0x2018, 2}, {0x201C, 2},
-                             {0x2022, 1},  {0x2026, 1},  {0x20AC, 1}, {0x2190, 4}, {0x2605, 2},
-                             {0x2713, 2}};
+constexpr Range kRanges[] = {{32, 95},    {160, 96},   {0x2013, 2}, {0x2018, 2}, {0x201C, 2}, {0x2022, 1},
+                             {0x2026, 1}, {0x20AC, 1}, {0x2190, 4}, {0x2605, 2}, {0x2713, 2}};
 
 std::filesystem::path DefaultFontPath() {
     const char* file = "fonts/DejaVuSans.ttf";
@@ -79,7 +78,9 @@ std::shared_ptr<const Font> Font::Default() {
     return font;
 }
 
-std::shared_ptr<const Font> Font::GetBuiltin(std::string_view) { return Default(); }
+std::shared_ptr<const Font> Font::GetBuiltin(std::string_view) {
+    return Default();
+}
 
 bool Font::Bake(std::string& error) {
     Impl& impl = *_impl;
@@ -163,7 +164,9 @@ float Font::Kerning(uint32_t left, uint32_t right) const {
            _impl->scale;
 }
 
-uint32_t Font::TextureId() const { return Engine::Current()->GetOrAddModule<FontTextures>().IdFor(*this); }
+uint32_t Font::TextureId() const {
+    return Engine::Current()->GetOrAddModule<FontTextures>().IdFor(*this);
+}
 
 uint32_t FontTextures::IdFor(const Font& font) {
     if (auto it = _ids.find(&font); it != _ids.end()) return it->second;

@@ -41,8 +41,8 @@ public:
     const GlyphInfo& Glyph(uint32_t codepoint) const;
     // Extra advance between two code points, pixels at the bake size.
     float Kerning(uint32_t left, uint32_t right) const;
-    float ascent() const { return _ascent; }     // above the baseline, > 0
-    float descent() const { return _descent; }   // below the baseline, < 0
+    float ascent() const { return _ascent; }    // above the baseline, > 0
+    float descent() const { return _descent; }  // below the baseline, < 0
     float lineGap() const { return _lineGap; }
     const UiTexture& atlas() const { return _atlas; }
     const std::string& name() const { return _name; }

@@ -20,7 +20,8 @@ struct DrawContext {
 inline RectTransform& RectTransformOf(GameObject& o) {
     // RectTransform is final: an exact type match is enough, and cheaper than a cast.
     for (auto& c : o.components())
-        if (typeid(*c) == typeid(RectTransform) && !c->IsDestroyRequested()) return static_cast<RectTransform&>(*c);
+        if (typeid(*c) == typeid(RectTransform) && !c->IsDestroyRequested())
+            return static_cast<RectTransform&>(*c);
     return o.AddComponent<RectTransform>();
 }
 

@@ -45,7 +45,8 @@ void Image::SetSpriteName(const std::string& name) {
 }
 
 void Image::SetNativeSize() {
-    if (sprite.pixelSize.x > 0 && sprite.pixelSize.y > 0) rectTransform().SetSizeWithCurrentAnchors(sprite.pixelSize);
+    if (sprite.pixelSize.x > 0 && sprite.pixelSize.y > 0)
+        rectTransform().SetSizeWithCurrentAnchors(sprite.pixelSize);
 }
 
 void Image::Populate(UiDrawList& list, const RectTransform& rt, const DrawContext& context) {

@@ -64,10 +64,13 @@ void Joystick::Track(Vector2 screen) {
     if (axisOptions == AxisOptions::Horizontal) offset.y = 0;
     if (axisOptions == AxisOptions::Vertical) offset.x = 0;
     float length = glm::length(offset);
-    if (length <= deadZone) offset = {0, 0};
-    else if (length > 1) offset /= length;
+    if (length <= deadZone)
+        offset = {0, 0};
+    else if (length > 1)
+        offset /= length;
     _input = offset;
-    if (RectTransform* h = handle.Get()) h->anchoredPosition = _input * (bg->rect().width * 0.5f) * handleRange;
+    if (RectTransform* h = handle.Get())
+        h->anchoredPosition = _input * (bg->rect().width * 0.5f) * handleRange;
     OnDragged.Invoke();
 }
 
@@ -79,7 +82,8 @@ void Joystick::ResetState() {
 }
 
 void Joystick::ShowBackground(bool show) {
-    if (RectTransform* bg = background.Get(); bg && &bg->gameObject() != &gameObject()) bg->gameObject().SetActive(show);
+    if (RectTransform* bg = background.Get(); bg && &bg->gameObject() != &gameObject())
+        bg->gameObject().SetActive(show);
 }
 
 }  // namespace engine::ui

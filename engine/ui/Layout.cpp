@@ -33,7 +33,8 @@ void LayoutGroup::ArrangeChildren(const RectTransform& self) {
     items.clear();
     for (auto& child : gameObject().children()) {
         if (!child->activeSelf()) continue;
-        if (auto* le = child->GetComponent<LayoutElement>(); le && le->enabled() && le->ignoreLayout) continue;
+        if (auto* le = child->GetComponent<LayoutElement>(); le && le->enabled() && le->ignoreLayout)
+            continue;
         items.push_back({&RectTransformOf(*child), PreferredSizeOf(*child)});
     }
     if (items.empty()) return;
@@ -49,8 +50,10 @@ void LayoutGroup::ArrangeChildren(const RectTransform& self) {
     float total = spacing * static_cast<float>(items.size() - 1);
     for (Item& it : items) {
         if (!controlMain) it.size[main] = it.rt->sizeDelta[main];
-        if (!controlCross) it.size[cross] = it.rt->sizeDelta[cross];
-        else if (expandCross) it.size[cross] = inner[cross];
+        if (!controlCross)
+            it.size[cross] = it.rt->sizeDelta[cross];
+        else if (expandCross)
+            it.size[cross] = inner[cross];
         total += it.size[main];
     }
     float extra = inner[main] - total;

@@ -10,7 +10,7 @@ namespace engine::ui {
 struct PointerEventData {
     int pointerId = 0;
     Vector2 position{0, 0};
-    Vector2 delta{0, 0};          // since the previous event of this pointer
+    Vector2 delta{0, 0};  // since the previous event of this pointer
     Vector2 pressPosition{0, 0};
     Ref<GameObject> pointerCurrentRaycast;  // what the pointer is over now
     Ref<GameObject> rawPointerPress;        // what was hit at the press

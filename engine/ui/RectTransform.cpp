@@ -14,7 +14,9 @@ Vector2 Apply(const glm::mat3& m, Vector2 p) {
     return {r.x, r.y};
 }
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 }  // namespace
 

@@ -77,7 +77,8 @@ public:
     bool ContainsScreenPoint(Vector2 screen) const;
 
     // Layout side: where the anchors' reference point sits in the parent's local space.
-    static Vector2 AnchorReference(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot);
+    static Vector2 AnchorReference(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax,
+                                   Vector2 pivot);
     // Places this element inside parentRect; parentToCanvas maps the parent's local space.
     void ComputeLayout(const Rect& parentRect, const glm::mat3& parentToCanvas, Canvas& canvas);
     // The root of a canvas: rect and mapping given by the canvas.

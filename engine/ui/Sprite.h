@@ -17,11 +17,11 @@ namespace engine::ui {
 // corner, uv1 at the top-right, v = 0 at the image's top row.
 struct Sprite {
     UiShape shape = UiShape::Rectangle;
-    float param = 0;        // corner radius in pixels (rounded rectangle), ring thickness
-    uint32_t texture = 0;   // UiTextureRegistry id, for UiShape::Sprite
+    float param = 0;       // corner radius in pixels (rounded rectangle), ring thickness
+    uint32_t texture = 0;  // UiTextureRegistry id, for UiShape::Sprite
     Vector2 uv0{0, 1}, uv1{1, 0};
     Vector2 pixelSize{0, 0};  // the texture region's size (native size)
-    std::string name;  // the shape's name or the texture's path
+    std::string name;         // the shape's name or the texture's path
 
     static Sprite Shape(UiShape shape, float param = 0);
     // The shape of that name ("Circle"...), if it is one.

@@ -30,7 +30,9 @@ void DecodeUtf8(const std::string& s, std::vector<uint32_t>& out) {
     }
 }
 
-bool SameVec(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+bool SameVec(Vector2 a, Vector2 b) {
+    return a.x == b.x && a.y == b.y;
+}
 
 }  // namespace
 
@@ -58,8 +60,8 @@ const Font* Text::ResolveFont() {
 
 bool Text::KeyMatches(const Font* f, const Rect& rect) const {
     return _key.font == f && _key.fontSize == fontSize && _key.lineSpacing == lineSpacing &&
-           _key.alignment == alignment && _key.wrap == horizontalOverflow && _key.vertical == verticalOverflow &&
-           _key.rect == rect && _key.text == text;
+           _key.alignment == alignment && _key.wrap == horizontalOverflow &&
+           _key.vertical == verticalOverflow && _key.rect == rect && _key.text == text;
 }
 
 void Text::BreakLines(const Font& f, float scale, float maxWidth) {
@@ -183,7 +185,8 @@ void Text::Populate(UiDrawList& list, const RectTransform& rt, const DrawContext
         const uint32_t texture = f->TextureId();
         const Canvas* canvas = rt.canvas();
         const bool affine = canvas && canvas->isAffine();
-        const glm::mat3 toScreen = affine ? canvas->canvasToScreenMatrix() * rt.localToCanvas() : glm::mat3(1.0f);
+        const glm::mat3 toScreen =
+            affine ? canvas->canvasToScreenMatrix() * rt.localToCanvas() : glm::mat3(1.0f);
         auto map = [&](Vector2 p) -> Vector2 {
             if (!affine) return rt.LocalToScreenPoint(p);
             Vector3 r = toScreen * Vector3(p, 1.0f);

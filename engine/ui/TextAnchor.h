@@ -7,9 +7,15 @@ namespace engine::ui {
 
 // Where text sits in its rectangle, and where a layout group puts its children.
 enum class TextAnchor : uint8_t {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // Horizontal (x) and vertical (y) fractions: 0 left/bottom, 0.5 centre, 1 right/top.

@@ -16,13 +16,13 @@ enum class UiShape : uint8_t {
     Rectangle,
     RoundedRectangle,  // param: corner radius in pixels
     Circle,
-    Ring,              // param: ring thickness as a fraction of the radius (0..1)
-    Star,              // five points
-    Arrow,             // pointing up (+y of the quad)
-    Hand,              // a pointing hand, finger up
+    Ring,   // param: ring thickness as a fraction of the radius (0..1)
+    Star,   // five points
+    Arrow,  // pointing up (+y of the quad)
+    Hand,   // a pointing hand, finger up
     Coin,
-    Sprite,            // texture with uv0..uv1
-    Glyph,             // alpha texture (a font atlas) tinted with color
+    Sprite,  // texture with uv0..uv1
+    Glyph,   // alpha texture (a font atlas) tinted with color
 };
 
 enum class FillMethod : uint8_t { None, Horizontal, Vertical, Radial360 };
@@ -34,11 +34,11 @@ struct UiQuad {
     UiShape shape = UiShape::Rectangle;
     float param = 0;
     FillMethod fill = FillMethod::None;
-    float fillAmount = 1;     // 0..1
-    int fillOrigin = 0;       // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top;
-                              // radial: 0 bottom, 1 right, 2 top, 3 left
+    float fillAmount = 1;  // 0..1
+    int fillOrigin = 0;    // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top;
+                           // radial: 0 bottom, 1 right, 2 top, 3 left
     bool fillClockwise = true;
-    uint32_t texture = 0;     // id in UiTextureRegistry; 0 for none
+    uint32_t texture = 0;  // id in UiTextureRegistry; 0 for none
     // Texture coordinates at the bottom-left (uv0) and top-right (uv1) corners; v = 0 is
     // the first row of UiTexture::pixels (an image's top row), so an upright image has
     // uv0 = (0, 1) and uv1 = (1, 0).

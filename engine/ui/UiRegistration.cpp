@@ -12,30 +12,38 @@
 namespace engine::ui {
 namespace {
 
-const EnumRegistration<RenderMode> kRenderMode("RenderMode", {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
-                                                              {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
-                                                              {"WorldSpace", RenderMode::WorldSpace}});
+const EnumRegistration<RenderMode> kRenderMode("RenderMode",
+                                               {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                                                {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                                                {"WorldSpace", RenderMode::WorldSpace}});
 const EnumRegistration<CanvasScaler::ScaleMode> kScaleMode(
     "ScaleMode", {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
                   {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}});
-const EnumRegistration<ImageType> kImageType("ImageType", {{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}});
+const EnumRegistration<ImageType> kImageType("ImageType",
+                                             {{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}});
 const EnumRegistration<FillMethod> kFillMethod("FillMethod", {{"None", FillMethod::None},
                                                               {"Horizontal", FillMethod::Horizontal},
                                                               {"Vertical", FillMethod::Vertical},
                                                               {"Radial360", FillMethod::Radial360}});
-const EnumRegistration<TextAnchor> kTextAnchor(
-    "TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
-                   {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
-                   {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-                   {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
-                   {"LowerRight", TextAnchor::LowerRight}});
-const EnumRegistration<HorizontalWrapMode> kHorizontalWrap(
-    "HorizontalWrapMode", {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
-const EnumRegistration<VerticalWrapMode> kVerticalWrap(
-    "VerticalWrapMode", {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
-const EnumRegistration<Joystick::AxisOptions> kAxisOptions("AxisOptions", {{"Both", Joystick::AxisOptions::Both},
-                                                                           {"Horizontal", Joystick::AxisOptions::Horizontal},
-                                                                           {"Vertical", Joystick::AxisOptions::Vertical}});
+const EnumRegistration<TextAnchor> kTextAnchor("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
+                                                              {"UpperCenter", TextAnchor::UpperCenter},
+                                                              {"UpperRight", TextAnchor::UpperRight},
+                                                              {"MiddleLeft", TextAnchor::MiddleLeft},
+                                                              {"MiddleCenter", TextAnchor::MiddleCenter},
+                                                              {"MiddleRight", TextAnchor::MiddleRight},
+                                                              {"LowerLeft", TextAnchor::LowerLeft},
+                                                              {"LowerCenter", TextAnchor::LowerCenter},
+                                                              {"LowerRight", TextAnchor::LowerRight}});
+const EnumRegistration<HorizontalWrapMode> kHorizontalWrap("HorizontalWrapMode",
+                                                           {{"Wrap", HorizontalWrapMode::Wrap},
+                                                            {"Overflow", HorizontalWrapMode::Overflow}});
+const EnumRegistration<VerticalWrapMode> kVerticalWrap("VerticalWrapMode",
+                                                       {{"Truncate", VerticalWrapMode::Truncate},
+                                                        {"Overflow", VerticalWrapMode::Overflow}});
+const EnumRegistration<Joystick::AxisOptions> kAxisOptions("AxisOptions",
+                                                           {{"Both", Joystick::AxisOptions::Both},
+                                                            {"Horizontal", Joystick::AxisOptions::Horizontal},
+                                                            {"Vertical", Joystick::AxisOptions::Vertical}});
 
 const ComponentRegistration<RectTransform> kRectTransform("RectTransform", [](auto& type) {
     type.Field("anchorMin", &RectTransform::anchorMin);
@@ -66,7 +74,8 @@ const ComponentRegistration<Graphic> kGraphic("Graphic", [](auto& type) {
     type.Field("color", &Graphic::color);
     type.Field("raycastTarget", &Graphic::raycastTarget);
 });
-const ComponentRegistration<TouchArea> kTouchArea("TouchArea", [](auto& type) { type.template Inherits<Graphic>(); });
+const ComponentRegistration<TouchArea> kTouchArea("TouchArea",
+                                                  [](auto& type) { type.template Inherits<Graphic>(); });
 const ComponentRegistration<Image> kImage("Image", [](auto& type) {
     type.template Inherits<Graphic>();
     type.Property("sprite", &Image::SpriteName, &Image::SetSpriteName);

@@ -38,8 +38,9 @@ UiSystem::UiSystem() {
         if (!_canvases.empty()) UpdateLayout();
     });
     auto& input = input::InputSystem::Get();
-    _input = ScopedConnection(input.pointerEvent,
-                              input.pointerEvent.Subscribe([this](const input::InputEvent& e) { ProcessPointer(e); }));
+    _input = ScopedConnection(
+        input.pointerEvent,
+        input.pointerEvent.Subscribe([this](const input::InputEvent& e) { ProcessPointer(e); }));
     _items.reserve(256);
 }
 
@@ -49,11 +50,14 @@ UiSystem::~UiSystem() {
 }
 
 int UiSystem::Register(Canvas& canvas) {
-    if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end()) _canvases.push_back(&canvas);
+    if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end())
+        _canvases.push_back(&canvas);
     return ++_registrations;
 }
 
-void UiSystem::Unregister(Canvas& canvas) { std::erase(_canvases, &canvas); }
+void UiSystem::Unregister(Canvas& canvas) {
+    std::erase(_canvases, &canvas);
+}
 
 void UiSystem::UpdateLayout() {
     _items.clear();
@@ -98,12 +102,18 @@ void UiSystem::RefreshParts(GameObject& o, RectTransform& rt) {
     rt._parts.clear();
     for (auto& c : o.components()) {
         Component* comp = c.get();
-        if (dynamic_cast<Canvas*>(comp)) rt._parts.push_back({kCanvas, comp});
-        else if (dynamic_cast<CanvasGroup*>(comp)) rt._parts.push_back({kGroup, comp});
-        else if (dynamic_cast<RectMask2D*>(comp)) rt._parts.push_back({kMask, comp});
-        else if (dynamic_cast<LayoutGroup*>(comp)) rt._parts.push_back({kLayout, comp});
-        else if (dynamic_cast<Button*>(comp)) rt._parts.push_back({kButton, comp});
-        else if (dynamic_cast<Graphic*>(comp)) rt._parts.push_back({kGraphic, comp});
+        if (dynamic_cast<Canvas*>(comp))
+            rt._parts.push_back({kCanvas, comp});
+        else if (dynamic_cast<CanvasGroup*>(comp))
+            rt._parts.push_back({kGroup, comp});
+        else if (dynamic_cast<RectMask2D*>(comp))
+            rt._parts.push_back({kMask, comp});
+        else if (dynamic_cast<LayoutGroup*>(comp))
+            rt._parts.push_back({kLayout, comp});
+        else if (dynamic_cast<Button*>(comp))
+            rt._parts.push_back({kButton, comp});
+        else if (dynamic_cast<Graphic*>(comp))
+            rt._parts.push_back({kGraphic, comp});
     }
 }
 
@@ -187,8 +197,10 @@ void UiSystem::ProcessPointer(const input::InputEvent& e) {
         p.rawPointerPress = Ref<GameObject>(hit);
         p.eligibleForClick = true;
         GameObject* press = GetEventHandler<IPointerDownHandler>(hit);
-        if (press) ExecuteEvent<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
-        else press = GetEventHandler<IPointerClickHandler>(hit);
+        if (press)
+            ExecuteEvent<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
+        else
+            press = GetEventHandler<IPointerClickHandler>(hit);
         p.pointerPress = Ref<GameObject>(press);
         GameObject* drag = GetEventHandler<IDragHandler>(hit);
         p.pointerDrag = Ref<GameObject>(drag);

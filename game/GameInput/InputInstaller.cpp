@@ -33,7 +33,8 @@ void InputInstaller::InstallBindings(engine::di::DiContainer& container) {
     engine::Application::SetMultiTouchEnabled(false);
 
     const engine::GameObject* canvasTemplate = engine::Resources::Load(inputCanvas);
-    if (!canvasTemplate) throw std::runtime_error("InputInstaller: no input canvas template at '" + inputCanvas + "'");
+    if (!canvasTemplate)
+        throw std::runtime_error("InputInstaller: no input canvas template at '" + inputCanvas + "'");
     engine::GameObject& created = container.InstantiatePrefab(*canvasTemplate);
     if (auto* canvas = created.GetComponent<engine::ui::Canvas>()) {
         if (engine::Camera* camera = FindCamera(container.scene(), uiCamera)) {

@@ -17,10 +17,11 @@ namespace {
 using namespace GameInput;
 using engine::Propose;
 
-const engine::ComponentRegistration<JoystickController> kJoystickController("JoystickController", [](auto& type) {
-    type.Reference("canvas", &JoystickController::canvas, Propose::SelfOrAncestors);
-    type.Reference("joystick", &JoystickController::joystick, Propose::SelfOrDescendants);
-});
+const engine::ComponentRegistration<JoystickController> kJoystickController(
+    "JoystickController", [](auto& type) {
+        type.Reference("canvas", &JoystickController::canvas, Propose::SelfOrAncestors);
+        type.Reference("joystick", &JoystickController::joystick, Propose::SelfOrDescendants);
+    });
 
 const engine::ComponentRegistration<SwipeController> kSwipeController("SwipeController", [](auto& type) {
     type.Reference("canvas", &SwipeController::canvas, Propose::SelfOrAncestors);

@@ -8,7 +8,9 @@ namespace GameInput {
 
 // Switches the joystick off while the game is paused and on again when it resumes (even
 // if someone else had switched it off before the pause).
-class InputService : public IInputService, public engine::di::IInitializable, public engine::di::ILateDisposable {
+class InputService : public IInputService,
+                     public engine::di::IInitializable,
+                     public engine::di::ILateDisposable {
 public:
     DI_INJECT(InputService(IJoystickController& joystick, Game::Services::IPauseService& pause))
         : _joystick(joystick), _pause(pause) {}

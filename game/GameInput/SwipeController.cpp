@@ -28,7 +28,9 @@ void SwipeController::LateDispose() {
     }
 }
 
-void SwipeController::OnBegin(engine::Vector2 /*start*/) { _newSwipeStarted = true; }
+void SwipeController::OnBegin(engine::Vector2 /*start*/) {
+    _newSwipeStarted = true;
+}
 
 void SwipeController::OnEnd(engine::Vector2 start, engine::Vector2 end) {
     const DragHandler* handler = dragHandler.Get();

@@ -9,7 +9,9 @@
 namespace GameInput {
 
 // A quick drag counts as a swipe: one that lasts less than swipeThreshold.
-class SwipeController : public engine::Component, public ISwipeController, public engine::di::ILateDisposable {
+class SwipeController : public engine::Component,
+                        public ISwipeController,
+                        public engine::di::ILateDisposable {
 public:
     const char* TypeName() const override { return "SwipeController"; }
 

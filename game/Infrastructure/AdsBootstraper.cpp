@@ -4,7 +4,9 @@
 
 namespace Infrastructure {
 
-void AdsBootstraper::Awake() { engine::DontDestroyOnLoad(gameObject()); }
+void AdsBootstraper::Awake() {
+    engine::DontDestroyOnLoad(gameObject());
+}
 
 void AdsBootstraper::Start() {
     if (_adsService) _adsService->Initialize();

@@ -9,7 +9,9 @@ namespace Infrastructure {
 // survives scene loads, so every scene shares the ads loaded once.
 class AdsBootstraper : public engine::Component {
 public:
-    void Construct(com::velmoor::ads::Runtime::Services::IAdsService& adsService) { _adsService = &adsService; }
+    void Construct(com::velmoor::ads::Runtime::Services::IAdsService& adsService) {
+        _adsService = &adsService;
+    }
 
     void Awake() override;
     void Start() override;

@@ -24,8 +24,8 @@ engine::Task<> LoadingScreen::LoadGame() {
             .SetLink(gameObject())
             .OnComplete([barDone] { *barDone = true; });
     }
-    auto operation =
-        co_await _sceneLoader->Load(Infrastructure::Scenes::Game, Infrastructure::Loaders::LoadSceneMode::Single);
+    auto operation = co_await _sceneLoader->Load(Infrastructure::Scenes::Game,
+                                                 Infrastructure::Loaders::LoadSceneMode::Single);
     while (!*barDone) co_await engine::NextFrame();
     operation->allowSceneActivation = true;
 }

@@ -4,7 +4,8 @@ namespace Reward {
 
 std::string ToString(GameResourceType type) {
     switch (type) {
-        case GameResourceType::Coins: return "Coins";
+        case GameResourceType::Coins:
+            return "Coins";
     }
     return std::to_string(static_cast<int32_t>(type));
 }

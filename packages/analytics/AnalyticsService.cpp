@@ -54,7 +54,8 @@ void AnalyticsService::Init() {
         } catch (const std::exception& e) {
             engine::Log::Error("Initialization failed for network: {} \n with exception {}", name, e.what());
         } catch (...) {
-            engine::Log::Error("Initialization failed for network: {} \n with exception {}", name, "unknown exception");
+            engine::Log::Error("Initialization failed for network: {} \n with exception {}", name,
+                               "unknown exception");
         }
     }
     _initialized = true;

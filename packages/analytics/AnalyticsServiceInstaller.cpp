@@ -20,10 +20,12 @@ AnalyticsServiceInstaller::AnalyticsServiceInstaller(const engine::Json& fields)
 void AnalyticsServiceInstaller::InstallBindings(DiContainer& container) {
     const engine::GameObject* prefab = appmetrikaTemplate ? appmetrikaTemplate : appmetrikaPrefab.Get();
     if (!prefab)
-        throw DiError("AnalyticsServiceInstaller: no app-metrics template at 'resources/" + appmetrikaPrefab.path() +
-                      ".json'");
+        throw DiError("AnalyticsServiceInstaller: no app-metrics template at 'resources/" +
+                      appmetrikaPrefab.path() + ".json'");
     AppMetrica* appMetrica = container.InstantiatePrefab(*prefab).GetComponentInChildren<AppMetrica>(true);
-    if (!appMetrica) throw DiError("AnalyticsServiceInstaller: the app-metrics template '" + prefab->name() + "' has no AppMetrica");
+    if (!appMetrica)
+        throw DiError("AnalyticsServiceInstaller: the app-metrics template '" + prefab->name() +
+                      "' has no AppMetrica");
     appMetrica->Activate(AppmetrikaApiKey);
     container.Bind<AppMetrica>()
         .FromMethod([sdk = engine::Ref<AppMetrica>(appMetrica)](DiContainer&) { return sdk.Get(); })

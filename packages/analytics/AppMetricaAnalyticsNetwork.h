@@ -13,7 +13,8 @@ namespace com::velmoor::analytics {
 class AppMetricaAnalyticsNetwork : public IAnalyticsNetwork {
 public:
     // The SDK object the installer made and activated.
-    DI_INJECT(AppMetricaAnalyticsNetwork(sdk::appmetrics::AppMetrica& appMetrica)) : _appMetrica(&appMetrica) {}
+    DI_INJECT(AppMetricaAnalyticsNetwork(sdk::appmetrics::AppMetrica& appMetrica))
+        : _appMetrica(&appMetrica) {}
 
     // The SDK was started by the installer.
     void Init() override {}

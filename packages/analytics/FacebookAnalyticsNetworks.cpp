@@ -16,8 +16,9 @@ void FacebookAnalyticsNetworks::Track(const std::string& eventName, ParameterMap
         return;
     }
     const ParameterMap empty;
-    SocialEvents::LogAppEvent(eventName, std::nullopt,
-                              ToSdkParameters<sdk::socialevents::EventParameters>(parameters ? *parameters : empty));
+    SocialEvents::LogAppEvent(
+        eventName, std::nullopt,
+        ToSdkParameters<sdk::socialevents::EventParameters>(parameters ? *parameters : empty));
 }
 
 void FacebookAnalyticsNetworks::OnApplicationPause(bool isPaused) {

@@ -13,7 +13,8 @@ namespace com::velmoor::analytics {
 // events tracked earlier wait in the buffer and are replayed, in order, once it has.
 class FacebookAnalyticsNetworks : public IAnalyticsNetwork {
 public:
-    DI_INJECT(FacebookAnalyticsNetworks(std::shared_ptr<EventBuffer> buffer, std::shared_ptr<EventFlusher> flusher))
+    DI_INJECT(FacebookAnalyticsNetworks(std::shared_ptr<EventBuffer> buffer,
+                                        std::shared_ptr<EventFlusher> flusher))
         : _buffer(std::move(buffer)), _flusher(std::move(flusher)) {}
 
     void Init() override { Activate(); }

@@ -24,7 +24,8 @@ public:
 
     // Throws std::invalid_argument when the key is already there.
     void Add(const std::string& key, ParameterValue value) {
-        if (Find(key)) throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
+        if (Find(key))
+            throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
         _entries.emplace_back(key, std::move(value));
     }
     const ParameterValue* Find(const std::string& key) const {

@@ -30,7 +30,8 @@ engine::Task<> EngineExtensions::PlayAwaitable(engine::Animator& animator, std::
         }
     }
     if (!clip)
-        throw ClipNotFoundError("Not found clip : " + clipName + " in animator : " + animator.gameObject().name());
+        throw ClipNotFoundError("Not found clip : " + clipName +
+                                " in animator : " + animator.gameObject().name());
     animator.Play(clipName);
     // A faster animator finishes sooner: the wait is the length divided by the speed.
     const float speed = animator.speed > 0 ? animator.speed : 1.0f;

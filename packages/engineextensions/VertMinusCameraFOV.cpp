@@ -33,7 +33,8 @@ void VertMinusCameraFOV::Apply(int width, int height) {
     if (width == _prevWidth && height == _prevHeight) return;
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const float fov = VerticalFieldOfViewFor(aspect);
-    engine::Log::Info("Screen resolution change. Recomputing aspect ratio ({}) and field of view ({})", aspect, fov);
+    engine::Log::Info("Screen resolution change. Recomputing aspect ratio ({}) and field of view ({})",
+                      aspect, fov);
     std::vector<engine::Camera*> cameras;
     engine::SceneManager& scenes = engine::Engine::Current()->scenes();
     if (engine::Scene* active = scenes.activeScene()) active->FindObjectsOfType(cameras);

@@ -26,11 +26,16 @@ void ExtendedSaveable::WriteFieldContainerMirrors(Json& object) const {
 }
 
 bool ExtendedSaveable::ReadFieldContainer(std::string_view key, const Json& value, const std::string& path) {
-    if (key == "intFields" || key == "IntFields") _intFields->Populate(value, path);
-    else if (key == "floatFields" || key == "FloatFields") _floatFields->Populate(value, path);
-    else if (key == "booleanFields" || key == "BooleanFields") _booleanFields->Populate(value, path);
-    else if (key == "stringFields" || key == "StringFields") _stringFields->Populate(value, path);
-    else return false;
+    if (key == "intFields" || key == "IntFields")
+        _intFields->Populate(value, path);
+    else if (key == "floatFields" || key == "FloatFields")
+        _floatFields->Populate(value, path);
+    else if (key == "booleanFields" || key == "BooleanFields")
+        _booleanFields->Populate(value, path);
+    else if (key == "stringFields" || key == "StringFields")
+        _stringFields->Populate(value, path);
+    else
+        return false;
     return true;
 }
 

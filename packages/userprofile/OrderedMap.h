@@ -37,7 +37,8 @@ public:
     // Adds a new entry; throws std::invalid_argument when the key exists.
     void Add(const K& key, V value) {
         if (ContainsKey(key))
-            throw std::invalid_argument("An item with the same key has already been added. Key: " + Describe(key));
+            throw std::invalid_argument("An item with the same key has already been added. Key: " +
+                                        Describe(key));
         Append(key, std::move(value));
     }
     bool ContainsKey(const K& key) const { return _index.count(key) != 0; }
@@ -85,7 +86,8 @@ public:
     // not fit.
     void CopyTo(std::vector<Entry>& array, size_t index) const {
         if (index > array.size() || array.size() - index < _entries.size())
-            throw std::out_of_range("Destination array is not long enough to copy all the items in the collection.");
+            throw std::out_of_range(
+                "Destination array is not long enough to copy all the items in the collection.");
         for (size_t i = 0; i < _entries.size(); ++i) array[index + i] = _entries[i];
     }
     bool IsReadOnly() const { return false; }
@@ -97,13 +99,16 @@ public:
 
 private:
     static std::string Describe(const K& key) {
-        if constexpr (fmt::is_formattable<K>::value) return fmt::format("{}", key);
-        else return "(key)";
+        if constexpr (fmt::is_formattable<K>::value)
+            return fmt::format("{}", key);
+        else
+            return "(key)";
     }
     size_t IndexOrThrow(const K& key) const {
         auto it = _index.find(key);
         if (it == _index.end())
-            throw std::out_of_range("The given key '" + Describe(key) + "' was not present in the dictionary.");
+            throw std::out_of_range("The given key '" + Describe(key) +
+                                    "' was not present in the dictionary.");
         return it->second;
     }
     void Append(const K& key, V value) {

@@ -32,14 +32,22 @@ void PlayerData::WriteMembers(Json& object) const {
 void PlayerData::ReadMembers(const Json& object) {
     for (const auto& [key, value] : object.items()) {
         const std::string path = SaveJson::Child("", key);
-        if (key == "dataInitialized") _dataInitialized = SaveJson::ReadBool(value, path);
-        else if (key == "level") _playerLevel = SaveJson::ReadInt32(value, path);
-        else if (key == "installTime") _installTime = SaveJson::ReadInt32(value, path);
-        else if (key == "startLevelTime") _startLevelTime = SaveJson::ReadInt32(value, path);
-        else if (key == "lastLevelResult") _lastLevelResult = SaveJson::ReadNullableString(value, path);
-        else if (key == "lastLevelNumber") _lastLevelNumber = SaveJson::ReadInt32(value, path);
-        else if (key == "lastLevelProgress") _lastLevelProgress = SaveJson::ReadFloat(value, path);
-        else ReadFieldContainer(key, value, path);
+        if (key == "dataInitialized")
+            _dataInitialized = SaveJson::ReadBool(value, path);
+        else if (key == "level")
+            _playerLevel = SaveJson::ReadInt32(value, path);
+        else if (key == "installTime")
+            _installTime = SaveJson::ReadInt32(value, path);
+        else if (key == "startLevelTime")
+            _startLevelTime = SaveJson::ReadInt32(value, path);
+        else if (key == "lastLevelResult")
+            _lastLevelResult = SaveJson::ReadNullableString(value, path);
+        else if (key == "lastLevelNumber")
+            _lastLevelNumber = SaveJson::ReadInt32(value, path);
+        else if (key == "lastLevelProgress")
+            _lastLevelProgress = SaveJson::ReadFloat(value, path);
+        else
+            ReadFieldContainer(key, value, path);
     }
 }
 

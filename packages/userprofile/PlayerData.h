@@ -12,7 +12,8 @@ namespace com::velmoor::userprofile {
 // A new record has every number 0, the flag false and no last result.
 class PlayerData : public ExtendedSaveable {
 public:
-    static constexpr std::string_view kTypeTag = "com.velmoor.userprofile.PlayerData, com.velmoor.userprofile.runtime";
+    static constexpr std::string_view kTypeTag =
+        "com.velmoor.userprofile.PlayerData, com.velmoor.userprofile.runtime";
     std::string_view TypeTag() const override { return kTypeTag; }
 
     bool DataInitialized() const { return _dataInitialized; }

@@ -31,7 +31,9 @@ public:
 
 protected:
     TValue GetValue(const std::vector<TValue>& storage, size_t i) const override { return storage[i]; }
-    void SetValue(std::vector<TValue>& storage, size_t i, const TValue& value) const override { storage[i] = value; }
+    void SetValue(std::vector<TValue>& storage, size_t i, const TValue& value) const override {
+        storage[i] = value;
+    }
 };
 
 template <class TKey, class TValue, class TValueStorage>
@@ -45,7 +47,9 @@ public:
     SerializableDictionary() = default;
 
 protected:
-    TValue GetValue(const std::vector<TValueStorage>& storage, size_t i) const override { return storage[i].data; }
+    TValue GetValue(const std::vector<TValueStorage>& storage, size_t i) const override {
+        return storage[i].data;
+    }
     void SetValue(std::vector<TValueStorage>& storage, size_t i, const TValue& value) const override {
         storage[i] = TValueStorage{};
         storage[i].data = value;

@@ -41,7 +41,8 @@ public:
     };
 
     SerializableDictionaryBase() = default;
-    explicit SerializableDictionaryBase(const OrderedMap<TKey, TValue>& dictionary) : m_Dictionary(dictionary) {}
+    explicit SerializableDictionaryBase(const OrderedMap<TKey, TValue>& dictionary)
+        : m_Dictionary(dictionary) {}
 
     // Replaces the content with map's pairs; a later duplicate key overwrites an earlier one.
     template <class Map>
@@ -64,7 +65,9 @@ public:
     std::vector<TKey> Keys() const { return m_Dictionary.Keys(); }
     std::vector<TValue> Values() const { return m_Dictionary.Values(); }
     void Clear() { m_Dictionary.Clear(); }
-    void CopyTo(std::vector<std::pair<TKey, TValue>>& array, size_t index) const { m_Dictionary.CopyTo(array, index); }
+    void CopyTo(std::vector<std::pair<TKey, TValue>>& array, size_t index) const {
+        m_Dictionary.CopyTo(array, index);
+    }
     bool IsReadOnly() const { return m_Dictionary.IsReadOnly(); }
     auto begin() const { return m_Dictionary.begin(); }
     auto end() const { return m_Dictionary.end(); }

@@ -35,9 +35,13 @@ bool UserInventory::TryUpdateItem(const std::string& itemId, int32_t amount) {
     return true;
 }
 
-void UserInventory::ResetItem(const std::string& itemId) { Entry(itemId) = 0; }
+void UserInventory::ResetItem(const std::string& itemId) {
+    Entry(itemId) = 0;
+}
 
-bool UserInventory::HasItem(const std::string& itemId) const { return _inventoryItems.ContainsKey(itemId); }
+bool UserInventory::HasItem(const std::string& itemId) const {
+    return _inventoryItems.ContainsKey(itemId);
+}
 
 void UserInventory::WriteMembers(Json& object) const {
     Json items = SaveJson::TaggedObject(kItemsTypeTag);

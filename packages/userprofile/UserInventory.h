@@ -14,7 +14,8 @@ public:
     static constexpr std::string_view kTypeTag =
         "com.velmoor.userprofile.UserInventory, com.velmoor.userprofile.runtime";
     static constexpr std::string_view kItemsTypeTag =
-        "com.velmoor.userprofile.SerializableDictionary`2[[System.String, mscorlib],[System.Int32, mscorlib]], "
+        "com.velmoor.userprofile.SerializableDictionary`2[[System.String, mscorlib],[System.Int32, "
+        "mscorlib]], "
         "com.velmoor.userprofile.runtime";
     std::string_view TypeTag() const override { return kTypeTag; }
 

@@ -64,7 +64,9 @@ void AppMetrica::SendEventsBuffer() {
     _buffer.clear();
 }
 
-void AppMetrica::OnDestroy() { SendEventsBuffer(); }
+void AppMetrica::OnDestroy() {
+    SendEventsBuffer();
+}
 
 int32_t AppMetrica::BatchSize() const {
     const int32_t size = config ? config->batchSize : AppMetricsConfig{}.batchSize;

@@ -27,53 +27,97 @@ const engine::ConfigRegistration<MediationConfig> kConfig("MediationConfig", [](
     type.Field("rewardAmount", &MediationConfig::rewardAmount);
 });
 
-const char* FormatName(AdFormat format) { return format == AdFormat::Interstitial ? "INTER" : "REWARDED"; }
+const char* FormatName(AdFormat format) {
+    return format == AdFormat::Interstitial ? "INTER" : "REWARDED";
+}
 
 }  // namespace
 
 std::string_view ToString(ErrorCode code) {
     switch (code) {
-        case ErrorCode::Unspecified: return "Unspecified";
-        case ErrorCode::NoFill: return "NoFill";
-        case ErrorCode::AdLoadFailed: return "AdLoadFailed";
-        case ErrorCode::AdDisplayFailed: return "AdDisplayFailed";
-        case ErrorCode::NetworkError: return "NetworkError";
-        case ErrorCode::NetworkTimeout: return "NetworkTimeout";
-        case ErrorCode::NoNetwork: return "NoNetwork";
-        case ErrorCode::FullscreenAdAlreadyShowing: return "FullscreenAdAlreadyShowing";
-        case ErrorCode::FullscreenAdNotReady: return "FullscreenAdNotReady";
-        case ErrorCode::SdkNotInitialized: return "SdkNotInitialized";
+        case ErrorCode::Unspecified:
+            return "Unspecified";
+        case ErrorCode::NoFill:
+            return "NoFill";
+        case ErrorCode::AdLoadFailed:
+            return "AdLoadFailed";
+        case ErrorCode::AdDisplayFailed:
+            return "AdDisplayFailed";
+        case ErrorCode::NetworkError:
+            return "NetworkError";
+        case ErrorCode::NetworkTimeout:
+            return "NetworkTimeout";
+        case ErrorCode::NoNetwork:
+            return "NoNetwork";
+        case ErrorCode::FullscreenAdAlreadyShowing:
+            return "FullscreenAdAlreadyShowing";
+        case ErrorCode::FullscreenAdNotReady:
+            return "FullscreenAdNotReady";
+        case ErrorCode::SdkNotInitialized:
+            return "SdkNotInitialized";
     }
     return "Unspecified";
 }
 
 // ---- static facade ----
 
-void MediationSdk::SetSdkKey(const std::string& sdkKey) { MediationSdkState::Get().SetKey(sdkKey); }
-void MediationSdk::InitializeSdk() { MediationSdkState::Get().Initialize(); }
-bool MediationSdk::IsInitialized() { return MediationSdkState::Get().initialized(); }
-void MediationSdk::LoadInterstitial(const std::string& id) { MediationSdkState::Get().Load(AdFormat::Interstitial, id); }
-void MediationSdk::ShowInterstitial(const std::string& id) { MediationSdkState::Get().Show(AdFormat::Interstitial, id); }
+void MediationSdk::SetSdkKey(const std::string& sdkKey) {
+    MediationSdkState::Get().SetKey(sdkKey);
+}
+void MediationSdk::InitializeSdk() {
+    MediationSdkState::Get().Initialize();
+}
+bool MediationSdk::IsInitialized() {
+    return MediationSdkState::Get().initialized();
+}
+void MediationSdk::LoadInterstitial(const std::string& id) {
+    MediationSdkState::Get().Load(AdFormat::Interstitial, id);
+}
+void MediationSdk::ShowInterstitial(const std::string& id) {
+    MediationSdkState::Get().Show(AdFormat::Interstitial, id);
+}
 bool MediationSdk::IsInterstitialReady(const std::string& id) {
     return MediationSdkState::Get().IsReady(AdFormat::Interstitial, id);
 }
-void MediationSdk::LoadRewardedAd(const std::string& id) { MediationSdkState::Get().Load(AdFormat::Rewarded, id); }
-void MediationSdk::ShowRewardedAd(const std::string& id) { MediationSdkState::Get().Show(AdFormat::Rewarded, id); }
+void MediationSdk::LoadRewardedAd(const std::string& id) {
+    MediationSdkState::Get().Load(AdFormat::Rewarded, id);
+}
+void MediationSdk::ShowRewardedAd(const std::string& id) {
+    MediationSdkState::Get().Show(AdFormat::Rewarded, id);
+}
 bool MediationSdk::IsRewardedAdReady(const std::string& id) {
     return MediationSdkState::Get().IsReady(AdFormat::Rewarded, id);
 }
-MediationCallbacks& MediationSdk::Callbacks() { return MediationSdkState::Get().callbacks; }
-std::weak_ptr<MediationCallbacks> MediationSdk::CallbacksHandle() { return MediationSdkState::Get().callbacksHandle; }
-MediationConfig& MediationSdk::Config() { return MediationSdkState::Get().config(); }
+MediationCallbacks& MediationSdk::Callbacks() {
+    return MediationSdkState::Get().callbacks;
+}
+std::weak_ptr<MediationCallbacks> MediationSdk::CallbacksHandle() {
+    return MediationSdkState::Get().callbacksHandle;
+}
+MediationConfig& MediationSdk::Config() {
+    return MediationSdkState::Get().config();
+}
 void MediationSdk::Configure(std::shared_ptr<MediationConfig> config) {
     MediationSdkState::Get().SetConfig(std::move(config));
 }
-bool MediationSdk::IsShowingAd() { return MediationSdkState::Get().showing(); }
-std::optional<AdFormat> MediationSdk::ShownAdFormat() { return MediationSdkState::Get().shownFormat(); }
-int MediationSdk::SecondsLeft() { return MediationSdkState::Get().SecondsLeft(); }
-bool MediationSdk::CanClose() { return MediationSdkState::Get().CanClose(); }
-bool MediationSdk::ClickShownAd() { return MediationSdkState::Get().Click(); }
-bool MediationSdk::CloseShownAd() { return MediationSdkState::Get().Close(); }
+bool MediationSdk::IsShowingAd() {
+    return MediationSdkState::Get().showing();
+}
+std::optional<AdFormat> MediationSdk::ShownAdFormat() {
+    return MediationSdkState::Get().shownFormat();
+}
+int MediationSdk::SecondsLeft() {
+    return MediationSdkState::Get().SecondsLeft();
+}
+bool MediationSdk::CanClose() {
+    return MediationSdkState::Get().CanClose();
+}
+bool MediationSdk::ClickShownAd() {
+    return MediationSdkState::Get().Click();
+}
+bool MediationSdk::CloseShownAd() {
+    return MediationSdkState::Get().Close();
+}
 
 // ---- state ----
 
@@ -129,8 +173,8 @@ bool MediationSdkState::Roll(float probability) {
 }
 
 AdDetails MediationSdkState::DetailsFor(AdFormat format, const std::string& adUnitId) {
-    return AdDetails{adUnitId, FormatName(format), "Sandbox", "sandbox-creative-" + std::to_string(++_creativeCounter),
-                     0.0};
+    return AdDetails{adUnitId, FormatName(format), "Sandbox",
+                     "sandbox-creative-" + std::to_string(++_creativeCounter), 0.0};
 }
 
 void MediationSdkState::Load(AdFormat format, const std::string& adUnitId) {
@@ -138,7 +182,8 @@ void MediationSdkState::Load(AdFormat format, const std::string& adUnitId) {
     ready.erase(adUnitId);
     if (!_initialized) {
         Schedule(0, [this, format, adUnitId] {
-            RaiseLoadFailed(format, adUnitId, AdError{ErrorCode::SdkNotInitialized, "The SDK is not initialised"});
+            RaiseLoadFailed(format, adUnitId,
+                            AdError{ErrorCode::SdkNotInitialized, "The SDK is not initialised"});
         });
         return;
     }
@@ -168,7 +213,8 @@ void MediationSdkState::Show(AdFormat format, const std::string& adUnitId) {
     };
     auto it = ready.find(adUnitId);
     if (_shown) return failLater(ErrorCode::FullscreenAdAlreadyShowing, "Another ad is on screen", {});
-    if (it == ready.end()) return failLater(ErrorCode::FullscreenAdNotReady, "No ad is loaded for the ad unit", {});
+    if (it == ready.end())
+        return failLater(ErrorCode::FullscreenAdNotReady, "No ad is loaded for the ad unit", {});
     AdDetails details = it->second;
     ready.erase(it);  // a shown ad is used up, whatever happens next
     if (Roll(config().displayFailureRate))
@@ -230,7 +276,8 @@ void MediationSdkState::GrantReward() {
 
 bool MediationSdkState::Close() {
     if (!CanClose()) return false;
-    if (_shown->format == AdFormat::Rewarded && !_shown->rewardGranted && Elapsed() >= DurationMs()) GrantReward();
+    if (_shown->format == AdFormat::Rewarded && !_shown->rewardGranted && Elapsed() >= DurationMs())
+        GrantReward();
     ShownAd ad = std::move(*_shown);
     _shown.reset();
     CloseView();

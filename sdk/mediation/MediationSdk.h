@@ -117,7 +117,8 @@ private:
     void CloseView();
     void RaiseLoaded(AdFormat format, const std::string& adUnitId, const AdDetails& details);
     void RaiseLoadFailed(AdFormat format, const std::string& adUnitId, const AdError& error);
-    void RaiseDisplayFailed(AdFormat format, const std::string& adUnitId, const AdError& error, const AdDetails& details);
+    void RaiseDisplayFailed(AdFormat format, const std::string& adUnitId, const AdError& error,
+                            const AdDetails& details);
 
     engine::Engine& _engine;
     mutable std::shared_ptr<MediationConfig> _config;

@@ -12,8 +12,8 @@ namespace ui = engine::ui;
 
 namespace {
 
-ui::Text& AddLabel(engine::GameObject& parent, const std::string& name, const std::string& text, float fontSize,
-                   engine::Vector2 anchor, engine::Vector2 size) {
+ui::Text& AddLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
+                   float fontSize, engine::Vector2 anchor, engine::Vector2 size) {
     auto& go = parent.CreateChild(name);
     auto& rt = ui::RectTransformOf(go);
     rt.anchorMin = rt.anchorMax = rt.pivot = anchor;
@@ -58,8 +58,8 @@ SandboxAdView& SandboxAdView::Create(const std::string& title, const std::string
     view.countdown = &AddLabel(root, "Countdown", "", 64, {0.5f, 0.62f}, {1000, 100});
 
     auto& click = AddButton(root, "ClickArea", {0.5f, 0.4f}, {820, 420}, {0.95f, 0.62f, 0.18f, 1});
-    AddLabel(click.gameObject(), "Label", "Sandbox ad\ntap to learn more", 56, {0.5f, 0.5f}, {800, 400}).color = {
-        0.1f, 0.08f, 0.05f, 1};
+    AddLabel(click.gameObject(), "Label", "Sandbox ad\ntap to learn more", 56, {0.5f, 0.5f}, {800, 400})
+        .color = {0.1f, 0.08f, 0.05f, 1};
     click.onClick.Subscribe([] { MediationSdk::ClickShownAd(); });
     view.clickArea = &click;
 
@@ -74,7 +74,8 @@ void SandboxAdView::Refresh(int secondsLeft, bool canClose) {
     if (secondsLeft == _shownSeconds && static_cast<int>(canClose) == _shownClosable) return;
     _shownSeconds = secondsLeft;
     _shownClosable = canClose;
-    if (countdown) countdown->text = secondsLeft > 0 ? std::to_string(secondsLeft) + " s" : "Thanks for watching";
+    if (countdown)
+        countdown->text = secondsLeft > 0 ? std::to_string(secondsLeft) + " s" : "Thanks for watching";
     if (closeButton) {
         closeButton->SetInteractable(canClose);
         closeButton->gameObject().SetActive(canClose);

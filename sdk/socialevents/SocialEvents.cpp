@@ -73,7 +73,9 @@ void SocialEventsSdk::CompleteDueInits() {
     }
 }
 
-bool SocialEvents::IsInitialized() { return SocialEventsSdk::Get().initialized; }
+bool SocialEvents::IsInitialized() {
+    return SocialEventsSdk::Get().initialized;
+}
 
 void SocialEvents::Init(std::function<void()> onInitComplete) {
     SocialEventsSdk& sdk = SocialEventsSdk::Get();
@@ -82,7 +84,8 @@ void SocialEvents::Init(std::function<void()> onInitComplete) {
 }
 
 void SocialEvents::ActivateApp() {
-    if (!IsInitialized()) throw std::logic_error("ActivateApp was called before the social events SDK was initialised");
+    if (!IsInitialized())
+        throw std::logic_error("ActivateApp was called before the social events SDK was initialised");
     AppendLine({{"activateApp", true}, {"timestamp", engine::WallClock::UtcNowSeconds()}});
 }
 

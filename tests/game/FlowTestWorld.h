@@ -85,11 +85,14 @@ public:
     // Presses the joystick area in the lower part of the screen and drags upward.
     void Drag() {
         auto& input = engine::input::InputSystem::Get();
-        input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerDown, 0, {540, 500}));
+        input.Queue(
+            engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerDown, 0, {540, 500}));
         world.Step();
-        input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerMove, 0, {540, 620}));
+        input.Queue(
+            engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerMove, 0, {540, 620}));
         world.Step();
-        input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerUp, 0, {540, 620}));
+        input.Queue(
+            engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerUp, 0, {540, 620}));
         world.Step();
     }
 

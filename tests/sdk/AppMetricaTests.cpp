@@ -22,16 +22,18 @@ AppMetrica& MakeSdk(HeadlessWorld& world, int batchSize) {
 TEST(AppMetricaStandIn, WritesTypedParametersInOrderWhenSentOrWhenABatchFills) {
     HeadlessWorld world;
     AppMetrica& sdk = MakeSdk(world, 3);
-    const EventParameters params{{"n", int32_t{7}}, {"f", 0.1f}, {"b", true}, {"s", std::string("win")}, {"x", std::monostate{}}};
+    const EventParameters params{
+        {"n", int32_t{7}}, {"f", 0.1f}, {"b", true}, {"s", std::string("win")}, {"x", std::monostate{}}};
     sdk.ReportEvent("a", params);
     sdk.ReportEvent("b", {});
     EXPECT_TRUE(AppMetricsLines().empty());
     sdk.ReportEvent("c", {});  // the batch is full
     auto lines = AppMetricsLines();
     EXPECT_EQ(Names(lines), (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(lines[0]["parameters"].dump(),
-              R"({"n":{"type":"int","value":7},"f":{"type":"float","value":0.1},"b":{"type":"bool","value":true},)"
-              R"("s":{"type":"string","value":"win"},"x":{"type":"null","value":null}})");
+    EXPECT_EQ(
+        lines[0]["parameters"].dump(),
+        R"({"n":{"type":"int","value":7},"f":{"type":"float","value":0.1},"b":{"type":"bool","value":true},)"
+        R"("s":{"type":"string","value":"win"},"x":{"type":"null","value":null}})");
     EXPECT_EQ(lines[0]["timestamp"], 1'700'000'000);
 
     sdk.ReportEvent("d", {});

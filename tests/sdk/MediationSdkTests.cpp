@@ -28,20 +28,27 @@ struct Sdk {
         MediationSdk::Configure(config);
         auto& cb = MediationSdk::Callbacks();
         cb.OnSdkInitializedEvent.Subscribe([this](const AdSdkInitInfo&) { seen.push_back("init"); });
-        cb.Interstitial.OnAdLoadedEvent.Subscribe([this](const std::string& u, const AdDetails&) { seen.push_back("loaded " + u); });
+        cb.Interstitial.OnAdLoadedEvent.Subscribe(
+            [this](const std::string& u, const AdDetails&) { seen.push_back("loaded " + u); });
         cb.Interstitial.OnAdLoadFailedEvent.Subscribe([this](const std::string& u, const AdError& e) {
             seen.push_back("load failed " + u + " " + std::string(ToString(e.Code)));
         });
-        cb.Interstitial.OnAdDisplayedEvent.Subscribe([this](const std::string&, const AdDetails&) { seen.push_back("displayed"); });
-        cb.Interstitial.OnAdHiddenEvent.Subscribe([this](const std::string&, const AdDetails&) { seen.push_back("hidden"); });
-        cb.Interstitial.OnAdDisplayFailedEvent.Subscribe([this](const std::string&, const AdError& e, const AdDetails&) {
-            seen.push_back("display failed " + std::string(ToString(e.Code)));
-        });
-        cb.Rewarded.OnAdLoadedEvent.Subscribe([this](const std::string&, const AdDetails&) { seen.push_back("rewarded loaded"); });
-        cb.Rewarded.OnAdReceivedRewardEvent.Subscribe([this](const std::string&, const AdReward& r, const AdDetails&) {
-            seen.push_back("reward " + r.Label + " " + std::to_string(r.Amount));
-        });
-        cb.Rewarded.OnAdHiddenEvent.Subscribe([this](const std::string&, const AdDetails&) { seen.push_back("rewarded hidden"); });
+        cb.Interstitial.OnAdDisplayedEvent.Subscribe(
+            [this](const std::string&, const AdDetails&) { seen.push_back("displayed"); });
+        cb.Interstitial.OnAdHiddenEvent.Subscribe(
+            [this](const std::string&, const AdDetails&) { seen.push_back("hidden"); });
+        cb.Interstitial.OnAdDisplayFailedEvent.Subscribe(
+            [this](const std::string&, const AdError& e, const AdDetails&) {
+                seen.push_back("display failed " + std::string(ToString(e.Code)));
+            });
+        cb.Rewarded.OnAdLoadedEvent.Subscribe(
+            [this](const std::string&, const AdDetails&) { seen.push_back("rewarded loaded"); });
+        cb.Rewarded.OnAdReceivedRewardEvent.Subscribe(
+            [this](const std::string&, const AdReward& r, const AdDetails&) {
+                seen.push_back("reward " + r.Label + " " + std::to_string(r.Amount));
+            });
+        cb.Rewarded.OnAdHiddenEvent.Subscribe(
+            [this](const std::string&, const AdDetails&) { seen.push_back("rewarded hidden"); });
     }
     void Start() {
         MediationSdk::SetSdkKey("very-secret-key");
@@ -81,7 +88,8 @@ TEST(MediationSdk, CallbacksComeInLaterFramesAfterTheirLatencyAndTheKeyIsNeverLo
     sdk.world.StepSeconds(0.1);
     EXPECT_EQ(sdk.seen.back(), "loaded inter");
     EXPECT_TRUE(MediationSdk::IsInterstitialReady("inter"));
-    for (const auto& line : sdk.world.log().Lines()) EXPECT_EQ(line.text.find("very-secret-key"), std::string::npos);
+    for (const auto& line : sdk.world.log().Lines())
+        EXPECT_EQ(line.text.find("very-secret-key"), std::string::npos);
 }
 
 TEST(MediationSdk, WithoutAKeyTheSdkNeverStartsAndLoadsFailByErrorName) {
@@ -171,7 +179,8 @@ TEST(MediationSdk, TheSandboxAdCoversEverythingSurvivesASceneLoadSwallowsInputAn
     const engine::Vector2 centre{engine::Screen::width() / 2.0f, engine::Screen::height() / 4.0f};
     auto tap = [&] {
         auto& input = engine::input::InputSystem::Get();
-        input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerDown, 0, centre));
+        input.Queue(
+            engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerDown, 0, centre));
         sdk.world.Step();
         input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerUp, 0, centre));
         sdk.world.Step();

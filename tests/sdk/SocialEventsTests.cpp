@@ -37,7 +37,8 @@ TEST(SocialEventsStandIn, AConfiguredFailureLeavesItUninitialisedAndRefusesWork)
     EXPECT_FALSE(SocialEvents::IsInitialized());
     EXPECT_THROW(SocialEvents::ActivateApp(), std::logic_error);
     SocialEvents::LogAppEvent("level_start", std::nullopt, {});
-    EXPECT_TRUE(world.log().Contains(LogLevel::Warning, "Social events: 'level_start' was logged before initialisation and dropped"));
+    EXPECT_TRUE(world.log().Contains(
+        LogLevel::Warning, "Social events: 'level_start' was logged before initialisation and dropped"));
     EXPECT_TRUE(SocialLines().empty());
 }
 

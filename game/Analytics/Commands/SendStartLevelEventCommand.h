@@ -10,7 +10,7 @@ namespace Analytics::Commands {
 class SendStartLevelEventCommand : public com::velmoor::analytics::Runtime::Commands::SendEventCommand {
 public:
     DI_INJECT(SendStartLevelEventCommand(com::velmoor::analytics::AnalyticsService& analyticsService,
-                                      std::shared_ptr<com::velmoor::analytics::IPayload> payload))
+                                         std::shared_ptr<com::velmoor::analytics::IPayload> payload))
         : SendEventCommand(analyticsService, std::move(payload)) {}
 };
 

@@ -10,8 +10,9 @@ namespace Analytics::Payloads {
 
 class FinishLevelEventPayload : public com::velmoor::analytics::IPayload {
 public:
-    DI_INJECT(FinishLevelEventPayload(com::velmoor::userprofile::UserProfile& userProfile,
-                                  com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider& levelAnalyticsDataProvider))
+    DI_INJECT(FinishLevelEventPayload(
+        com::velmoor::userprofile::UserProfile& userProfile,
+        com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider& levelAnalyticsDataProvider))
         : _userProfile(userProfile), _levelAnalyticsDataProvider(levelAnalyticsDataProvider) {}
 
     std::shared_ptr<com::velmoor::analytics::ParameterMap> Get() override;

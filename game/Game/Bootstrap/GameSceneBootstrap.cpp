@@ -18,8 +18,12 @@ void GameSceneBootstrap::Dispose() {
     _levelController.Dispose();
 }
 
-engine::Task<> GameSceneBootstrap::ShowGameWindow() { co_await _windowsService.Show<UI::Windows::GameWindow>(); }
+engine::Task<> GameSceneBootstrap::ShowGameWindow() {
+    co_await _windowsService.Show<UI::Windows::GameWindow>();
+}
 
-void GameSceneBootstrap::StartGameSignalListener() { _levelController.StartLevel(); }
+void GameSceneBootstrap::StartGameSignalListener() {
+    _levelController.StartLevel();
+}
 
 }  // namespace Game::Bootstrap

@@ -27,7 +27,8 @@ CameraInstaller::CameraInstaller(const engine::Json& fields) {
 
 void CameraInstaller::InstallBindings(engine::di::DiContainer& container) {
     engine::Camera* mainCamera = FindCamera(container.scene(), main);
-    if (!mainCamera) throw std::runtime_error("CameraInstaller: no camera on the scene object '" + main + "'");
+    if (!mainCamera)
+        throw std::runtime_error("CameraInstaller: no camera on the scene object '" + main + "'");
     auto service = std::make_shared<CameraService>(mainCamera, FindCamera(container.scene(), ui));
     container.Bind<ICameraService>().FromInstance(service);
 }

@@ -76,15 +76,16 @@ const engine::ComponentRegistration<HeroMovement> kHeroMovement("HeroMovement", 
     type.Reference("aiMove", &HeroMovement::aiMove, Propose::SelfOrDescendants);
 });
 
-const engine::ComponentRegistration<VelocityExtinguish> kVelocityExtinguish("VelocityExtinguish", [](auto& type) {
-    type.Reference("physic", &VelocityExtinguish::physic, Propose::SelfOrAncestors);
-    type.Field("angularToo", &VelocityExtinguish::angularToo);
-    type.Field("extinguishModifierY", &VelocityExtinguish::extinguishModifierY);
-});
+const engine::ComponentRegistration<VelocityExtinguish> kVelocityExtinguish(
+    "VelocityExtinguish", [](auto& type) {
+        type.Reference("physic", &VelocityExtinguish::physic, Propose::SelfOrAncestors);
+        type.Field("angularToo", &VelocityExtinguish::angularToo);
+        type.Field("extinguishModifierY", &VelocityExtinguish::extinguishModifierY);
+    });
 
-const engine::ComponentRegistration<NotActiveCharacterInteraction> kRecruit("NotActiveCharacterInteraction",
-                                                                             [](auto& type) {
-    type.Reference("trigger", &NotActiveCharacterInteraction::trigger, Propose::SelfOrDescendants);
-});
+const engine::ComponentRegistration<NotActiveCharacterInteraction> kRecruit(
+    "NotActiveCharacterInteraction", [](auto& type) {
+        type.Reference("trigger", &NotActiveCharacterInteraction::trigger, Propose::SelfOrDescendants);
+    });
 
 }  // namespace

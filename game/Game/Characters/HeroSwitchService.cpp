@@ -12,9 +12,13 @@ namespace Game::Characters {
 using CameraLogic::CameraFollow;
 using CameraLogic::CameraScale;
 
-void HeroSwitchService::Initialize() { _heroes.OnAddItem.Subscribe(this, &HeroSwitchService::OnHeroAdded); }
+void HeroSwitchService::Initialize() {
+    _heroes.OnAddItem.Subscribe(this, &HeroSwitchService::OnHeroAdded);
+}
 
-void HeroSwitchService::LateDispose() { _heroes.OnAddItem.Unsubscribe(this, &HeroSwitchService::OnHeroAdded); }
+void HeroSwitchService::LateDispose() {
+    _heroes.OnAddItem.Unsubscribe(this, &HeroSwitchService::OnHeroAdded);
+}
 
 void HeroSwitchService::OnHeroAdded(HeroRoot* hero) {
     if (!hero || !hero->Selector() || !hero->Selector()->Selected()) return;

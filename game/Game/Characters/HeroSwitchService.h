@@ -16,7 +16,10 @@ public:
     DI_INJECT(HeroSwitchService(LevelHeroes& heroes, GameInput::IInputService& input,
                                 CameraLogic::ICameraService& cameraService,
                                 std::shared_ptr<CameraLogic::CameraConfig> cameraConfig))
-        : _heroes(heroes), _input(input), _cameraService(cameraService), _cameraConfig(std::move(cameraConfig)) {}
+        : _heroes(heroes),
+          _input(input),
+          _cameraService(cameraService),
+          _cameraConfig(std::move(cameraConfig)) {}
 
     engine::Event<HeroRoot*> OnHeroSwitch;
 

@@ -4,7 +4,9 @@
 
 namespace Game::Common {
 
-void RotationBlock::Start() { startEulerAngles = transform().eulerAngles(); }
+void RotationBlock::Start() {
+    startEulerAngles = transform().eulerAngles();
+}
 
 void RotationBlock::Update() {
     if (!x && !y && !z) return;  // nothing locked: leave the rotation exactly as it is

@@ -8,8 +8,12 @@ void TriggerObserver::Start() {
     if (auto* collider = gameObject().GetComponent<engine::Collider>()) collider->SetIsTrigger(true);
 }
 
-void TriggerObserver::OnTriggerEnter(engine::Collider& other) { OnEnter.Invoke(&other); }
+void TriggerObserver::OnTriggerEnter(engine::Collider& other) {
+    OnEnter.Invoke(&other);
+}
 
-void TriggerObserver::OnTriggerExit(engine::Collider& other) { OnExit.Invoke(&other); }
+void TriggerObserver::OnTriggerExit(engine::Collider& other) {
+    OnExit.Invoke(&other);
+}
 
 }  // namespace Game::Common

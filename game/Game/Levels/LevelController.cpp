@@ -73,9 +73,13 @@ engine::Task<> LevelController::PreloadLevel() {
     _levelStarsService.SetConfig(level->stars);
 }
 
-void LevelController::RunGameLogic() { _levelTimeService.Run(true); }
+void LevelController::RunGameLogic() {
+    _levelTimeService.Run(true);
+}
 
-void LevelController::VictoryLevelSignalListener() { Victory().Forget(); }
+void LevelController::VictoryLevelSignalListener() {
+    Victory().Forget();
+}
 
 engine::Task<> LevelController::Victory() {
     _inputService.EnableJoystick(false);
@@ -85,7 +89,9 @@ engine::Task<> LevelController::Victory() {
     co_await _windowService.Show<UI::Windows::VictoryWindow>();
 }
 
-void LevelController::FailLevelSignalListener() { Fail().Forget(); }
+void LevelController::FailLevelSignalListener() {
+    Fail().Forget();
+}
 
 engine::Task<> LevelController::Fail() {
     _levelTimeService.Run(false);
@@ -98,8 +104,12 @@ void LevelController::NextLevelSignalListener() {
     _nextLevelCommand.Execute();
 }
 
-void LevelController::SkipLevelSignalListener() { _skipLevelCommand.Execute(); }
+void LevelController::SkipLevelSignalListener() {
+    _skipLevelCommand.Execute();
+}
 
-void LevelController::RestartLevelSignalListener() { _restartLevelCommand.Execute(); }
+void LevelController::RestartLevelSignalListener() {
+    _restartLevelCommand.Execute();
+}
 
 }  // namespace Game::Levels

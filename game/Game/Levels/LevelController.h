@@ -26,17 +26,16 @@ class LevelController {
 public:
     static constexpr int kVictoryWindowDelayMs = 2000;
 
-    DI_INJECT(LevelController(Infrastructure::Loaders::ILevelLoader& levelLoader,
-                              Infrastructure::LateInjection::ILateInjector& lateInjector,
-                              com::velmoor::windows::Runtime::Windows::IWindowService& windowService,
-                              GameInput::IInputService& inputService, engine::di::SignalBus& signalBus,
-                              Reward::ILevelRewardProvider& levelRewardProvider,
-                              Stars::ILevelStarsService& levelStarsService, Times::ILevelTimeService& levelTimeService,
-                              Commands::Level::NextLevelCommand& nextLevelCommand,
-                              Commands::Level::SkipLevelCommand& skipLevelCommand,
-                              Commands::Level::RestartLevelCommand& restartLevelCommand,
-                              com::velmoor::userprofile::UserProfile& userProfile,
-                              Analytics::GameAnalytics& gameAnalytics));
+    DI_INJECT(LevelController(
+        Infrastructure::Loaders::ILevelLoader& levelLoader,
+        Infrastructure::LateInjection::ILateInjector& lateInjector,
+        com::velmoor::windows::Runtime::Windows::IWindowService& windowService,
+        GameInput::IInputService& inputService, engine::di::SignalBus& signalBus,
+        Reward::ILevelRewardProvider& levelRewardProvider, Stars::ILevelStarsService& levelStarsService,
+        Times::ILevelTimeService& levelTimeService, Commands::Level::NextLevelCommand& nextLevelCommand,
+        Commands::Level::SkipLevelCommand& skipLevelCommand,
+        Commands::Level::RestartLevelCommand& restartLevelCommand,
+        com::velmoor::userprofile::UserProfile& userProfile, Analytics::GameAnalytics& gameAnalytics));
 
     void Initialize();
     void StartLevel();

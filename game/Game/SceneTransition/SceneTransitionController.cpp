@@ -19,7 +19,8 @@ engine::Task<> SceneTransitionController::Transition(std::string sceneName) {
     _running = true;
     try {
         co_await Show();
-        auto operation = co_await _sceneLoader->Load(sceneName, Infrastructure::Loaders::LoadSceneMode::Single);
+        auto operation =
+            co_await _sceneLoader->Load(sceneName, Infrastructure::Loaders::LoadSceneMode::Single);
         // The engine's cache release would drop the parsed scene this load is about to
         // activate, so cached resources stay until they are no longer needed at all.
         operation->allowSceneActivation = true;
@@ -44,8 +45,8 @@ engine::Task<> SceneTransitionController::FadeTo(float alpha) {
     engine::ui::Image* image = background.Get();
     if (!image) co_return;
     co_await engine::Tweens::To(
-                 *image, [](engine::ui::Image& i) { return i.color.a; },
-                 [](engine::ui::Image& i, float a) { i.color.a = a; }, alpha, kFadeDuration)
+        *image, [](engine::ui::Image& i) { return i.color.a; },
+        [](engine::ui::Image& i, float a) { i.color.a = a; }, alpha, kFadeDuration)
         .SetLink(gameObject())
         .AwaitCompletion();
 }
@@ -53,9 +54,11 @@ engine::Task<> SceneTransitionController::FadeTo(float alpha) {
 DI_REGISTER(SceneTransitionController);
 
 namespace {
-const engine::ComponentRegistration<SceneTransitionController> kTransition("SceneTransitionController", [](auto& type) {
-    type.Reference("background", &SceneTransitionController::background, engine::Propose::SelfOrDescendants);
-});
+const engine::ComponentRegistration<SceneTransitionController> kTransition(
+    "SceneTransitionController", [](auto& type) {
+        type.Reference("background", &SceneTransitionController::background,
+                       engine::Propose::SelfOrDescendants);
+    });
 }  // namespace
 
 }  // namespace Game::SceneTransition

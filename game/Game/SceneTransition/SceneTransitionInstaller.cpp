@@ -13,7 +13,9 @@ SceneTransitionInstaller::SceneTransitionInstaller(const engine::Json& fields) {
 
 void SceneTransitionInstaller::InstallBindings(engine::di::DiContainer& container) {
     const engine::GameObject* panel = engine::Resources::Load(transitionPanel);
-    if (!panel) throw std::runtime_error("SceneTransitionInstaller: no transition panel at '" + transitionPanel + "'");
+    if (!panel)
+        throw std::runtime_error("SceneTransitionInstaller: no transition panel at '" + transitionPanel +
+                                 "'");
     container.Bind<SceneTransitionController>().FromComponentInNewPrefab(*panel).AsSingle();
 }
 

@@ -28,7 +28,9 @@ void GameSceneInstaller::InstallBindings(DiContainer& container) {
     SetupGameSceneBootstrapers(container);
 }
 
-void GameSceneInstaller::InstallSignals(DiContainer& container) { container.Install<Signals::SignalsInstaller>(); }
+void GameSceneInstaller::InstallSignals(DiContainer& container) {
+    container.Install<Signals::SignalsInstaller>();
+}
 
 void GameSceneInstaller::InstallWindowsService(DiContainer& container) {
     container.Install<Windows::WindowsServiceInstaller>();

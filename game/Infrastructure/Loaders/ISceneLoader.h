@@ -16,7 +16,7 @@ public:
     // Completes once the scene is loaded and waiting for its activation, which the
     // caller allows on the returned operation.
     virtual engine::Task<std::shared_ptr<engine::AsyncOperation>> Load(std::string sceneName,
-                                                                        LoadSceneMode mode) = 0;
+                                                                       LoadSceneMode mode) = 0;
 };
 
 }  // namespace Infrastructure::Loaders

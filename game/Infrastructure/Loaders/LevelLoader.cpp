@@ -10,7 +10,9 @@ namespace Infrastructure::Loaders {
 
 LevelLoader::LevelLoader(std::shared_ptr<Game::Levels::LevelsOrderConfig> levelsOrderConfig,
                          IResourceLoader& resourceLoader, com::velmoor::userprofile::UserProfile& userProfile)
-    : _levelsOrderConfig(std::move(levelsOrderConfig)), _resourceLoader(resourceLoader), _userProfile(userProfile) {}
+    : _levelsOrderConfig(std::move(levelsOrderConfig)),
+      _resourceLoader(resourceLoader),
+      _userProfile(userProfile) {}
 
 engine::Task<Game::Levels::GameLevel*> LevelLoader::Load() {
     const int32_t position = ChoosePosition();
@@ -43,14 +45,15 @@ int32_t LevelLoader::ChoosePosition() {
 
 void LevelLoader::CheckLevelName(const std::string& name) {
     auto reject = [&](const char* why) {
-        throw LevelLoadError("Level name '" + name + "' in the level order is not a level resource name: " + why);
+        throw LevelLoadError("Level name '" + name +
+                             "' in the level order is not a level resource name: " + why);
     };
     if (name.empty()) reject("it is empty");
     if (name.front() == '/') reject("it starts with '/'");
     if (name.find("..") != std::string::npos) reject("it contains '..'");
     for (char c : name) {
-        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                             c == '-' || c == '/';
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                             c == '_' || c == '-' || c == '/';
         if (!allowed) reject("only letters, digits, '_', '-' and '/' are allowed");
     }
 }

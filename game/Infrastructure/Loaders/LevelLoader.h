@@ -16,13 +16,15 @@ namespace Infrastructure::Loaders {
 // Picks the level from the profile's level index and the level order, or at random past
 // the end of the order, and instantiates it into the current scene. Lives for the whole
 // run, so the random picks continue across scene reloads and repeat at every launch.
-class LevelLoader : public ILevelLoader, public com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider {
+class LevelLoader : public ILevelLoader,
+                    public com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider {
 public:
     static constexpr uint32_t kRandomSeed = 5;
     static constexpr const char* kLevelsFolder = "levels/";
 
     DI_INJECT(LevelLoader(std::shared_ptr<Game::Levels::LevelsOrderConfig> levelsOrderConfig,
-                          IResourceLoader& resourceLoader, com::velmoor::userprofile::UserProfile& userProfile));
+                          IResourceLoader& resourceLoader,
+                          com::velmoor::userprofile::UserProfile& userProfile));
 
     engine::Task<Game::Levels::GameLevel*> Load() override;
 
@@ -43,6 +45,7 @@ private:
     int32_t _loadedLevelNumber = 0;
     bool _randomLevel = false;
 };
-DI_REGISTER(LevelLoader, ILevelLoader, com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider);
+DI_REGISTER(LevelLoader, ILevelLoader,
+            com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider);
 
 }  // namespace Infrastructure::Loaders

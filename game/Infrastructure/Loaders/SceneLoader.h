@@ -6,7 +6,8 @@ namespace Infrastructure::Loaders {
 
 class SceneLoader : public ISceneLoader {
 public:
-    engine::Task<std::shared_ptr<engine::AsyncOperation>> Load(std::string sceneName, LoadSceneMode mode) override;
+    engine::Task<std::shared_ptr<engine::AsyncOperation>> Load(std::string sceneName,
+                                                               LoadSceneMode mode) override;
 };
 DI_REGISTER(SceneLoader, ISceneLoader);
 

@@ -38,7 +38,8 @@ DI_REGISTER(StartGamePanel);
 
 namespace {
 const engine::ComponentRegistration<StartGamePanel> kStartGamePanel("StartGamePanel", [](auto& type) {
-    type.Reference("tutorialCanvasGroup", &StartGamePanel::tutorialCanvasGroup, engine::Propose::SelfOrDescendants);
+    type.Reference("tutorialCanvasGroup", &StartGamePanel::tutorialCanvasGroup,
+                   engine::Propose::SelfOrDescendants);
     type.Reference("tutorialCanvas", &StartGamePanel::tutorialCanvas, engine::Propose::SelfOrDescendants);
     type.Field("tutorialFadeDuration", &StartGamePanel::tutorialFadeDuration);
 });

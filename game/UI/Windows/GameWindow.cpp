@@ -61,7 +61,8 @@ const engine::ComponentRegistration<GameWindow> kGameWindow("GameWindow", [](aut
     type.Reference("levelLabel", &GameWindow::levelLabel, engine::Propose::SelfOrDescendants);
     type.Reference("levelLabelGroup", &GameWindow::levelLabelGroup, engine::Propose::None).Optional();
     type.Reference("levelProgressGroup", &GameWindow::levelProgressGroup, engine::Propose::None).Optional();
-    type.Reference("necessaryObjectsGroup", &GameWindow::necessaryObjectsGroup, engine::Propose::None).Optional();
+    type.Reference("necessaryObjectsGroup", &GameWindow::necessaryObjectsGroup, engine::Propose::None)
+        .Optional();
 });
 }  // namespace
 

@@ -29,8 +29,12 @@ engine::Task<> VictoryWindow::Hide() {
     return BaseWindow::Hide();
 }
 
-void VictoryWindow::OnNextClick() { _signalBus->Fire<NextLevelSignal>(); }
-void VictoryWindow::OnRestartClick() { _signalBus->Fire<RestartLevelSignal>(); }
+void VictoryWindow::OnNextClick() {
+    _signalBus->Fire<NextLevelSignal>();
+}
+void VictoryWindow::OnRestartClick() {
+    _signalBus->Fire<RestartLevelSignal>();
+}
 
 void FailWindow::Construct(IWindowService& windowService, Components::UiCamera& uiCamera,
                            engine::di::SignalBus& signalBus) {
@@ -48,7 +52,9 @@ engine::Task<> FailWindow::Hide() {
     return BaseWindow::Hide();
 }
 
-void FailWindow::OnNoThanksClick() { _signalBus->Fire<RestartLevelSignal>(); }
+void FailWindow::OnNoThanksClick() {
+    _signalBus->Fire<RestartLevelSignal>();
+}
 
 void PauseWindow::Construct(IWindowService& windowService, Components::UiCamera& uiCamera,
                             Game::Services::IPauseService& pauseService) {
@@ -67,7 +73,9 @@ engine::Task<> PauseWindow::Hide() {
     return BaseWindow::Hide();
 }
 
-void PauseWindow::OnResumeClick() { Resume().Forget(); }
+void PauseWindow::OnResumeClick() {
+    Resume().Forget();
+}
 
 engine::Task<> PauseWindow::Resume() {
     co_await _windowService->HideTopWindow();

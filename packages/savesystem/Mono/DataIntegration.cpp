@@ -4,7 +4,9 @@
 
 namespace com::velmoor::savesystem::Mono {
 
-void DataIntegration::Awake() { engine::DontDestroyOnLoad(gameObject()); }
+void DataIntegration::Awake() {
+    engine::DontDestroyOnLoad(gameObject());
+}
 
 void DataIntegration::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus && _dataContainer) _dataContainer->Save();

@@ -64,7 +64,8 @@ TEST_F(AnimatorTest, OneDimensionalBlendAtKnownParameterValues) {
     TestRig rig = BuildTestRig(MakeTestController(0));
     rig.animator->SetBool("IsMoving", true);
     rig.animator->Play("Move");
-    for (auto [speed, yaw] : std::vector<std::pair<float, float>>{{0, 0}, {0.5f, 45}, {1, 90}, {2, 90}, {-1, 0}}) {
+    for (auto [speed, yaw] :
+         std::vector<std::pair<float, float>>{{0, 0}, {0.5f, 45}, {1, 90}, {2, 90}, {-1, 0}}) {
         rig.animator->SetFloat("Speed", speed);
         world.Step(0.05);
         EXPECT_NEAR(BodyYaw(rig), yaw, 0.5f) << "Speed " << speed;
@@ -172,7 +173,8 @@ TEST(TwoBoneIK, ReachesAReachableGoalAndPointsAtAnUnreachableOne) {
         SolveTwoBoneIK(upper.transform(), lower.transform(), end.transform(), c.target, 1, {0, 0, -1});
         Vector3 hand = end.transform().position();
         if (c.reachable) {
-            EXPECT_LT(math::Distance(hand, c.target), 0.01f) << c.target.x << "," << c.target.y << "," << c.target.z;
+            EXPECT_LT(math::Distance(hand, c.target), 0.01f)
+                << c.target.x << "," << c.target.y << "," << c.target.z;
         } else {
             Vector3 wanted = glm::normalize(c.target);
             EXPECT_GT(glm::dot(glm::normalize(hand), wanted), 0.9999f);
@@ -188,12 +190,17 @@ TEST(AnimationAssetsLoading, BadFilesNameTheFilePointerAndProblem) {
         nlohmann::json json;
         const char* expected;
     };
-    nlohmann::json good = {{"name", "a"}, {"length", 1}, {"tracks", {{{"path", "Body"}, {"property", "rotation"}, {"keys", {{0, {0, 0, 0}}}}}}}};
+    nlohmann::json good = {
+        {"name", "a"},
+        {"length", 1},
+        {"tracks", {{{"path", "Body"}, {"property", "rotation"}, {"keys", {{0, {0, 0, 0}}}}}}}};
     std::vector<Case> cases{
         {{{"name", "a"}, {"lenght", 1}}, "/lenght: unknown field 'lenght' (did you mean 'length'?)"},
         {{{"name", "a"}, {"length", -1}}, "/length"},
-        {{{"name", "a"}, {"tracks", {{{"path", "B"}, {"property", "rotaton"}, {"keys", {{0, {0, 0, 0}}}}}}}}, "/tracks/0/property"},
-        {{{"name", "a"}, {"tracks", {{{"path", "B"}, {"keys", {{0.5, {0, 0, 0}}, {0.2, {0, 0, 0}}}}}}}}, "/tracks/0/keys/1"},
+        {{{"name", "a"}, {"tracks", {{{"path", "B"}, {"property", "rotaton"}, {"keys", {{0, {0, 0, 0}}}}}}}},
+         "/tracks/0/property"},
+        {{{"name", "a"}, {"tracks", {{{"path", "B"}, {"keys", {{0.5, {0, 0, 0}}, {0.2, {0, 0, 0}}}}}}}},
+         "/tracks/0/keys/1"},
         {{{"name", "a"}, {"tracks", {{{"path", "B"}, {"keys", {{0, {0, 0}}}}}}}}, "/tracks/0/keys/0/1"},
     };
     EXPECT_NO_THROW(clip(good));

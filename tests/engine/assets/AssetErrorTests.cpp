@@ -24,36 +24,49 @@ const ErrorCase kCases[] = {
      "component 'TestBase' is abstract and cannot be placed"},
     {"unknown field", R"({ "components": [ { "type": "TestRoot", "fields": { "sped": 1 } } ] })",
      "/components/0/fields/sped", "unknown field 'sped' of TestRoot (did you mean 'speed'?)"},
-    {"unknown object key", R"({ "chidren": [] })", "/chidren", "unknown key 'chidren' in an object (did you mean 'children'?)"},
+    {"unknown object key", R"({ "chidren": [] })", "/chidren",
+     "unknown key 'chidren' in an object (did you mean 'children'?)"},
     {"wrong type", R"({ "components": [ { "type": "TestRoot", "fields": { "lives": "many" } } ] })",
      "/components/0/fields/lives", "expected a whole number, found a string"},
-    {"unknown layer", R"({ "layer": "IgnoreHeros" })", "/layer", "unknown layer 'IgnoreHeros' (did you mean 'IgnoreHero'?)"},
-    {"dangling reference", R"({ "components": [ )" GRIP_HOME R"({ "type": "TestGrip", "fields": { "target": "Bdy" } } ],
+    {"unknown layer", R"({ "layer": "IgnoreHeros" })", "/layer",
+     "unknown layer 'IgnoreHeros' (did you mean 'IgnoreHero'?)"},
+    {"dangling reference",
+     R"({ "components": [ )" GRIP_HOME R"({ "type": "TestGrip", "fields": { "target": "Bdy" } } ],
                               "children": [ { "name": "Body" } ] })",
-     "/components/2/fields/target", "dangling reference 'Bdy': 'p' has no child 'Bdy' (did you mean 'Body'?)"},
+     "/components/2/fields/target",
+     "dangling reference 'Bdy': 'p' has no child 'Bdy' (did you mean 'Body'?)"},
     {"reference to an object without the type", R"({ "components": [ )" GRIP_HOME R"({ "type": "TestGrip",
                               "fields": { "hand": "Body" } } ], "children": [ { "name": "Body" } ] })",
      "/components/2/fields/hand", "object 'Body' has no TestHand"},
     {"missing required reference", R"({ "components": [ { "type": "TestRoot" }, { "type": "TestGrip" } ] })",
      "/components/1", "missing required reference 'hand': no TestHand on this object or its descendants"},
-    {"required reference set to null", R"({ "components": [ )" GRIP_HOME R"({ "type": "TestGrip", "fields": { "hand": null } } ] })",
+    {"required reference set to null",
+     R"({ "components": [ )" GRIP_HOME R"({ "type": "TestGrip", "fields": { "hand": null } } ] })",
      "/components/2/fields/hand", "reference 'hand' is required and cannot be null"},
-    {"path above the root", R"({ "components": [ )" GRIP_HOME R"({ "type": "TestGrip", "fields": { "target": ".." } } ] })",
+    {"path above the root",
+     R"({ "components": [ )" GRIP_HOME R"({ "type": "TestGrip", "fields": { "target": ".." } } ] })",
      "/components/2/fields/target", "dangling reference '..': '..' goes above the root of the file"},
     {"unknown prefab", R"({ "children": [ { "prefab": "prefabs/Hadn" } ] })", "/children/0/prefab",
      "no prefab 'prefabs/Hadn' (did you mean 'prefabs/Hand'?)"},
-    {"unknown override path", R"({ "children": [ { "prefab": "prefabs/Hand", "overrides": { "Fnger": {} } } ] })",
-     "/children/0/overrides/Fnger", "no object 'Fnger' in prefab 'prefabs/Hand': 'Hand' has no child 'Fnger' (did you mean 'Finger'?)"},
+    {"unknown override path",
+     R"({ "children": [ { "prefab": "prefabs/Hand", "overrides": { "Fnger": {} } } ] })",
+     "/children/0/overrides/Fnger",
+     "no object 'Fnger' in prefab 'prefabs/Hand': 'Hand' has no child 'Fnger' (did you mean 'Finger'?)"},
     {"unknown override component", R"({ "children": [ { "prefab": "prefabs/Hand",
                               "overrides": { "": { "components": { "TestRoot": {} } } } } ] })",
      "/children/0/overrides//components/TestRoot", "no component 'TestRoot' on 'Hand'"},
-    {"unknown configuration", R"({ "components": [ )" GRIP_HOME R"({ "type": "TestGrip", "fields": { "config": "Rewrd" } } ] })",
+    {"unknown configuration",
+     R"({ "components": [ )" GRIP_HOME R"({ "type": "TestGrip", "fields": { "config": "Rewrd" } } ] })",
      "/components/2/fields/config", "no configuration 'Rewrd' (did you mean 'Reward'?)"},
-    {"configuration of another type", R"({ "components": [ )" GRIP_HOME R"({ "type": "TestGrip", "fields": { "config": "Other" } } ] })",
+    {"configuration of another type",
+     R"({ "components": [ )" GRIP_HOME R"({ "type": "TestGrip", "fields": { "config": "Other" } } ] })",
      "/components/2/fields/config", "configuration 'Other' is a OtherConfig, not a TestConfig"},
-    {"unknown template", R"({ "components": [ )" GRIP_HOME R"({ "type": "TestGrip", "fields": { "spawn": "prefabs/Hnd" } } ] })",
+    {"unknown template",
+     R"({ "components": [ )" GRIP_HOME R"({ "type": "TestGrip", "fields": { "spawn": "prefabs/Hnd" } } ] })",
      "/components/2/fields/spawn", "no resource 'prefabs/Hnd' (did you mean 'prefabs/Hand'?)"},
-    {"invalid JSON", R"({ "name": )", "", "invalid JSON: parse error at line 1, column 11: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+    {"invalid JSON", R"({ "name": )", "",
+     "invalid JSON: parse error at line 1, column 11: syntax error while parsing value - unexpected end of "
+     "input; expected '[', '{', or a literal"},
 };
 
 TEST(AssetErrors, EachProblemNamesTheFileThePointerAndWhatIsWrong) {
@@ -82,8 +95,9 @@ TEST(AssetErrors, OneLoadReportsEveryProblemOfTheFile) {
     try {
         Resources::Load("p");
     } catch (const AssetError& e) {
-        EXPECT_NE(std::string(e.what()).find("resources/p.json: /components/0/type: unknown component 'Nope'"),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(e.what()).find("resources/p.json: /components/0/type: unknown component 'Nope'"),
+            std::string::npos)
             << e.what();
     }
 }
@@ -96,7 +110,8 @@ TEST(AssetErrors, CyclesInNestedPrefabsAreReported) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].pointer, "/children/0/prefab");
     // b is where the loop closes; a sees b as invalid because of it.
-    EXPECT_NE(problems[0].message.find("cycle in nested prefabs: resources/a.json -> resources/b.json -> resources/a.json"),
+    EXPECT_NE(problems[0].message.find(
+                  "cycle in nested prefabs: resources/a.json -> resources/b.json -> resources/a.json"),
               std::string::npos)
         << problems[0].message;
     w.Write("resources/self.json", R"({ "prefab": "self" })");
@@ -113,14 +128,16 @@ TEST(AssetErrors, ConfigurationFilesAreCheckedToo) {
         Resources::LoadConfig("c");
         ADD_FAILURE();
     } catch (const AssetError& e) {
-        EXPECT_EQ(e.problems()[0].ToString(),
-                  "configs/c.json: /type: unknown configuration type 'TestConfg' (did you mean 'TestConfig'?)");
+        EXPECT_EQ(
+            e.problems()[0].ToString(),
+            "configs/c.json: /type: unknown configuration type 'TestConfg' (did you mean 'TestConfig'?)");
     }
     try {
         Resources::LoadConfig("d");
         ADD_FAILURE();
     } catch (const AssetError& e) {
-        EXPECT_EQ(e.problems()[0].ToString(), "configs/d.json: /fields/names/0: expected a string, found a number");
+        EXPECT_EQ(e.problems()[0].ToString(),
+                  "configs/d.json: /fields/names/0: expected a string, found a number");
     }
 }
 

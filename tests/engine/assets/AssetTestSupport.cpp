@@ -1,7 +1,7 @@
 #include "tests/engine/assets/AssetTestSupport.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 using namespace engine;
 
@@ -21,9 +21,8 @@ const ComponentRegistration<TestRoot> kTestRoot("TestRoot", [](auto& type) {
 const ComponentRegistration<TestHand> kTestHand("TestHand", [](auto& type) {
     type.Field("fingers", &TestHand::fingers);
 });
-const ComponentRegistration<TestBase> kTestBase("TestBase", [](auto& type) {
-    type.Field("weight", &TestBase::weight);
-});
+const ComponentRegistration<TestBase> kTestBase("TestBase",
+                                                [](auto& type) { type.Field("weight", &TestBase::weight); });
 const ComponentRegistration<TestHeavy> kTestHeavy("TestHeavy", [](auto& type) {
     type.template Inherits<TestBase>();
     type.Field("stuck", &TestHeavy::stuck);

@@ -39,12 +39,12 @@ struct TestHeavy : TestBase {
     bool stuck = false;
 };
 struct TestGrip : engine::Component {
-    engine::Ref<TestRoot> root;                 // self or ancestors, required
-    engine::Ref<TestHand> hand;                 // self or descendants, required
-    engine::Ref<TestRoot> sameRoot;             // same object, optional
-    std::vector<engine::Ref<TestHand>> hands;   // self or descendants
-    engine::Ref<engine::GameObject> target;     // set by the file, optional
-    engine::Ref<engine::Transform> pivot;       // set by the file, optional
+    engine::Ref<TestRoot> root;                // self or ancestors, required
+    engine::Ref<TestHand> hand;                // self or descendants, required
+    engine::Ref<TestRoot> sameRoot;            // same object, optional
+    std::vector<engine::Ref<TestHand>> hands;  // self or descendants
+    engine::Ref<engine::GameObject> target;    // set by the file, optional
+    engine::Ref<engine::Transform> pivot;      // set by the file, optional
     std::shared_ptr<TestConfig> config;
     engine::PrefabRef<> spawn;
     bool awakeSawHand = false;

@@ -69,8 +69,8 @@ TEST(Instantiate, PlacesUnderAParentAndProposesWhatOnlyAnAncestorGives) {
 
     // Without such an ancestor the copy still comes, and the log names the file.
     Instantiate(*Resources::Load<TestGrip>("hold"));
-    EXPECT_TRUE(w.world->log().Contains(LogLevel::Error,
-                                        "resources/hold.json /components/1: missing required reference 'root'"));
+    EXPECT_TRUE(w.world->log().Contains(
+        LogLevel::Error, "resources/hold.json /components/1: missing required reference 'root'"));
 }
 
 TEST(Instantiate, RefusesComponentsThatAreNotRegistered) {

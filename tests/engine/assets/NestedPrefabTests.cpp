@@ -64,8 +64,9 @@ TEST(NestedPrefabs, InstancesTakeOverridesAndTheOuterTreeSatisfiesPendingReferen
 TEST(NestedPrefabs, APrefabCanBeAVariantOfAnother) {
     AssetWorld w;
     w.Write("resources/base.json", R"({ "name": "Base", "components": [ { "type": "TestRoot" } ] })");
-    w.Write("resources/variant.json",
-            R"({ "prefab": "base", "overrides": { "": { "components": { "TestRoot": { "fields": { "speed": 9 } } } } } })");
+    w.Write(
+        "resources/variant.json",
+        R"({ "prefab": "base", "overrides": { "": { "components": { "TestRoot": { "fields": { "speed": 9 } } } } } })");
     auto* root = Resources::Load<TestRoot>("variant");
     ASSERT_NE(root, nullptr);
     EXPECT_FLOAT_EQ(root->speed, 9);

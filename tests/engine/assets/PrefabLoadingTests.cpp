@@ -94,7 +94,8 @@ TEST(PrefabLoading, PathsOutsideTheAssetsFolderAreRejected) {
 
 TEST(PrefabLoading, ConfigurationAssetsAreSharedByPathOrInline) {
     AssetWorld w;
-    w.Write("configs/rewards/Level1.json", R"({ "type": "TestConfig", "fields": { "coins": 50, "names": ["a"] } })");
+    w.Write("configs/rewards/Level1.json",
+            R"({ "type": "TestConfig", "fields": { "coins": 50, "names": ["a"] } })");
     w.Write("resources/hand.json", R"({ "components": [ { "type": "TestHand" } ] })");
     w.Write("resources/x.json", R"({ "components": [ { "type": "TestHand" }, { "type": "TestRoot" },
         { "type": "TestGrip", "fields": { "config": "rewards/Level1", "spawn": "hand" } } ] })");

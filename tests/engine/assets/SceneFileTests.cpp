@@ -46,7 +46,8 @@ TEST(SceneFiles, LoadOverSeveralFramesWithRealProgressThenBuildAndWake) {
     auto* grip = scene.FindObjectOfType<TestGrip>();
     ASSERT_NE(grip, nullptr);
     EXPECT_EQ(grip->awakes, 1);
-    EXPECT_EQ(grip->root.Get(), scene.Find("Level/Base")->GetComponent<TestRoot>());  // across roots, to the copies
+    EXPECT_EQ(grip->root.Get(),
+              scene.Find("Level/Base")->GetComponent<TestRoot>());  // across roots, to the copies
     auto* file = scene.GetSystem<SceneFile>();
     ASSERT_NE(file, nullptr);
     ASSERT_EQ(file->installers().size(), 1u);
@@ -74,7 +75,8 @@ TEST(SceneFiles, UnknownNamesAreNotScenesAndBrokenFilesAreLoggedNotThrown) {
     w.world->StepFrames(3);
     EXPECT_EQ(w.world->activeScene().name(), "Broken");
     EXPECT_TRUE(w.world->activeScene().rootObjects().empty());
-    EXPECT_TRUE(w.world->log().Contains(LogLevel::Error, "scenes/Broken.json: /objects/0/components/0/type: unknown component 'TestRooot'"));
+    EXPECT_TRUE(w.world->log().Contains(
+        LogLevel::Error, "scenes/Broken.json: /objects/0/components/0/type: unknown component 'TestRooot'"));
 }
 
 TEST(SceneFiles, InstallerNamesAreCheckedOnceTheContainerRegistersThem) {
@@ -87,7 +89,9 @@ TEST(SceneFiles, InstallerNamesAreCheckedOnceTheContainerRegistersThem) {
         // The container's installers are registered in this binary, so the name is checked
         // as well as the structure.
         ASSERT_EQ(e.problems().size(), 2u);
-        EXPECT_EQ(e.problems()[0].ToString().rfind("scenes/S.json: /installers/0/type: unknown installer 'Nope'", 0), 0u)
+        EXPECT_EQ(e.problems()[0].ToString().rfind(
+                      "scenes/S.json: /installers/0/type: unknown installer 'Nope'", 0),
+                  0u)
             << e.problems()[0].ToString();
         EXPECT_EQ(e.problems()[1].ToString(), "scenes/S.json: /installers/1/type: the installer has no type");
     }

@@ -60,7 +60,8 @@ TEST(ProjectSettings, ABrokenProjectFileIsReportedAndTheDefaultsStandIn) {
     engine::testing::HeadlessWorld world(settings);
     EXPECT_THROW(AssetDatabase::Current().LoadProject(), AssetError);
     EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
-    EXPECT_TRUE(world.log().Contains(LogLevel::Error, "project/ProjectSettings.json: /layers/2: layer 'Hero' is named twice"));
+    EXPECT_TRUE(world.log().Contains(LogLevel::Error,
+                                     "project/ProjectSettings.json: /layers/2: layer 'Hero' is named twice"));
     ValidationReport report = ValidateAssets(AssetDatabase::Current());
     EXPECT_TRUE(Has(report, "/ignoredCollisions/0/1: unknown layer 'Heroo' (did you mean 'Hero'?)"));
 }

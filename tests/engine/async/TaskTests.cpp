@@ -237,8 +237,9 @@ TEST(Task, EngineShutdownDropsWhatStillWaits) {
                 after = true;
             }(AwaitSource(source, freed), parentResumed);
         });
-        Task<> waiting = engine::RunOwnedBy(world.engine().applicationLifetime(),
-                                            [] { return []() -> Task<> { co_await engine::Delay(100000); }(); });
+        Task<> waiting = engine::RunOwnedBy(world.engine().applicationLifetime(), [] {
+            return []() -> Task<> { co_await engine::Delay(100000); }();
+        });
         world.Step();
         EXPECT_FALSE(freed);
     }

@@ -5,8 +5,8 @@
 using engine::ParseCommandLine;
 
 TEST(CommandLine, ParsesEveryOption) {
-    auto r = ParseCommandLine({"--headless", "--frames", "10", "--seconds=2.5", "--size", "720x1280", "--fixed-dt",
-                               "--data-dir", "/tmp/x"});
+    auto r = ParseCommandLine({"--headless", "--frames", "10", "--seconds=2.5", "--size", "720x1280",
+                               "--fixed-dt", "--data-dir", "/tmp/x"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_TRUE(r.options.fixedDt);

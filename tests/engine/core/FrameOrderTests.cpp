@@ -63,8 +63,8 @@ TEST_F(FrameOrder, HierarchyOrderIsDepthFirstParentFirst) {
     world.Step();
     calls.clear();
     world.Step(0.0);  // no fixed step
-    EXPECT_EQ(calls, (std::vector<std::string>{"root.Update", "child.Update", "other.Update", "root.LateUpdate",
-                                               "child.LateUpdate", "other.LateUpdate"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"root.Update", "child.Update", "other.Update",
+                                               "root.LateUpdate", "child.LateUpdate", "other.LateUpdate"}));
 }
 
 TEST_F(FrameOrder, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
@@ -166,8 +166,8 @@ TEST_F(FrameOrder, QuitPathUnloadsScenesThenPersistentObjectsThenShutdownListene
     world.Step();
     calls.clear();
     world.engine().Shutdown();
-    std::vector<std::string> expected{"scene.Quit",          "persistent.Quit",      "scene.OnDisable",
-                                      "scene.OnDestroy",     "persistent.OnDisable", "persistent.OnDestroy",
+    std::vector<std::string> expected{"scene.Quit",      "persistent.Quit",      "scene.OnDisable",
+                                      "scene.OnDestroy", "persistent.OnDisable", "persistent.OnDestroy",
                                       "app.shutdown"};
     EXPECT_EQ(calls, expected);
 }

@@ -18,7 +18,8 @@ struct Marker : Component {
 TEST(SceneManager, HeldActivationStopsAtNinetyPercentAndSwitchesWhenAllowed) {
     HeadlessWorld world;
     int awakes = 0;
-    world.scenes().Register("Game", {nullptr, [&](Scene& s) { s.CreateGameObject("g").AddComponent<Marker>(&awakes); }});
+    world.scenes().Register(
+        "Game", {nullptr, [&](Scene& s) { s.CreateGameObject("g").AddComponent<Marker>(&awakes); }});
     auto op = world.scenes().LoadSceneAsync("Game");
     op->allowSceneActivation = false;
     world.StepFrames(3);

@@ -124,9 +124,10 @@ TEST(InputScript, ReplayDeliversEventsInTheFrameTheClockReachesTheirTime) {
     EXPECT_EQ(focus, (std::vector<bool>{false}));
     EXPECT_FALSE(Application::isFocused());
     EXPECT_FALSE(input.isPlaying());
-    EXPECT_EQ(log.events, (std::vector<Received>{{2, InputEvent::Pointer(InputEventType::PointerDown, 0, {10, 20})},
-                                                 {2, InputEvent::Key(true, "a")},
-                                                 {4, InputEvent::Pointer(InputEventType::PointerUp, 0, {10, 20})}}));
+    EXPECT_EQ(log.events,
+              (std::vector<Received>{{2, InputEvent::Pointer(InputEventType::PointerDown, 0, {10, 20})},
+                                     {2, InputEvent::Key(true, "a")},
+                                     {4, InputEvent::Pointer(InputEventType::PointerUp, 0, {10, 20})}}));
 }
 
 TEST(InputScript, ARecordedSessionReplaysTheSameEventsInTheSameFrames) {
@@ -143,7 +144,8 @@ TEST(InputScript, ARecordedSessionReplaysTheSameEventsInTheSameFrames) {
         ASSERT_TRUE(input.StartRecording(recording, error)) << error;
         for (size_t i = 0; i < std::size(deltas); ++i) {
             if (i == 1) input.Queue(InputEvent::Pointer(InputEventType::PointerDown, 0, {100.25f, 300.5f}));
-            if (i == 3) input.Queue(InputEvent::Pointer(InputEventType::PointerMove, 0, {1.0f / 3, 2.0f / 3}));
+            if (i == 3)
+                input.Queue(InputEvent::Pointer(InputEventType::PointerMove, 0, {1.0f / 3, 2.0f / 3}));
             if (i == 3) input.Queue(InputEvent::Key(true, "escape"));
             if (i == 5) input.Queue(InputEvent::Pointer(InputEventType::PointerUp, 0, {1.0f / 3, 2.0f / 3}));
             world.Step(deltas[i]);
@@ -176,6 +178,7 @@ TEST(InputScript, RecordingToAnUnwritablePathFailsWithAMessage) {
     EXPECT_FALSE(StartScriptedInput(InputSystem::Get(), std::nullopt, "/nonexistent/dir/rec.txt", error));
     EXPECT_NE(error.find("/nonexistent/dir/rec.txt"), std::string::npos);
     std::ofstream(world.dataDir() / "bad.txt") << "0 down 0 1 2\n0.1 tap 0\n";
-    EXPECT_FALSE(StartScriptedInput(InputSystem::Get(), (world.dataDir() / "bad.txt").string(), std::nullopt, error));
+    EXPECT_FALSE(
+        StartScriptedInput(InputSystem::Get(), (world.dataDir() / "bad.txt").string(), std::nullopt, error));
     EXPECT_NE(error.find("bad.txt:2: unknown event 'tap'"), std::string::npos) << error;
 }

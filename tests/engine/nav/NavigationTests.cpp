@@ -18,7 +18,9 @@ struct Block {
 
 class NavigationTest : public ::testing::Test {
 protected:
-    void SetUp() override { world.LoadScene("nav", [](Scene&) {}); }
+    void SetUp() override {
+        world.LoadScene("nav", [](Scene&) {});
+    }
 
     // A 20 m x 20 m floor plus walls under one root; the surface is added last so it
     // sees the whole level when it wakes.
@@ -52,7 +54,8 @@ protected:
 
     // Steps until the agent is within reach of where it was sent, or time runs out;
     // calls watch with the body's position after every step.
-    bool WalkTo(NavMeshAgent& agent, Vector3 target, float seconds, const std::function<void(Vector3)>& watch = {}) {
+    bool WalkTo(NavMeshAgent& agent, Vector3 target, float seconds,
+                const std::function<void(Vector3)>& watch = {}) {
         agent.SetDestination(target);
         for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) {
             Steps(world, 1);
@@ -95,7 +98,9 @@ TEST_F(NavigationTest, AgentWalksAroundAnObstacleToItsDestinationAndStops) {
 
 TEST_F(NavigationTest, AgentReroutesWhenADoorClosesAndWalksThroughWhenItOpens) {
     // A wall across the room with two gaps: left (x -6..-4) and right (x 4..6).
-    Level({{Vector3(-8, 1, 0), Vector3(4, 2, 1)}, {Vector3(0, 1, 0), Vector3(8, 2, 1)}, {Vector3(8, 1, 0), Vector3(4, 2, 1)}});
+    Level({{Vector3(-8, 1, 0), Vector3(4, 2, 1)},
+           {Vector3(0, 1, 0), Vector3(8, 2, 1)},
+           {Vector3(8, 1, 0), Vector3(4, 2, 1)}});
     auto& door = GameObject::Create("door");
     door.transform().SetPosition(Vector3(-5, 5, 0));  // open: lifted out of the gap
     door.AddComponent<BoxCollider>().SetSize(Vector3(2, 2, 1));
@@ -109,7 +114,8 @@ TEST_F(NavigationTest, AgentReroutesWhenADoorClosesAndWalksThroughWhenItOpens) {
     door.transform().SetPosition(Vector3(-5, 1, 0));  // the door shuts
 
     float rightmost = -100;
-    bool arrived = WalkTo(agent, Vector3(-5, 0, 6), 20, [&](Vector3 p) { rightmost = std::max(rightmost, p.x); });
+    bool arrived =
+        WalkTo(agent, Vector3(-5, 0, 6), 20, [&](Vector3 p) { rightmost = std::max(rightmost, p.x); });
     ASSERT_TRUE(arrived);
     EXPECT_TRUE(obstacle.isCarved());
     EXPECT_GT(rightmost, 3.5f) << "took the right-hand gap";
@@ -117,7 +123,8 @@ TEST_F(NavigationTest, AgentReroutesWhenADoorClosesAndWalksThroughWhenItOpens) {
     door.transform().SetPosition(Vector3(-5, 5, 0));  // opens again
     Steps(world, 40);  // lifted above the floor, it carves nothing once it is still
     rightmost = -100;
-    ASSERT_TRUE(WalkTo(agent, Vector3(-5, 0, -6), 20, [&](Vector3 p) { rightmost = std::max(rightmost, p.x); }));
+    ASSERT_TRUE(
+        WalkTo(agent, Vector3(-5, 0, -6), 20, [&](Vector3 p) { rightmost = std::max(rightmost, p.x); }));
     EXPECT_LT(rightmost, -3.0f) << "straight back through the open door";
 }
 
@@ -144,7 +151,8 @@ TEST_F(NavigationTest, DisabledAgentsBodyIsDraggedByAJointAndReSyncsWhenEnabled)
     joint.SetAllMotions(ConfigurableJointMotion::Free);
     agent.SetEnabled(true);
     Steps(world, 1);
-    EXPECT_LT(math::Distance(agent.nextPosition() * Vector3(1, 0, 1), agent.transform().position() * Vector3(1, 0, 1)),
+    EXPECT_LT(math::Distance(agent.nextPosition() * Vector3(1, 0, 1),
+                             agent.transform().position() * Vector3(1, 0, 1)),
               0.05f);
     EXPECT_TRUE(WalkTo(agent, Vector3(-3, 0, 0), 10));
 }

@@ -11,7 +11,9 @@ namespace {
 
 class ContactTest : public ::testing::Test {
 protected:
-    void SetUp() override { world.LoadScene("contacts", [](Scene&) {}); }
+    void SetUp() override {
+        world.LoadScene("contacts", [](Scene&) {});
+    }
 
     // A static trigger volume at the origin with a contact log.
     GameObject& Trigger(const std::string& name, Vector3 position = Vector3(0), Vector3 size = Vector3(2)) {
@@ -59,7 +61,7 @@ TEST_F(ContactTest, TriggerEnterAndExitReachBothSidesInOrder) {
 TEST_F(ContactTest, TriggerTriggerPairsReportButStaticPairsNever) {
     Trigger("zone");
     Trigger("otherZone", Vector3(0.5f, 0, 0));  // static trigger over static trigger
-    auto& wall = GameObject::Create("wall");     // static solid inside a static trigger
+    auto& wall = GameObject::Create("wall");    // static solid inside a static trigger
     wall.AddComponent<BoxCollider>();
     Steps(world, 3);
     EXPECT_TRUE(log.empty());
@@ -121,7 +123,7 @@ TEST_F(ContactTest, CollisionEnterCarriesTheOtherColliderPointsAndRelativeVeloci
     EXPECT_EQ(hit.gameObject->name(), "Floor");
     ASSERT_FALSE(hit.contacts.empty());
     EXPECT_NEAR(hit.contacts.front().point.y, 0, 0.2f);  // a fast ball sinks in a little
-    EXPECT_GT(hit.contacts.front().normal.y, 0.9f);  // from the floor towards the ball
+    EXPECT_GT(hit.contacts.front().normal.y, 0.9f);      // from the floor towards the ball
     // Dropped 4.5 m: about 9.4 m/s at impact; the floor comes up at the ball.
     EXPECT_NEAR(hit.relativeVelocity.y, std::sqrt(2 * 9.81f * 4.5f), 0.4f);
 }
@@ -163,7 +165,8 @@ TEST_F(ContactTest, IgnoredColliderPairDoesNotTouch) {
     Floor();
     Rigidbody& below = BoxBody("below", Vector3(0, 0.5f, 0));
     Rigidbody& above = BoxBody("above", Vector3(0, 2, 0));
-    Physics::IgnoreCollision(*below.gameObject().GetComponent<Collider>(), *above.gameObject().GetComponent<Collider>());
+    Physics::IgnoreCollision(*below.gameObject().GetComponent<Collider>(),
+                             *above.gameObject().GetComponent<Collider>());
     Steps(world, 60);
     EXPECT_NEAR(above.transform().position().y, 0.5f, 0.05f) << "falls through to the floor";
 }

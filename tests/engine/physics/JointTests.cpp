@@ -11,7 +11,9 @@ namespace {
 
 class JointTest : public ::testing::Test {
 protected:
-    void SetUp() override { world.LoadScene("joints", [](Scene&) {}); }
+    void SetUp() override {
+        world.LoadScene("joints", [](Scene&) {});
+    }
 
     // A kinematic anchor body at 'at' with a joint to a dynamic ball one metre below it.
     ConfigurableJoint& Hanging(Vector3 at, Rigidbody*& ball) {

@@ -25,7 +25,8 @@ inline GameObject& Floor(float y = 0, Vector3 size = Vector3(40, 1, 40)) {
     return floor;
 }
 
-inline Rigidbody& BoxBody(const std::string& name, Vector3 position, Vector3 size = Vector3(1), float mass = 1) {
+inline Rigidbody& BoxBody(const std::string& name, Vector3 position, Vector3 size = Vector3(1),
+                          float mass = 1) {
     auto& o = GameObject::Create(name);
     o.transform().SetPosition(position);
     o.AddComponent<BoxCollider>().SetSize(size);

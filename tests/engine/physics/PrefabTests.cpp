@@ -110,7 +110,8 @@ TEST(PhysicsPrefabs, BadPhysicsFieldsAreReportedWithTheirPlace) {
         { "type": "ConfigurableJoint", "fields": { "xMotion": "Loose", "linearLimit": { "limt": 1 } } },
         { "type": "CompoundCollider", "fields": { "boxes": [ { "size": 2 } ] } } ] })");
     auto problems = w.ProblemsOf("Bad");
-    EXPECT_TRUE(Mentions(problems, "/components/1/fields/xMotion")) << ::testing::PrintToString(problems.size());
+    EXPECT_TRUE(Mentions(problems, "/components/1/fields/xMotion"))
+        << ::testing::PrintToString(problems.size());
     EXPECT_TRUE(Mentions(problems, "/components/1/fields/linearLimit/limt: unknown key 'limt'"));
     EXPECT_TRUE(Mentions(problems, "/components/2/fields/boxes/0/size"));
 }

@@ -12,7 +12,9 @@ namespace {
 
 class RigidbodyTest : public ::testing::Test {
 protected:
-    void SetUp() override { world.LoadScene("physics", [](Scene&) {}); }
+    void SetUp() override {
+        world.LoadScene("physics", [](Scene&) {});
+    }
     HeadlessWorld world;
 };
 

@@ -51,7 +51,8 @@ TEST(Primitives, RoundedBoxKeepsFlatFacesFlat) {
     auto m = primitives::RoundedBox({2, 2, 2}, 0.3f);
     int onTop = 0;
     for (auto& v : m->vertices)
-        if (std::abs(v.position.x) <= 0.7f + 1e-4f && std::abs(v.position.z) <= 0.7f + 1e-4f && v.normal.y > 0.5f) {
+        if (std::abs(v.position.x) <= 0.7f + 1e-4f && std::abs(v.position.z) <= 0.7f + 1e-4f &&
+            v.normal.y > 0.5f) {
             EXPECT_NEAR(v.position.y, 1.0f, 1e-4f);
             EXPECT_NEAR(v.normal.y, 1.0f, 1e-4f);
             ++onTop;

@@ -36,6 +36,7 @@ TEST(RenderAssets, PrefabPrimitivesBuildTheirMeshAndMaterialAndSurviveCloning) {
     copied->SetMaterialColor({0, 0, 1, 1});
     EXPECT_NEAR(renderer->materialColor().g, 128 / 255.0f, 1e-3f);  // materials are not shared
     EXPECT_TRUE(w.ProblemsOf("props/crate").empty());
-    w.Write("resources/props/bad.json", R"({ "components": [ { "type": "MeshFilter", "fields": { "primitive": "Cube" } } ] })");
+    w.Write("resources/props/bad.json",
+            R"({ "components": [ { "type": "MeshFilter", "fields": { "primitive": "Cube" } } ] })");
     EXPECT_FALSE(w.ProblemsOf("props/bad").empty());
 }

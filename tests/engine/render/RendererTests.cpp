@@ -36,7 +36,8 @@ struct RenderFixture : ::testing::Test {
             cam.transform().SetPosition({0, 10, -10});
             cam.transform().SetEulerAngles({45, 0, 0});
             cam.AddComponent<Camera>();
-            s.CreateGameObject("Sun").AddComponent<DirectionalLight>().transform().SetEulerAngles({50, 30, 0});
+            s.CreateGameObject("Sun").AddComponent<DirectionalLight>().transform().SetEulerAngles(
+                {50, 30, 0});
         });
     }
     GameObject& Box(const Vector3& at, const Vector3& size = {1, 1, 1}) {
@@ -51,7 +52,8 @@ struct RenderFixture : ::testing::Test {
         GpuPipeline current = GpuPipeline::None;
         for (const Call& c : gpu->calls) {
             if (c.kind == Call::Pipeline) current = c.pipeline;
-            if (c.kind == Call::ShadowPass || c.kind == Call::CameraPass || c.kind == Call::UiPass) current = GpuPipeline::None;
+            if (c.kind == Call::ShadowPass || c.kind == Call::CameraPass || c.kind == Call::UiPass)
+                current = GpuPipeline::None;
             if (c.kind == kind && current == pipeline) out.push_back(c);
         }
         return out;
@@ -62,7 +64,8 @@ struct RenderFixture : ::testing::Test {
 
 TEST_F(RenderFixture, EqualMeshesDrawAsOneInstancedCallPerPass) {
     for (int i = 0; i < 40; ++i) Box({i % 8 * 1.5f, 0, i / 8 * 1.5f});
-    for (int i = 0; i < 5; ++i) Box({-3, 0, i * 1.5f}, {0.5f, 2, 0.5f}).GetComponent<MeshRenderer>()->castShadows = false;
+    for (int i = 0; i < 5; ++i)
+        Box({-3, 0, i * 1.5f}, {0.5f, 2, 0.5f}).GetComponent<MeshRenderer>()->castShadows = false;
     world.Step();
     auto lit = DrawsIn(GpuPipeline::Lit);
     ASSERT_EQ(lit.size(), 2u);
@@ -112,9 +115,9 @@ TEST_F(RenderFixture, OutlineFollowsWidthAndColourAndHidesAtZeroWidth) {
     outline.SetOutlineColor({0, 0, 1, 1});
     EXPECT_GT(outline.version(), version);
     world.Step();
-    auto outlined = std::count_if(gpu->meshInstances.begin(), gpu->meshInstances.end(), [](const GpuMeshInstance& i) {
-        return i.color == Vector4(0, 0, 1, 1) && i.params.z == 0.15f;
-    });
+    auto outlined = std::count_if(
+        gpu->meshInstances.begin(), gpu->meshInstances.end(),
+        [](const GpuMeshInstance& i) { return i.color == Vector4(0, 0, 1, 1) && i.params.z == 0.15f; });
     EXPECT_EQ(outlined, 2);
 
     outline.SetOutlineWidth(0);
@@ -173,8 +176,11 @@ TEST_F(RenderFixture, UiQuadsBatchUntilTextureOrClipChangesAndUploadOncePerVersi
         return q;
     };
     bridge.build = [&](ui::UiDrawList& list) {
-        list.quads = {quad(ui::UiShape::Glyph, a), quad(ui::UiShape::Ring, 0), quad(ui::UiShape::Glyph, a),
-                      quad(ui::UiShape::Glyph, b), quad(ui::UiShape::Star, 0, {0, 0, 50, 50}),
+        list.quads = {quad(ui::UiShape::Glyph, a),
+                      quad(ui::UiShape::Ring, 0),
+                      quad(ui::UiShape::Glyph, a),
+                      quad(ui::UiShape::Glyph, b),
+                      quad(ui::UiShape::Star, 0, {0, 0, 50, 50}),
                       quad(ui::UiShape::Sprite, 999)};  // unknown texture: skipped
     };
     world.Step();

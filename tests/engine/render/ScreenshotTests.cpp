@@ -54,9 +54,11 @@ protected:
             cam.transform().SetEulerAngles({25, 0, 0});
             camera = &cam.AddComponent<Camera>();
             // Light from the left: the box's shadow falls to its right (+x).
-            s.CreateGameObject("Sun").AddComponent<DirectionalLight>().transform().SetEulerAngles({45, 90, 0});
+            s.CreateGameObject("Sun").AddComponent<DirectionalLight>().transform().SetEulerAngles(
+                {45, 90, 0});
             auto& ground = s.CreateGameObject("Ground");
-            AddPrimitive(ground, PrimitiveType::Plane, {14, 0, 14}, {0.85f, 0.85f, 0.85f, 1}).material->smoothness = 0;
+            AddPrimitive(ground, PrimitiveType::Plane, {14, 0, 14}, {0.85f, 0.85f, 0.85f, 1})
+                .material->smoothness = 0;
             auto& box = s.CreateGameObject("Box");
             box.transform().SetPosition({-2, 0.75f, 0});
             AddPrimitive(box, PrimitiveType::Box, {1.5f, 1.5f, 1.5f}, {0.9f, 0.15f, 0.1f, 1});
@@ -90,8 +92,12 @@ protected:
     }
 };
 
-bool IsMagenta(const Rgb& c) { return c.r > 0.8f && c.b > 0.8f && c.g < 0.3f; }
-bool IsRingGreen(const Rgb& c) { return c.g > 0.8f && c.r < 0.3f && c.b < 0.3f; }
+bool IsMagenta(const Rgb& c) {
+    return c.r > 0.8f && c.b > 0.8f && c.g < 0.3f;
+}
+bool IsRingGreen(const Rgb& c) {
+    return c.g > 0.8f && c.r < 0.3f && c.b < 0.3f;
+}
 
 }  // namespace
 

@@ -32,9 +32,9 @@ TEST_F(Sequences, AppendJoinAndInsertPlaceTweensOnTheTimeline) {
     float a = 0, b = 0, c = 0, d = 0;
     StartClock();
     auto seq = Tweens::Sequence()
-                   .Append(FloatTween(a, 1, 1))         // 0 .. 1
-                   .Join(FloatTween(b, 1, 0.5f))        // 0 .. 0.5
-                   .Append(FloatTween(c, 1, 1))         // 1 .. 2
+                   .Append(FloatTween(a, 1, 1))            // 0 .. 1
+                   .Join(FloatTween(b, 1, 0.5f))           // 0 .. 0.5
+                   .Append(FloatTween(c, 1, 1))            // 1 .. 2
                    .Insert(0.25f, FloatTween(d, 1, 0.5f))  // 0.25 .. 0.75
                    .InsertCallback(0.5f, Record("mid"))
                    .AppendCallback(Record("end"));
@@ -43,15 +43,15 @@ TEST_F(Sequences, AppendJoinAndInsertPlaceTweensOnTheTimeline) {
         float a, b, c, d;
     };
     const Row expected[] = {
-        {0, 0, 0, 0},          // 0
-        {0.25f, 0.5f, 0, 0},   // 0.25
-        {0.5f, 1, 0, 0.5f},    // 0.5
-        {0.75f, 1, 0, 1},      // 0.75
-        {1, 1, 0, 1},          // 1
-        {1, 1, 0.25f, 1},      // 1.25
-        {1, 1, 0.5f, 1},       // 1.5
-        {1, 1, 0.75f, 1},      // 1.75
-        {1, 1, 1, 1},          // 2
+        {0, 0, 0, 0},         // 0
+        {0.25f, 0.5f, 0, 0},  // 0.25
+        {0.5f, 1, 0, 0.5f},   // 0.5
+        {0.75f, 1, 0, 1},     // 0.75
+        {1, 1, 0, 1},         // 1
+        {1, 1, 0.25f, 1},     // 1.25
+        {1, 1, 0.5f, 1},      // 1.5
+        {1, 1, 0.75f, 1},     // 1.75
+        {1, 1, 1, 1},         // 2
     };
     for (size_t k = 0; k < std::size(expected); ++k) {
         SCOPED_TRACE(k * kQuarter);
@@ -82,7 +82,7 @@ TEST_F(Sequences, IntervalsCallbacksAndJoinAfterAnInterval) {
         .AppendCallback(Record("head"))
         .AppendInterval(0.5f)
         .Join(FloatTween(star1, 1, 1).OnComplete(Record("star1")))  // starts with the interval
-        .AppendInterval(0.5f)                                         // after the longer of the two
+        .AppendInterval(0.5f)                                       // after the longer of the two
         .Join(FloatTween(star2, 1, 0.25f).OnComplete(Record("star2")))
         .AppendCallback(Record("tail"))
         .PrependInterval(0.25f);
@@ -143,7 +143,8 @@ TEST_F(Sequences, EndlessLoopKeepsGoingUntilCompleted) {
 TEST_F(Sequences, NestedSequencesPlayInsideTheirParent) {
     float fov = 60;
     StartClock();
-    auto scaleAndBack = Tweens::Sequence().Append(FloatTween(fov, 70, 0.5f)).Append(FloatTween(fov, 60, 0.5f));
+    auto scaleAndBack =
+        Tweens::Sequence().Append(FloatTween(fov, 70, 0.5f)).Append(FloatTween(fov, 60, 0.5f));
     Tweens::Sequence().AppendCallback(Record("off")).Append(scaleAndBack).AppendCallback(Record("on"));
     world.Step(kQuarter);
     world.StepSeconds(0.5, kQuarter);
@@ -181,7 +182,7 @@ TEST_F(Sequences, OnlyFreshTweensCanBeAdded) {
     EXPECT_FLOAT_EQ(seq.Duration(), 1);
     world.Step(kQuarter);
     world.Step(kQuarter);
-    EXPECT_FLOAT_EQ(v, 0.5f);  // still plays on its own
+    EXPECT_FLOAT_EQ(v, 0.5f);         // still plays on its own
     seq.Append(FloatTween(w, 1, 1));  // locked once started
     EXPECT_EQ(world.log().Count(LogLevel::Warning), 3u);
     EXPECT_FLOAT_EQ(seq.Duration(), 1);

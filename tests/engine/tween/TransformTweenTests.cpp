@@ -58,11 +58,21 @@ TEST_F(TransformTweens, MovesAndScalesTouchOnlyWhatTheyName) {
     const auto local = [](Transform& t) { return t.localPosition(); };
     const auto scale = [](Transform& t) { return t.localScale(); };
     const Case cases[] = {
-        {"DOMove", [](Transform& t) { return DOMove(t, {12, 2, 2}, 1); }, world_, {11, 1.5f, 1}},
+        {"DOMove",
+         [](Transform& t) {
+             return DOMove(t, {12, 2, 2}, 1);
+         },
+         world_,
+         {11, 1.5f, 1}},
         {"DOMoveX", [](Transform& t) { return DOMoveX(t, 12, 1); }, world_, {11, 1, 0}},
         {"DOMoveY", [](Transform& t) { return DOMoveY(t, 3, 1); }, world_, {10, 2, 0}},
         {"DOMoveZ", [](Transform& t) { return DOMoveZ(t, -2, 1); }, world_, {10, 1, -1}},
-        {"DOLocalMove", [](Transform& t) { return DOLocalMove(t, {2, 2, 2}, 1); }, local, {1, 1.5f, 1}},
+        {"DOLocalMove",
+         [](Transform& t) {
+             return DOLocalMove(t, {2, 2, 2}, 1);
+         },
+         local,
+         {1, 1.5f, 1}},
         {"DOLocalMoveX", [](Transform& t) { return DOLocalMoveX(t, 2, 1); }, local, {1, 1, 0}},
         {"DOLocalMoveY", [](Transform& t) { return DOLocalMoveY(t, 0, 1); }, local, {0, 0.5f, 0}},
         {"DOLocalMoveZ", [](Transform& t) { return DOLocalMoveZ(t, 4, 1); }, local, {0, 1, 2}},
@@ -145,7 +155,8 @@ TEST_F(TransformTweens, BodyMovesGoThroughTheBodyNotTheTransform) {
 TEST_F(TransformTweens, ColorAndVectorGetterSetterTweens) {
     Color color{0, 0, 0, 1};
     Vector2 anchor{0, 0};
-    Tweens::To([&] { return color; }, [&](Color c) { color = c; }, Color{1, 0.5f, 0, 0}, 1).SetEase(Ease::Linear);
+    Tweens::To([&] { return color; }, [&](Color c) { color = c; }, Color{1, 0.5f, 0, 0}, 1)
+        .SetEase(Ease::Linear);
     PlayHalf(Tweens::To([&] { return anchor; }, [&](Vector2 v) { anchor = v; }, Vector2(100, -50), 1));
     EXPECT_EQ(color, (Color{0.5f, 0.25f, 0, 0.5f}));
     EXPECT_EQ(anchor, Vector2(50, -25));

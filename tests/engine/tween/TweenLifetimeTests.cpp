@@ -35,7 +35,9 @@ protected:
     HeadlessWorld world;
     int callbacks = 0;
     Tween Counted(Tween t) {
-        return t.OnComplete([this] { ++callbacks; }).OnKill([this] { ++callbacks; }).OnUpdate([this] { ++callbacks; });
+        return t.OnComplete([this] { ++callbacks; }).OnKill([this] { ++callbacks; }).OnUpdate([this] {
+            ++callbacks;
+        });
     }
 };
 
@@ -74,7 +76,9 @@ TEST_F(TweenLifetimes, TweenOfADestroyedTargetInsideASequenceLetsTheSequenceGoOn
     auto& gauge = o.AddComponent<Gauge>();
     float v = 0;
     bool done = false;
-    Tweens::Sequence().Append(GaugeTween(gauge, 1, 0.5f)).Join(FloatTween(v, 1, 1)).OnComplete([&] { done = true; });
+    Tweens::Sequence().Append(GaugeTween(gauge, 1, 0.5f)).Join(FloatTween(v, 1, 1)).OnComplete([&] {
+        done = true;
+    });
     world.Step(kQuarter);
     Destroy(o);
     world.StepSeconds(1, kQuarter);

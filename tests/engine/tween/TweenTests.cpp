@@ -36,7 +36,8 @@ struct Panel : Component {
     float alpha = 1;
     bool completed = false;
     void Start() override {
-        Tweens::To(*this, [](Panel& p) { return p.alpha; }, [](Panel& p, float a) { p.alpha = a; }, 0.0f, 0.0f)
+        Tweens::To(
+            *this, [](Panel& p) { return p.alpha; }, [](Panel& p, float a) { p.alpha = a; }, 0.0f, 0.0f)
             .OnComplete([this] { completed = true; });
     }
 };
@@ -121,8 +122,8 @@ TEST(TweenCases, LoopsRestartYoyoAndEndless) {
         bool active;
     };
     const Case cases[] = {
-        {3, LoopType::Restart, 1.25, 0.25f, true}, {3, LoopType::Restart, 3.0, 1.0f, false},
-        {3, LoopType::Yoyo, 1.25, 0.75f, true},    {2, LoopType::Yoyo, 2.0, 0.0f, false},
+        {3, LoopType::Restart, 1.25, 0.25f, true},    {3, LoopType::Restart, 3.0, 1.0f, false},
+        {3, LoopType::Yoyo, 1.25, 0.75f, true},       {2, LoopType::Yoyo, 2.0, 0.0f, false},
         {-1, LoopType::Restart, 100.25, 0.25f, true}, {-1, LoopType::Yoyo, 101.25, 0.75f, true},
     };
     for (const Case& c : cases) {
@@ -172,9 +173,9 @@ TEST(TweenCases, KillCompleteAndCallbacks) {
         HeadlessWorld w;
         float v = 0;
         std::vector<std::string> calls;
-        auto t = FloatTween(v, 1, 1)
-                     .OnComplete([&] { calls.push_back("complete"); })
-                     .OnKill([&] { calls.push_back("kill"); });
+        auto t = FloatTween(v, 1, 1).OnComplete([&] { calls.push_back("complete"); }).OnKill([&] {
+            calls.push_back("kill");
+        });
         w.Step(kQuarter);
         w.StepSeconds(0.5, kQuarter);
         c.act(t);

@@ -45,17 +45,18 @@ TEST_P(CanvasScaling, ScalesTheReferenceLayoutAndKeepsCornerAnchors) {
                   {c.width - (40 + 200) * s, c.height - (60 + 100) * s, 200 * s, 100 * s}, 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Phones, CanvasScaling,
-    ::testing::Values(ScreenCase{"Reference9x16", 1080, 1920, 0, 1.0f},
-                      ScreenCase{"Half9x16", 540, 960, 1, 0.5f},
-                      ScreenCase{"Tablet3x4MatchWidth", 1536, 2048, 0, 1536.0f / 1080},
-                      ScreenCase{"Tablet3x4MatchHeight", 1536, 2048, 1, 2048.0f / 1920},
-                      // Halfway on the log scale: the geometric mean of the two ratios.
-                      ScreenCase{"Tablet3x4Blend", 1536, 2048, 0.5f, std::sqrt((1536.0f / 1080) * (2048.0f / 1920))},
-                      ScreenCase{"Tall9x19_5MatchWidth", 1080, 2340, 0, 1.0f},
-                      ScreenCase{"Tall9x19_5MatchHeight", 1080, 2340, 1, 2340.0f / 1920}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Phones, CanvasScaling,
+                         ::testing::Values(ScreenCase{"Reference9x16", 1080, 1920, 0, 1.0f},
+                                           ScreenCase{"Half9x16", 540, 960, 1, 0.5f},
+                                           ScreenCase{"Tablet3x4MatchWidth", 1536, 2048, 0, 1536.0f / 1080},
+                                           ScreenCase{"Tablet3x4MatchHeight", 1536, 2048, 1, 2048.0f / 1920},
+                                           // Halfway on the log scale: the geometric mean of the two ratios.
+                                           ScreenCase{"Tablet3x4Blend", 1536, 2048, 0.5f,
+                                                      std::sqrt((1536.0f / 1080) * (2048.0f / 1920))},
+                                           ScreenCase{"Tall9x19_5MatchWidth", 1080, 2340, 0, 1.0f},
+                                           ScreenCase{"Tall9x19_5MatchHeight", 1080, 2340, 1,
+                                                      2340.0f / 1920}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiTest, NestedAnchorsPivotScaleAndRotationPlaceCorners) {
     Canvas& canvas = MakeCanvas();

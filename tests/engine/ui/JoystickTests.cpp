@@ -64,8 +64,8 @@ TEST_F(JoystickTest, AppearsUnderTheFingerAndPointsWhereItIsPushed) {
         Vector2 direction;
     };
     const Push pushes[] = {
-        {{375, 400}, {0.5f, 0}},           // half way right
-        {{300, 1000}, {0, 1}},             // far up: clamped to length 1
+        {{375, 400}, {0.5f, 0}},  // half way right
+        {{300, 1000}, {0, 1}},    // far up: clamped to length 1
         {{300 - 90, 400 - 120}, {-0.6f, -0.8f}},
     };
     for (const Push& p : pushes) {

@@ -68,7 +68,8 @@ TEST_F(UiTest, DragSequenceGoesDownBeginDragUpEndAndClicksOnlyWhenReleasedOverIt
     Move({560, 960});
     Move({600, 980});
     Up({600, 980});
-    EXPECT_EQ(log, (Calls{"Pad:down", "Pad:begin", "Pad:drag", "Pad:drag", "Pad:up", "Pad:click", "Pad:end"}));
+    EXPECT_EQ(log,
+              (Calls{"Pad:down", "Pad:begin", "Pad:drag", "Pad:drag", "Pad:up", "Pad:click", "Pad:end"}));
     EXPECT_EQ(pad.gameObject().GetComponent<Recorder>()->lastDrag, (Vector2{600, 980}));
 
     log.clear();

@@ -31,7 +31,8 @@ TEST_F(UiTest, DefaultFontDrawsGlyphQuadsFromItsAtlas) {
     label.color = {0.1f, 0.2f, 0.3f, 1};
     UiDrawList list = Draw();
     ASSERT_EQ(list.quads.size(), 7u);  // the space draws nothing
-    const UiTexture* atlas = world.engine().GetOrAddModule<UiFrameBridge>().textures.Get(list.quads[0].texture);
+    const UiTexture* atlas =
+        world.engine().GetOrAddModule<UiFrameBridge>().textures.Get(list.quads[0].texture);
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->channels, 1);
     for (const UiQuad& q : list.quads) {
@@ -75,7 +76,8 @@ TEST_F(UiTest, WrapsAtSpacesAndNewlinesAndBreaksLongWords) {
         HorizontalWrapMode wrap;
         int lines;
     };
-    for (Case c : {Case{"one two three four", HorizontalWrapMode::Wrap, 2}, Case{"a\nb\n\nc", HorizontalWrapMode::Wrap, 4},
+    for (Case c : {Case{"one two three four", HorizontalWrapMode::Wrap, 2},
+                   Case{"a\nb\n\nc", HorizontalWrapMode::Wrap, 4},
                    Case{"one two three four", HorizontalWrapMode::Overflow, 1},
                    Case{"Supercalifragilistic", HorizontalWrapMode::Wrap, 2}}) {
         t.text = c.text;

@@ -39,7 +39,8 @@ protected:
         rt.anchoredPosition = position;
         return rt;
     }
-    static Image& MakeImage(GameObject& parent, const std::string& name, Vector2 size, Vector2 position = {0, 0}) {
+    static Image& MakeImage(GameObject& parent, const std::string& name, Vector2 size,
+                            Vector2 position = {0, 0}) {
         return MakeElement(parent, name, size, position).gameObject().AddComponent<Image>();
     }
 

@@ -36,7 +36,10 @@ struct ProfileInstaller : engine::di::Installer {
     explicit ProfileInstaller(std::shared_ptr<LoadedLevel> level) : level(std::move(level)) {}
     void InstallBindings(DiContainer& c) override {
         c.Bind<DataContainer>().AsSingle();
-        c.Bind<UserProfile>().FromMethod([](DiContainer& c) { return std::make_shared<UserProfile>(c.Resolve<DataContainer>()); }).AsSingle();
+        c.Bind<UserProfile>()
+            .FromMethod(
+                [](DiContainer& c) { return std::make_shared<UserProfile>(c.Resolve<DataContainer>()); })
+            .AsSingle();
         c.Bind<ILevelAnalyticsDataProvider>().FromInstance(level);
     }
     std::shared_ptr<LoadedLevel> level;
@@ -73,7 +76,9 @@ struct GameRun {
     std::shared_ptr<LoadedLevel> level = std::make_shared<LoadedLevel>();
 };
 
-Json Params(const Json& line) { return line["parameters"]; }
+Json Params(const Json& line) {
+    return line["parameters"];
+}
 
 }  // namespace
 
@@ -87,7 +92,8 @@ TEST(LevelEvents, FirstLevelOfAFreshProfileStartsAsLevelOneFromTheOrder) {
               R"({"level_number":{"type":"int","value":1},"level_count":{"type":"int","value":1},)"
               R"("level_random":{"type":"bool","value":false}})");
     EXPECT_EQ(run.profile().StartLevelTime(), 1'700'000'000);
-    EXPECT_TRUE(run.world.log().Contains("DEBUG_ANALYTICS_LOG: level_start : level_number : 1 ;level_count : 1 ;level_random : False ;"));
+    EXPECT_TRUE(run.world.log().Contains(
+        "DEBUG_ANALYTICS_LOG: level_start : level_number : 1 ;level_count : 1 ;level_random : False ;"));
 }
 
 TEST(LevelEvents, PastTheLevelOrderTheRandomLevelsPositionIsReportedAndTheCountKeepsGrowing) {
@@ -129,7 +135,8 @@ TEST(LevelEvents, AWinSeventyFiveSecondsAfterTheStartReportsResultTimeAndProgres
 }
 
 TEST(LevelEvents, TheTimeCountsFromTheStoredStartAcrossARestartOfTheGame) {
-    const auto dataDir = std::filesystem::temp_directory_path() / ("lanternfall-analytics-restart-" + std::to_string(::getpid()));
+    const auto dataDir = std::filesystem::temp_directory_path() /
+                         ("lanternfall-analytics-restart-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     {
         GameRun first(dataDir);

@@ -65,7 +65,8 @@ TEST(LevelRewardProvider, HoldsTheRewardSetForTheLevel) {
 }
 
 TEST(RewardConfig, LoadsFromAConfigurationAsset) {
-    const auto assets = std::filesystem::temp_directory_path() / ("lanternfall-reward-" + std::to_string(::getpid()));
+    const auto assets =
+        std::filesystem::temp_directory_path() / ("lanternfall-reward-" + std::to_string(::getpid()));
     std::filesystem::create_directories(assets / "configs" / "rewards");
     std::filesystem::create_directories(assets / "resources" / "prefabs");
     std::ofstream(assets / "configs" / "rewards" / "Level1.json") << R"({

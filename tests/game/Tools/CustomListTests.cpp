@@ -31,7 +31,8 @@ TEST(CustomList, AddingTwiceKeepsOneCopyAndRemovingAnAbsentItemRaisesNothing) {
     list.Add(&b);
     list.Remove(&a);
     list.Remove(&a);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"add 1", "count 1", "add 2", "count 2", "remove 1", "count 1"}));
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"add 1", "count 1", "add 2", "count 2", "remove 1", "count 1"}));
     EXPECT_EQ(list.Items(), std::vector<Item*>{&b});
 }
 

@@ -54,11 +54,13 @@ TEST(AdsService, AnInterstitialShownAndClosedReportsItsStepsStartsTheCoolDownAnd
     EXPECT_EQ(answers.values, std::vector<bool>{true});
     EXPECT_EQ(run.adsData().NextShowInterTime(), kStart + 30);
     auto events = run.Events();
-    EXPECT_EQ(Results(events), (std::vector<std::string>{"inter_ads_available:success", "inter_ads_started:start",
-                                                         "inter_ads_watch:watched"}));
-    EXPECT_EQ(events[0]["parameters"].dump(),
-              R"({"ad_type":{"type":"string","value":"interstitial"},"placement":{"type":"string","value":"next_level"},)"
-              R"("connection":{"type":"string","value":"1"},"result":{"type":"string","value":"success"}})");
+    EXPECT_EQ(Results(events),
+              (std::vector<std::string>{"inter_ads_available:success", "inter_ads_started:start",
+                                        "inter_ads_watch:watched"}));
+    EXPECT_EQ(
+        events[0]["parameters"].dump(),
+        R"({"ad_type":{"type":"string","value":"interstitial"},"placement":{"type":"string","value":"next_level"},)"
+        R"("connection":{"type":"string","value":"1"},"result":{"type":"string","value":"success"}})");
     run.world.Step();
     EXPECT_TRUE(MediationSdk::IsInterstitialReady(kInterUnit));  // the used ad was replaced
 }
@@ -126,14 +128,16 @@ TEST(AdsService, ARewardedAdClickedAndWatchedPaysAndBlocksTheNextInterstitial) {
     run.PlayToEnd();
     EXPECT_EQ(answers.values, std::vector<bool>{true});
     auto events = run.Events();
-    EXPECT_EQ(Results(events), (std::vector<std::string>{"video_ads_available:success", "video_ads_started:start",
-                                                         "video_ads_watch:clicked"}));
+    EXPECT_EQ(Results(events),
+              (std::vector<std::string>{"video_ads_available:success", "video_ads_started:start",
+                                        "video_ads_watch:clicked"}));
     for (const Json& e : events) EXPECT_EQ(e["parameters"]["placement"]["value"], "restart_level");
-    EXPECT_EQ(events[2]["parameters"].dump(),
-              R"({"level_number":{"type":"int","value":5},"level_count":{"type":"int","value":1},)"
-              R"("level_random":{"type":"bool","value":true},"ad_type":{"type":"string","value":"rewarded"},)"
-              R"("placement":{"type":"string","value":"restart_level"},"connection":{"type":"string","value":"1"},)"
-              R"("result":{"type":"string","value":"clicked"}})");
+    EXPECT_EQ(
+        events[2]["parameters"].dump(),
+        R"({"level_number":{"type":"int","value":5},"level_count":{"type":"int","value":1},)"
+        R"("level_random":{"type":"bool","value":true},"ad_type":{"type":"string","value":"rewarded"},)"
+        R"("placement":{"type":"string","value":"restart_level"},"connection":{"type":"string","value":"1"},)"
+        R"("result":{"type":"string","value":"clicked"}})");
 
     engine::WallClock::Advance(29);
     Answers inter;
@@ -170,9 +174,10 @@ TEST(AdsService, NothingReadyRefusesBothTypesAtOnceAndOfflineRequestsReportConne
     EXPECT_EQ(rewarded.values, std::vector<bool>{false});
     auto events = run.Events();
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0]["parameters"].dump(),
-              R"({"ad_type":{"type":"string","value":"interstitial"},"placement":{"type":"string","value":"next_level"},)"
-              R"("connection":{"type":"string","value":"0"},"result":{"type":"string","value":"not_available"}})");
+    EXPECT_EQ(
+        events[0]["parameters"].dump(),
+        R"({"ad_type":{"type":"string","value":"interstitial"},"placement":{"type":"string","value":"next_level"},)"
+        R"("connection":{"type":"string","value":"0"},"result":{"type":"string","value":"not_available"}})");
     EXPECT_EQ(Results(events)[1], "video_ads_available:not_available");
 }
 
@@ -186,8 +191,9 @@ TEST(AdsService, ADisplayFailureAnswersFalseReportsFailAndLoadsAgain) {
     run.world.Step();
     EXPECT_EQ(inter.values, std::vector<bool>{false});
     EXPECT_EQ(rewarded.values, std::vector<bool>{false});
-    EXPECT_EQ(Results(run.Events()), (std::vector<std::string>{"inter_ads_available:success", "video_ads_available:success",
-                                                               "inter_ads_started:fail", "video_ads_started:fail"}));
+    EXPECT_EQ(Results(run.Events()),
+              (std::vector<std::string>{"inter_ads_available:success", "video_ads_available:success",
+                                        "inter_ads_started:fail", "video_ads_started:fail"}));
     EXPECT_EQ(run.adsData().NextShowInterTime(), 0);
     run.world.Step();
     EXPECT_TRUE(MediationSdk::IsInterstitialReady(kInterUnit));
@@ -250,7 +256,8 @@ TEST(AdsService, FailedLoadsRetryAfterDoublingMillisecondDelaysAndASuccessResets
     run.world.StepFrames(3, dt);
     for (int i = 0; i < 400 && failures.size() < 8; ++i) run.world.Step(dt);
     ASSERT_EQ(failures.size(), 8u);
-    EXPECT_TRUE(run.world.log().Contains(std::string("Failed inter loading by:") + kInterUnit + ", with errorCode:NoFill"));
+    EXPECT_TRUE(run.world.log().Contains(std::string("Failed inter loading by:") + kInterUnit +
+                                         ", with errorCode:NoFill"));
     // Each gap is the delay, then up to two frames: the wait's own and the SDK's answer.
     const double delays[] = {2, 4, 8, 16, 32, 64, 64};
     for (size_t i = 0; i < 7; ++i) {
@@ -271,7 +278,8 @@ TEST(AdsService, FailedLoadsRetryAfterDoublingMillisecondDelaysAndASuccessResets
 }
 
 TEST(AdsService, TheCoolDownPersistsAcrossARestartOfTheApplication) {
-    const auto dataDir = std::filesystem::temp_directory_path() / ("lanternfall-ads-restart-" + std::to_string(::getpid()));
+    const auto dataDir =
+        std::filesystem::temp_directory_path() / ("lanternfall-ads-restart-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     {
         AdsRun first(TestAdsConfig(), dataDir);

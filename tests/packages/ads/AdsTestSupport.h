@@ -50,7 +50,9 @@ struct ProfileInstaller : engine::di::Installer {
     void InstallBindings(engine::di::DiContainer& c) override {
         c.Install<com::velmoor::savesystem::Runtime::Installer::SaveSystemInstaller>();
         c.Bind<UserProfile>()
-            .FromMethod([](engine::di::DiContainer& c) { return std::make_shared<UserProfile>(c.Resolve<DataContainer>()); })
+            .FromMethod([](engine::di::DiContainer& c) {
+                return std::make_shared<UserProfile>(c.Resolve<DataContainer>());
+            })
             .AsSingle();
         c.Bind<ILevelAnalyticsDataProvider>().FromInstance(level);
     }
@@ -87,7 +89,8 @@ inline engine::EngineSettings SettingsFor(const std::filesystem::path& dataDir) 
 }
 
 struct AdsRun {
-    explicit AdsRun(std::shared_ptr<AdsModuleConfig> config = TestAdsConfig(), const std::filesystem::path& dataDir = {},
+    explicit AdsRun(std::shared_ptr<AdsModuleConfig> config = TestAdsConfig(),
+                    const std::filesystem::path& dataDir = {},
                     std::shared_ptr<MediationConfig> sdkConfig = TestSdkConfig())
         : world(SettingsFor(dataDir)), adsConfig(std::move(config)), sdkConfig(std::move(sdkConfig)) {
         analytics_test::ConfigureSocial(0);
@@ -100,7 +103,9 @@ struct AdsRun {
         app.AddInstaller<Infrastructure::AdsBootstrapInstaller>();
         engine::di::ContextModule::Get().BuildApplicationContext();
     }
-    engine::di::DiContainer& container() { return engine::di::ContextModule::Get().application().container(); }
+    engine::di::DiContainer& container() {
+        return engine::di::ContextModule::Get().application().container();
+    }
     IAdsService& ads() { return container().Resolve<IAdsService>(); }
     UserProfile& profile() { return container().Resolve<UserProfile>(); }
     AdsDataContainer& adsData() { return container().Resolve<DataContainer>().Get<AdsDataContainer>(); }
@@ -140,14 +145,20 @@ inline std::vector<Json> AdEvents(engine::di::DiContainer& container) {
     return out;
 }
 
-inline std::vector<Json> AdsRun::Events() { return AdEvents(container()); }
+inline std::vector<Json> AdsRun::Events() {
+    return AdEvents(container());
+}
 
 inline std::vector<std::string> Results(const std::vector<Json>& events) {
     std::vector<std::string> out;
-    for (const Json& e : events) out.push_back(e["event"].get<std::string>() + ":" + e["parameters"]["result"]["value"].get<std::string>());
+    for (const Json& e : events)
+        out.push_back(e["event"].get<std::string>() + ":" +
+                      e["parameters"]["result"]["value"].get<std::string>());
     return out;
 }
 
-inline std::string Result(const Json& line) { return line["parameters"]["result"]["value"]; }
+inline std::string Result(const Json& line) {
+    return line["parameters"]["result"]["value"];
+}
 
 }  // namespace ads_test

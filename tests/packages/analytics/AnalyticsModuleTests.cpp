@@ -35,7 +35,8 @@ struct AnalyticsModule : ::testing::Test {
         throw std::logic_error("no social network bound");
     }
     static std::shared_ptr<ParameterMap> Level(int32_t n) {
-        return std::make_shared<ParameterMap>(ParameterMap{{"level_number", n}, {"progress", 0.5f}, {"random", false}});
+        return std::make_shared<ParameterMap>(
+            ParameterMap{{"level_number", n}, {"progress", 0.5f}, {"random", false}});
     }
 };
 
@@ -49,9 +50,10 @@ TEST_F(AnalyticsModule, BuildingTheApplicationContextInitialisesTheNetworksInOrd
     std::vector<std::string> lines;
     for (const auto& l : world.log().Lines())
         if (l.text.rfind("Initialize A", 0) == 0) lines.push_back(l.text);
-    EXPECT_EQ(lines, (std::vector<std::string>{"Initialize AnalyticsService.",
-                                               "Initialize Analytics Network: com.velmoor.analytics.AppMetricaAnalyticsNetwork",
-                                               "Initialize Analytics Network: com.velmoor.analytics.FacebookAnalyticsNetworks"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Initialize AnalyticsService.",
+                         "Initialize Analytics Network: com.velmoor.analytics.AppMetricaAnalyticsNetwork",
+                         "Initialize Analytics Network: com.velmoor.analytics.FacebookAnalyticsNetworks"}));
     auto networks = Container().ResolveAll<IAnalyticsNetwork>();
     ASSERT_EQ(networks.size(), 2u);
     EXPECT_NE(dynamic_cast<AppMetricaAnalyticsNetwork*>(networks[0]), nullptr);
@@ -71,18 +73,23 @@ TEST_F(AnalyticsModule, EventsBeforeTheSocialSdkIsReadyReachAppMetricsAtOnceAndT
     Build();
     auto first = Level(1);
     service->Track("level_start", first, true);
-    service->Track("inter_ads_available", std::make_shared<ParameterMap>(ParameterMap{{"placement", std::string("next_level")}}), false);
+    service->Track("inter_ads_available",
+                   std::make_shared<ParameterMap>(ParameterMap{{"placement", std::string("next_level")}}),
+                   false);
     service->Track("level_finish", Level(2), true);
     EXPECT_EQ(SocialNetwork().buffer().Buffer().size(), 3u);
     EXPECT_EQ(SocialNetwork().buffer().Buffer()[0].Parameters.get(), first.get());  // held, not copied
     EXPECT_TRUE(SocialLines().empty());
-    EXPECT_EQ(Names(AppMetricsLines()), (std::vector<std::string>{"level_start", "inter_ads_available", "level_finish"}));
+    EXPECT_EQ(Names(AppMetricsLines()),
+              (std::vector<std::string>{"level_start", "inter_ads_available", "level_finish"}));
 
     world.StepSeconds(0.25);
     auto social = SocialLines();
-    EXPECT_EQ(Names(social), (std::vector<std::string>{"activateApp", "level_start", "inter_ads_available", "level_finish"}));
-    EXPECT_EQ(social[1]["parameters"].dump(),
-              R"({"level_number":{"type":"int","value":1},"progress":{"type":"float","value":0.5},"random":{"type":"bool","value":false}})");
+    EXPECT_EQ(Names(social), (std::vector<std::string>{"activateApp", "level_start", "inter_ads_available",
+                                                       "level_finish"}));
+    EXPECT_EQ(
+        social[1]["parameters"].dump(),
+        R"({"level_number":{"type":"int","value":1},"progress":{"type":"float","value":0.5},"random":{"type":"bool","value":false}})");
     EXPECT_EQ(social[3]["parameters"]["level_number"]["value"], 2);
     EXPECT_TRUE(social[1]["valueToSum"].is_null());
     EXPECT_TRUE(SocialNetwork().buffer().Buffer().empty());
@@ -99,7 +106,8 @@ TEST_F(AnalyticsModule, OnlyEventsThatAskForItMakeAppMetricsSendItsBuffer) {
     service->Track("video_ads_started", nullptr, false);
     EXPECT_TRUE(AppMetricsLines().empty());
     service->Track("level_start", Level(1), true);
-    EXPECT_EQ(Names(AppMetricsLines()), (std::vector<std::string>{"inter_ads_available", "video_ads_started", "level_start"}));
+    EXPECT_EQ(Names(AppMetricsLines()),
+              (std::vector<std::string>{"inter_ads_available", "video_ads_started", "level_start"}));
 }
 
 TEST_F(AnalyticsModule, NoParameterMapDeliversAnEmptyMapEverywhereAndABareDebugLine) {

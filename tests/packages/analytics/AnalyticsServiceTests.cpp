@@ -24,7 +24,8 @@ namespace AnalyticsServiceTestTypes {
 // Writes every call to a shared journal; may be told to throw.
 class RecordingNetwork : public IAnalyticsNetwork {
 public:
-    RecordingNetwork(std::string name, std::vector<std::string>& journal) : _name(std::move(name)), _journal(journal) {}
+    RecordingNetwork(std::string name, std::vector<std::string>& journal)
+        : _name(std::move(name)), _journal(journal) {}
     void Init() override {
         _journal.push_back(_name + " init");
         if (throwOnInit) throw std::runtime_error("no SDK");
@@ -35,7 +36,9 @@ public:
                            std::to_string(parameters ? parameters->Count() : 99));
         received.push_back(parameters);
     }
-    void OnApplicationPause(bool isPaused) override { _journal.push_back(_name + " pause " + (isPaused ? "true" : "false")); }
+    void OnApplicationPause(bool isPaused) override {
+        _journal.push_back(_name + " pause " + (isPaused ? "true" : "false"));
+    }
 
     bool throwOnInit = false;
     bool throwOnTrack = false;
@@ -57,7 +60,10 @@ struct ServiceFixture : ::testing::Test {
     std::vector<std::string> journal;
     RecordingNetwork first{"first", journal};
     RecordingNetwork second{"second", journal};
-    AnalyticsService& service = world.scenes().persistentScene().CreateGameObject("Analytics Service").AddComponent<AnalyticsService>();
+    AnalyticsService& service = world.scenes()
+                                    .persistentScene()
+                                    .CreateGameObject("Analytics Service")
+                                    .AddComponent<AnalyticsService>();
 
     ServiceFixture() { service.Construct({&first, &second}); }
     void Focus(bool focused) {
@@ -76,7 +82,8 @@ TEST_F(ServiceFixture, FocusChangesReachTheNetworksOnlyAfterInitWithTheFlagUncha
     journal.clear();
     Focus(false);
     Focus(true);
-    EXPECT_EQ(journal, (std::vector<std::string>{"first pause false", "second pause false", "first pause true", "second pause true"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"first pause false", "second pause false",
+                                                 "first pause true", "second pause true"}));
 }
 
 TEST_F(ServiceFixture, ANetworkThatThrowsOnInitIsLoggedAndTheRestStillStart) {
@@ -84,9 +91,9 @@ TEST_F(ServiceFixture, ANetworkThatThrowsOnInitIsLoggedAndTheRestStillStart) {
     service.Init();
     EXPECT_EQ(journal, (std::vector<std::string>{"first init", "second init"}));
     EXPECT_TRUE(service.IsInitialized());
-    EXPECT_TRUE(world.log().Contains(
-        LogLevel::Error,
-        "Initialization failed for network: AnalyticsServiceTestTypes.RecordingNetwork \n with exception no SDK"));
+    EXPECT_TRUE(world.log().Contains(LogLevel::Error,
+                                     "Initialization failed for network: "
+                                     "AnalyticsServiceTestTypes.RecordingNetwork \n with exception no SDK"));
 }
 
 TEST_F(ServiceFixture, TrackingGoesToEveryNetworkInOrderWithTheSameMapWhetherOrNotInitialised) {
@@ -114,7 +121,12 @@ TEST(AnalyticsDebugLine, EntriesFollowEachOtherInMapOrderWithTheirTextForms) {
     const Case cases[] = {
         {{}, "DEBUG_ANALYTICS_LOG: "},
         {{{"level_number", 3}}, "DEBUG_ANALYTICS_LOG: ev : level_number : 3 ;"},
-        {{{"b", true}, {"f", false}, {"p", 1.0f}, {"q", 0.25f}, {"s", std::string("win")}, {"n", ParameterValue()}},
+        {{{"b", true},
+          {"f", false},
+          {"p", 1.0f},
+          {"q", 0.25f},
+          {"s", std::string("win")},
+          {"n", ParameterValue()}},
          "DEBUG_ANALYTICS_LOG: ev : b : True ;f : False ;p : 1 ;q : 0.25 ;s : win ;n :  ;"},
     };
     for (const Case& c : cases) EXPECT_EQ(AnalyticsService::DebugLine("ev", c.map), c.line);

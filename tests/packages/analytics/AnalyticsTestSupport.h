@@ -26,18 +26,24 @@ inline std::vector<Json> ReadLines(const std::filesystem::path& file) {
     return lines;
 }
 
-inline std::vector<Json> AppMetricsLines() { return ReadLines(sdk::appmetrics::AppMetrica::EventsFile()); }
-inline std::vector<Json> SocialLines() { return ReadLines(sdk::socialevents::SocialEvents::EventsFile()); }
+inline std::vector<Json> AppMetricsLines() {
+    return ReadLines(sdk::appmetrics::AppMetrica::EventsFile());
+}
+inline std::vector<Json> SocialLines() {
+    return ReadLines(sdk::socialevents::SocialEvents::EventsFile());
+}
 
 // Event names in file order (activations show as "activateApp").
 inline std::vector<std::string> Names(const std::vector<Json>& lines) {
     std::vector<std::string> names;
-    for (const Json& l : lines) names.push_back(l.contains("event") ? l["event"].get<std::string>() : "activateApp");
+    for (const Json& l : lines)
+        names.push_back(l.contains("event") ? l["event"].get<std::string>() : "activateApp");
     return names;
 }
 
 // The social SDK's behaviour for this run, set before anything initialises it.
-inline std::shared_ptr<sdk::socialevents::SocialEventsConfig> ConfigureSocial(int delayMs, bool fail = false) {
+inline std::shared_ptr<sdk::socialevents::SocialEventsConfig> ConfigureSocial(int delayMs,
+                                                                              bool fail = false) {
     auto config = std::make_shared<sdk::socialevents::SocialEventsConfig>();
     config->initDelayMs = delayMs;
     config->failInitialization = fail;

@@ -129,7 +129,9 @@ struct BadFileCase {
     std::string content;
     const char* reasonFragment;
 };
-void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DataContainerBadFile : public ::testing::TestWithParam<BadFileCase> {};
 
@@ -151,34 +153,42 @@ TEST_P(DataContainerBadFile, IsKeptAsideLoggedAndReplacedByDefaults) {
     EXPECT_NE(line.find(badPath), std::string::npos) << line;
     EXPECT_NE(line.find(param.reasonFragment), std::string::npos) << line;
     EXPECT_EQ(ReadText(SavesDir() / (std::string(param.file) + kAside)), param.content);
-    EXPECT_EQ(ReadText(SavesDir() / param.file),
-              Golden(std::string(param.file) == "PlayerData.sav" ? "PlayerData.new.sav" : "UserInventory.new.sav"));
+    EXPECT_EQ(
+        ReadText(SavesDir() / param.file),
+        Golden(std::string(param.file) == "PlayerData.sav" ? "PlayerData.new.sav" : "UserInventory.new.sav"));
     // The other records are untouched.
     EXPECT_EQ(container.Get<AdsDataContainer>().NextShowInterTime(), 55);
 }
 
-const std::string kPlayerTag = R"("$type": "com.velmoor.userprofile.PlayerData, com.velmoor.userprofile.runtime")";
+const std::string kPlayerTag =
+    R"("$type": "com.velmoor.userprofile.PlayerData, com.velmoor.userprofile.runtime")";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataContainerBadFile,
     ::testing::Values(
         BadFileCase{"Empty", "PlayerData.sav", "", "unexpected end of input"},
-        BadFileCase{"Truncated", "PlayerData.sav", Golden("PlayerData.new.sav").substr(0, 300), "parse error"},
-        BadFileCase{"StringForNumber", "PlayerData.sav", R"({"level": "3"})", "/level: expected a 32-bit integer"},
-        BadFileCase{"HugeInteger", "PlayerData.sav", R"({"level": 99999999999})", "does not fit a 32-bit integer"},
+        BadFileCase{"Truncated", "PlayerData.sav", Golden("PlayerData.new.sav").substr(0, 300),
+                    "parse error"},
+        BadFileCase{"StringForNumber", "PlayerData.sav", R"({"level": "3"})",
+                    "/level: expected a 32-bit integer"},
+        BadFileCase{"HugeInteger", "PlayerData.sav", R"({"level": 99999999999})",
+                    "does not fit a 32-bit integer"},
         BadFileCase{"IntegerBeyond64Bits", "PlayerData.sav", R"({"level": 123456789012345678901234567890})",
                     "/level"},
-        BadFileCase{"FloatOutOfRange", "PlayerData.sav", R"({"lastLevelProgress": 1e39})", "does not fit a float"},
+        BadFileCase{"FloatOutOfRange", "PlayerData.sav", R"({"lastLevelProgress": 1e39})",
+                    "does not fit a float"},
         BadFileCase{"NumberOverflow", "PlayerData.sav", R"({"lastLevelProgress": 1e400})", "number overflow"},
         BadFileCase{"UnknownRootType", "PlayerData.sav", R"({"$type": "System.Diagnostics.Process, System"})",
                     "type \"System.Diagnostics.Process, System\" is not allowed"},
         BadFileCase{"WrongRecordType", "PlayerData.sav",
                     R"({"$type": "com.velmoor.userprofile.UserInventory, com.velmoor.userprofile.runtime"})",
                     "not allowed"},
-        BadFileCase{"UnknownNestedType", "PlayerData.sav",
-                    "{" + kPlayerTag + R"(, "intFields": {"fields": {"x": {"$type": "Evil, evil", "Value": 1}}}})",
-                    "/intFields/fields/x/$type"},
-        BadFileCase{"NullContainer", "PlayerData.sav", R"({"intFields": null})", "/intFields: expected an object"},
+        BadFileCase{
+            "UnknownNestedType", "PlayerData.sav",
+            "{" + kPlayerTag + R"(, "intFields": {"fields": {"x": {"$type": "Evil, evil", "Value": 1}}}})",
+            "/intFields/fields/x/$type"},
+        BadFileCase{"NullContainer", "PlayerData.sav", R"({"intFields": null})",
+                    "/intFields: expected an object"},
         BadFileCase{"NotUtf8", "PlayerData.sav", "{\"lastLevelResult\": \"\xff\xfe\"}", "UTF-8"},
         BadFileCase{"NotAnObject", "PlayerData.sav", "[1, 2, 3]", "expected an object, found an array"},
         BadFileCase{"CountAsString", "UserInventory.sav", R"({"inventoryItems": {"Coins": "lots"}})",
@@ -200,9 +210,15 @@ TEST(DataContainer, DirectoryWhereTheFileBelongsIsMovedAsideWithItsContent) {
 TEST(DataContainer, SecondBadFileInTheSameSecondDoesNotReplaceTheFirst) {
     HeadlessWorld world;
     WriteText(SavesDir() / "PlayerData.sav", "first");
-    { DataContainer container; container.Get<PlayerData>(); }
+    {
+        DataContainer container;
+        container.Get<PlayerData>();
+    }
     WriteText(SavesDir() / "PlayerData.sav", "second");
-    { DataContainer container; container.Get<PlayerData>(); }
+    {
+        DataContainer container;
+        container.Get<PlayerData>();
+    }
     EXPECT_EQ(ReadText(SavesDir() / ("PlayerData.sav" + kAside)), "first");
     EXPECT_EQ(ReadText(SavesDir() / ("PlayerData.sav" + kAside + "-1")), "second");
 }

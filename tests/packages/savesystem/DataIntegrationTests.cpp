@@ -63,7 +63,8 @@ TEST(DataIntegration, SavesWhenTheApplicationEnds) {
 
 TEST(DataIntegration, WithoutAContainerFocusLossAndQuitDoNothing) {
     HeadlessWorld world;
-    world.LoadScene("Game", [](engine::Scene& scene) { scene.CreateGameObject("d").AddComponent<DataIntegration>(); });
+    world.LoadScene(
+        "Game", [](engine::Scene& scene) { scene.CreateGameObject("d").AddComponent<DataIntegration>(); });
     world.engine().QueueFocusChange(false);
     world.Step();
     world.engine().Shutdown();

@@ -12,14 +12,20 @@ using com::velmoor::savesystem::Runtime::Base::SaveJson;
 
 TEST(SaveJson, ArraysAreWrappedWithTheirTypeAndReadBackOnlyUnderIt) {
     Json wrapped = SaveJson::TaggedArray("List, m", Json::array({1, 2}));
-    EXPECT_EQ(SaveJson::Dump(wrapped), "{\n  \"$type\": \"List, m\",\n  \"$values\": [\n    1,\n    2\n  ]\n}");
+    EXPECT_EQ(SaveJson::Dump(wrapped),
+              "{\n  \"$type\": \"List, m\",\n  \"$values\": [\n    1,\n    2\n  ]\n}");
     EXPECT_EQ(SaveJson::ExpectArray(wrapped, "List, m", "/a").size(), 2u);
     EXPECT_THROW(SaveJson::ExpectArray(wrapped, "Other, m", "/a"), SaveFormatError);
-    EXPECT_THROW(SaveJson::ExpectArray(Json::parse(R"({"$type": "List, m"})"), "List, m", "/a"), SaveFormatError);
+    EXPECT_THROW(SaveJson::ExpectArray(Json::parse(R"({"$type": "List, m"})"), "List, m", "/a"),
+                 SaveFormatError);
 }
 
 TEST(SaveJson, FloatsRoundTripIncludingValuesJsonCannotHold) {
-    const float values[] = {0.1f, 1.0f, -2.5e-8f, 3.4e38f, std::numeric_limits<float>::infinity(),
+    const float values[] = {0.1f,
+                            1.0f,
+                            -2.5e-8f,
+                            3.4e38f,
+                            std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity()};
     for (float v : values) {
         Json written = SaveJson::WriteFloat(v);

@@ -61,5 +61,6 @@ TEST(SaveSystemInstaller, ProfileAndSaveTriggersWorkThroughTheApplicationContext
     world.engine().QueueFocusChange(false);
     world.Step();
     EXPECT_EQ(CoinsInFile(), 120);
-    EXPECT_EQ(savetest::ReadText(savetest::SavesDir() / "UserInventory.sav"), savetest::Golden("UserInventory.120coins.sav"));
+    EXPECT_EQ(savetest::ReadText(savetest::SavesDir() / "UserInventory.sav"),
+              savetest::Golden("UserInventory.120coins.sav"));
 }

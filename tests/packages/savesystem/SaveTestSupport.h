@@ -14,7 +14,9 @@
 
 namespace savetest {
 
-inline std::filesystem::path SavesDir() { return engine::Application::persistentDataPath() / "Saves"; }
+inline std::filesystem::path SavesDir() {
+    return engine::Application::persistentDataPath() / "Saves";
+}
 
 inline std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -47,12 +47,15 @@ TEST(FieldsContainer, EmptyContainerIsWrittenAsATaggedObjectWithATaggedEmptyMap)
     auto json = container.ToJson();
     EXPECT_EQ(json.size(), 2u);
     EXPECT_EQ(json.begin().key(), "$type");
-    EXPECT_EQ(json["$type"], "com.velmoor.userprofile.Runtime.Base.Fields.IntFieldsContainer, com.velmoor.userprofile.runtime");
+    EXPECT_EQ(
+        json["$type"],
+        "com.velmoor.userprofile.Runtime.Base.Fields.IntFieldsContainer, com.velmoor.userprofile.runtime");
     ASSERT_EQ(json["fields"].size(), 1u);
     EXPECT_TRUE(json["fields"].contains("$type"));
 
     container.AddField("a", 3);
     auto field = container.ToJson()["fields"]["a"];
-    EXPECT_EQ(field["$type"], "com.velmoor.userprofile.Runtime.Base.Fields.IntField, com.velmoor.userprofile.runtime");
+    EXPECT_EQ(field["$type"],
+              "com.velmoor.userprofile.Runtime.Base.Fields.IntField, com.velmoor.userprofile.runtime");
     EXPECT_EQ(field["Value"], 3);
 }

@@ -38,7 +38,8 @@ public:
             Infrastructure::Windows::WindowsPathProvider().Get(type);  // throws: no row
         }
         ++created;
-        if (type.id == typeid(GameWindow)) return made.emplace_back(std::make_unique<GameWindow>()), *made.back();
+        if (type.id == typeid(GameWindow))
+            return made.emplace_back(std::make_unique<GameWindow>()), *made.back();
         return made.emplace_back(std::make_unique<PauseWindow>()), *made.back();
     }
     std::vector<std::unique_ptr<W::IWindow>> made;
@@ -89,7 +90,9 @@ TEST_F(WindowStack, DisposeReleasesEveryWindow) {
     service.Show<PauseWindow>().GetResult();
     service.Dispose();
     EXPECT_EQ(service.openedCount(), 0u);
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "dispose1") + std::count(journal.begin(), journal.end(), "dispose2"), 2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "dispose1") +
+                  std::count(journal.begin(), journal.end(), "dispose2"),
+              2);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@ namespace Game::Characters::Movement {
 using engine::Vector3;
 namespace math = engine::math;
 
-Vector3 HeroAIMove::DirectionToTarget() const { return transform().position() - Target->position(); }
+Vector3 HeroAIMove::DirectionToTarget() const {
+    return transform().position() - Target->position();
+}
 
 bool HeroAIMove::NeedMove() const {
     if (!Target) return false;
@@ -38,7 +40,8 @@ void HeroAIMove::Move() {
     const Vector3 direction = DirectionToTarget();
     const float distance = glm::length(direction);
     if (distance < MinDistance)
-        agent->SetDestination(transform().position() + math::Normalized(direction) * (MinDistance - distance));
+        agent->SetDestination(transform().position() +
+                              math::Normalized(direction) * (MinDistance - distance));
 }
 
 void HeroAIMove::Rotate() {

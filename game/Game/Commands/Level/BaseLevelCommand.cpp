@@ -4,7 +4,9 @@
 
 namespace Game::Commands::Level {
 
-void BaseLevelCommand::Execute() { _sceneTransitionController.LoadScene(Infrastructure::Scenes::Game); }
+void BaseLevelCommand::Execute() {
+    _sceneTransitionController.LoadScene(Infrastructure::Scenes::Game);
+}
 
 void BaseLevelCommand::ShowInterstitial(const std::string& placement) {
     if (_adsService) _adsService->ShowInterstitial(placement, [](bool) {});

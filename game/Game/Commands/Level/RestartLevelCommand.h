@@ -9,7 +9,7 @@ public:
     static constexpr const char* kPlacement = "restart_level";
 
     DI_INJECT(RestartLevelCommand(SceneTransition::SceneTransitionController& sceneTransitionController,
-                    com::velmoor::ads::Runtime::Services::IAdsService* adsService))
+                                  com::velmoor::ads::Runtime::Services::IAdsService* adsService))
         : BaseLevelCommand(sceneTransitionController, adsService) {}
 
     void Execute() override {

@@ -13,10 +13,14 @@ int LevelStarsConfig::GetStars(float seconds) const {
 
 float LevelStarsConfig::GetSeconds(int starsCount) const {
     switch (std::clamp(starsCount, zeroStarInclude ? 0 : 1, 3)) {
-        case 3: return secondsForThreeStars;
-        case 2: return secondsForTwoStars;
-        case 1: return secondsForOneStar;
-        default: return secondsForZeroStar;
+        case 3:
+            return secondsForThreeStars;
+        case 2:
+            return secondsForTwoStars;
+        case 1:
+            return secondsForOneStar;
+        default:
+            return secondsForZeroStar;
     }
 }
 

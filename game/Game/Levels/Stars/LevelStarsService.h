@@ -13,7 +13,8 @@ namespace Game::Levels::Stars {
 // that it reads the time of the same frame.
 class LevelStarsService : public ILevelStarsService, public engine::di::ITickable {
 public:
-    DI_INJECT(LevelStarsService(Times::ILevelTimeService& levelTimeService)) : _levelTimeService(levelTimeService) {}
+    DI_INJECT(LevelStarsService(Times::ILevelTimeService& levelTimeService))
+        : _levelTimeService(levelTimeService) {}
 
     int Stars() const override { return _stars; }
     void SetConfig(std::shared_ptr<LevelStarsConfig> config) override { _config = std::move(config); }

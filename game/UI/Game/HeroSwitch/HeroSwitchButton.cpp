@@ -54,18 +54,19 @@ const engine::ComponentRegistration<HeroSwitchButtonView> kView("HeroSwitchButto
     type.Field("fadeDuration", &HeroSwitchButtonView::fadeDuration);
 });
 
-const engine::ComponentRegistration<HeroSwitchButtonViewPart> kPart("HeroSwitchButtonViewPart", [](auto& type) {
-    type.Reference("partRoot", &HeroSwitchButtonViewPart::partRoot, Propose::SameObject);
-    type.Reference("tutorial", &HeroSwitchButtonViewPart::tutorial, Propose::SelfOrDescendants);
-    type.Reference("attentionMark", &HeroSwitchButtonViewPart::attentionMark, Propose::None);
-    type.Reference("arrow", &HeroSwitchButtonViewPart::arrow, Propose::None);
-    type.Reference("backgroundPanel", &HeroSwitchButtonViewPart::backgroundPanel, Propose::None);
-    type.Field("isActive", &HeroSwitchButtonViewPart::isActive);
-    type.Field("activeColor", &HeroSwitchButtonViewPart::activeColor);
-    type.Field("disableColor", &HeroSwitchButtonViewPart::disableColor);
-    type.Field("bigScale", &HeroSwitchButtonViewPart::bigScale);
-    type.Field("smallScale", &HeroSwitchButtonViewPart::smallScale);
-});
+const engine::ComponentRegistration<HeroSwitchButtonViewPart> kPart(
+    "HeroSwitchButtonViewPart", [](auto& type) {
+        type.Reference("partRoot", &HeroSwitchButtonViewPart::partRoot, Propose::SameObject);
+        type.Reference("tutorial", &HeroSwitchButtonViewPart::tutorial, Propose::SelfOrDescendants);
+        type.Reference("attentionMark", &HeroSwitchButtonViewPart::attentionMark, Propose::None);
+        type.Reference("arrow", &HeroSwitchButtonViewPart::arrow, Propose::None);
+        type.Reference("backgroundPanel", &HeroSwitchButtonViewPart::backgroundPanel, Propose::None);
+        type.Field("isActive", &HeroSwitchButtonViewPart::isActive);
+        type.Field("activeColor", &HeroSwitchButtonViewPart::activeColor);
+        type.Field("disableColor", &HeroSwitchButtonViewPart::disableColor);
+        type.Field("bigScale", &HeroSwitchButtonViewPart::bigScale);
+        type.Field("smallScale", &HeroSwitchButtonViewPart::smallScale);
+    });
 
 const engine::ComponentRegistration<HandTutorial> kHand("HandTutorial", [](auto& type) {
     type.Reference("view", &HandTutorial::view, Propose::None);

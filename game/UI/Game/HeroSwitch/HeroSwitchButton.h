@@ -18,8 +18,8 @@ public:
     engine::Ref<engine::ui::Button> button;
     engine::Ref<HeroSwitchButtonView> view;
 
-    void Construct(::Game::Characters::HeroSwitchService& switchService, ::Game::Characters::LevelHeroes& heroes,
-                   engine::di::SignalBus& signalBus) {
+    void Construct(::Game::Characters::HeroSwitchService& switchService,
+                   ::Game::Characters::LevelHeroes& heroes, engine::di::SignalBus& signalBus) {
         _switchService = &switchService;
         _heroes = &heroes;
         _signalBus = &signalBus;

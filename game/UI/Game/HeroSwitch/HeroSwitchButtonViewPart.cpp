@@ -17,8 +17,8 @@ engine::Sequence HeroSwitchButtonViewPart::Deactivate(float duration) {
     return SwapLook(ScaleToSmallState(duration), SetDisableColor(duration), 1, duration);
 }
 
-engine::Sequence HeroSwitchButtonViewPart::SwapLook(engine::Tween scale, engine::Tween color, float arrowAlpha,
-                                                   float duration) {
+engine::Sequence HeroSwitchButtonViewPart::SwapLook(engine::Tween scale, engine::Tween color,
+                                                    float arrowAlpha, float duration) {
     engine::Ref<HeroSwitchButtonViewPart> self(this);
     engine::Sequence sequence = engine::Tweens::Sequence();
     sequence.Append(scale);
@@ -57,7 +57,9 @@ engine::Tween HeroSwitchButtonViewPart::SetDisableColor(float duration) {
     return Colorize(*backgroundPanel, disableColor, duration);
 }
 
-engine::Tween HeroSwitchButtonViewPart::FadeArrow(float alpha, float duration) { return Fade(*arrow, alpha, duration); }
+engine::Tween HeroSwitchButtonViewPart::FadeArrow(float alpha, float duration) {
+    return Fade(*arrow, alpha, duration);
+}
 
 engine::Tween HeroSwitchButtonViewPart::FadeAttentionMark(float alpha, float duration) {
     return Fade(*attentionMark, alpha, duration);
@@ -65,14 +67,15 @@ engine::Tween HeroSwitchButtonViewPart::FadeAttentionMark(float alpha, float dur
 
 engine::Tween HeroSwitchButtonViewPart::Fade(Image& image, float alpha, float duration) {
     return engine::Tweens::To(
-               image, [](Image& i) { return i.color.a; }, [](Image& i, float a) { i.color.a = a; }, alpha, duration)
+               image, [](Image& i) { return i.color.a; }, [](Image& i, float a) { i.color.a = a; }, alpha,
+               duration)
         .SetLink(image.gameObject());
 }
 
 engine::Tween HeroSwitchButtonViewPart::Colorize(Image& image, const engine::Color& color, float duration) {
     return engine::Tweens::To(
-               image, [](Image& i) { return i.color; }, [](Image& i, const engine::Color& c) { i.color = c; }, color,
-               duration)
+               image, [](Image& i) { return i.color; }, [](Image& i, const engine::Color& c) { i.color = c; },
+               color, duration)
         .SetLink(image.gameObject());
 }
 

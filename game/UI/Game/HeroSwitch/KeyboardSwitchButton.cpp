@@ -12,10 +12,11 @@ void KeyboardSwitchButton::Update() {
 }
 
 namespace {
-const engine::ComponentRegistration<KeyboardSwitchButton> kKeyboardSwitch("KeyboardSwitchButton", [](auto& type) {
-    type.Reference("button", &KeyboardSwitchButton::button, engine::Propose::SelfOrDescendants);
-    type.Field("key", &KeyboardSwitchButton::key);
-});
+const engine::ComponentRegistration<KeyboardSwitchButton> kKeyboardSwitch(
+    "KeyboardSwitchButton", [](auto& type) {
+        type.Reference("button", &KeyboardSwitchButton::button, engine::Propose::SelfOrDescendants);
+        type.Field("key", &KeyboardSwitchButton::key);
+    });
 }  // namespace
 
 }  // namespace UI::Game::HeroSwitch

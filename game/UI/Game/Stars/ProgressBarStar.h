@@ -18,5 +18,4 @@ public:
     void Show();
 };
 
-
 }  // namespace UI::Game::Stars

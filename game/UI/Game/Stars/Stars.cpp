@@ -16,8 +16,8 @@ namespace {
 
 engine::Tween FadeImage(engine::ui::Image& image, float alpha, float duration) {
     return engine::Tweens::To(
-        image, [](engine::ui::Image& i) { return i.color.a; }, [](engine::ui::Image& i, float a) { i.color.a = a; },
-        alpha, duration);
+        image, [](engine::ui::Image& i) { return i.color.a; },
+        [](engine::ui::Image& i, float a) { i.color.a = a; }, alpha, duration);
 }
 
 }  // namespace
@@ -56,8 +56,10 @@ void StarsPanel::OnStarsCountChange(int count) {
     for (size_t i = 0; i < _stars.size(); ++i) {
         ProgressBarStar* s = _stars[i].Get();
         if (!s) continue;
-        if (count < static_cast<int>(i) + 1) s->Hide();
-        else s->Show();
+        if (count < static_cast<int>(i) + 1)
+            s->Hide();
+        else
+            s->Show();
     }
 }
 

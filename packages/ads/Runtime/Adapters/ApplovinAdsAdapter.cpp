@@ -19,10 +19,18 @@ void ApplovinAdsAdapter::Dispose() {
     _sdkSubscriptions.clear();
 }
 
-void ApplovinAdsAdapter::LoadInterstitial(const std::string& adUnitId) { MediationSdk::LoadInterstitial(adUnitId); }
-void ApplovinAdsAdapter::LoadRewarded(const std::string& adUnitId) { MediationSdk::LoadRewardedAd(adUnitId); }
-void ApplovinAdsAdapter::ShowInterstitial(const std::string& adUnitId) { MediationSdk::ShowInterstitial(adUnitId); }
-void ApplovinAdsAdapter::ShowRewarded(const std::string& adUnitId) { MediationSdk::ShowRewardedAd(adUnitId); }
+void ApplovinAdsAdapter::LoadInterstitial(const std::string& adUnitId) {
+    MediationSdk::LoadInterstitial(adUnitId);
+}
+void ApplovinAdsAdapter::LoadRewarded(const std::string& adUnitId) {
+    MediationSdk::LoadRewardedAd(adUnitId);
+}
+void ApplovinAdsAdapter::ShowInterstitial(const std::string& adUnitId) {
+    MediationSdk::ShowInterstitial(adUnitId);
+}
+void ApplovinAdsAdapter::ShowRewarded(const std::string& adUnitId) {
+    MediationSdk::ShowRewardedAd(adUnitId);
+}
 
 namespace {
 
@@ -31,7 +39,8 @@ using sdk::mediation::MediationCallbacks;
 // Forwards an SDK callback (picked from the callbacks by `pick`) to the adapter's event with
 // the same arguments; returns the undo.
 template <class Pick, class... A>
-std::function<void()> Relay(const std::weak_ptr<MediationCallbacks>& sdk, Pick pick, engine::Event<A...>& to) {
+std::function<void()> Relay(const std::weak_ptr<MediationCallbacks>& sdk, Pick pick,
+                            engine::Event<A...>& to) {
     engine::EventToken token = pick(*sdk.lock()).Subscribe([&to](A... args) { to.Invoke(args...); });
     return [sdk, pick, token] {
         if (auto callbacks = sdk.lock()) pick(*callbacks).Unsubscribe(token);
@@ -40,7 +49,10 @@ std::function<void()> Relay(const std::weak_ptr<MediationCallbacks>& sdk, Pick p
 
 }  // namespace
 
-#define SDK_EVENT(path) [](MediationCallbacks& c) -> auto& { return c.path; }
+#define SDK_EVENT(path)                   \
+    [](MediationCallbacks & c) -> auto& { \
+        return c.path;                    \
+    }
 
 void ApplovinAdsAdapter::SubscribeSdkCallbacks() {
     const std::weak_ptr<MediationCallbacks> sdk = MediationSdk::CallbacksHandle();

@@ -20,12 +20,16 @@ void InterstitialAds::Dispose() {
     _adsLoader.Dispose();
 }
 
-void InterstitialAds::Show(const std::string& placement) { _adsAdapter.ShowInterstitial(placement); }
+void InterstitialAds::Show(const std::string& placement) {
+    _adsAdapter.ShowInterstitial(placement);
+}
 
-void InterstitialAds::OnSdkReady() { _adsLoader.Load(); }
+void InterstitialAds::OnSdkReady() {
+    _adsLoader.Load();
+}
 
 void InterstitialAds::OnAdFailedToDisplay(const std::string& adUnitId, const Adapters::AdError& error,
-                                       const Adapters::AdDetails& details) {
+                                          const Adapters::AdDetails& details) {
     OnFailedToDisplay.Invoke(adUnitId, error, details);
     _adsLoader.Load();  // a shown ad is used up
 }

@@ -13,7 +13,7 @@ namespace com::velmoor::ads::Runtime::Ads {
 class InterstitialAds : public IAds {
 public:
     DI_INJECT(InterstitialAds(Loaders::IAdsLoader& adsLoader, Adapters::IAdsAdapter& adsAdapter,
-                 Initializer::IInitializer& adapterInitializer))
+                              Initializer::IInitializer& adapterInitializer))
         : _adsLoader(adsLoader), _adsAdapter(adsAdapter), _adapterInitializer(adapterInitializer) {}
 
     void Initialize() override;
@@ -24,7 +24,8 @@ public:
 
 private:
     void OnSdkReady();
-    void OnAdFailedToDisplay(const std::string& adUnitId, const Adapters::AdError& error, const Adapters::AdDetails& details);
+    void OnAdFailedToDisplay(const std::string& adUnitId, const Adapters::AdError& error,
+                             const Adapters::AdDetails& details);
     void OnAdHidden(const std::string& adUnitId, const Adapters::AdDetails& details);
     void OnAdDisplayed(const std::string& adUnitId, const Adapters::AdDetails& details);
     void OnAdClicked(const std::string& adUnitId, const Adapters::AdDetails& details);

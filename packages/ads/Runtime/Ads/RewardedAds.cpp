@@ -22,12 +22,16 @@ void RewardedAds::Dispose() {
     _adsLoader.Dispose();
 }
 
-void RewardedAds::Show(const std::string& placement) { _adsAdapter.ShowRewarded(placement); }
+void RewardedAds::Show(const std::string& placement) {
+    _adsAdapter.ShowRewarded(placement);
+}
 
-void RewardedAds::OnSdkReady() { _adsLoader.Load(); }
+void RewardedAds::OnSdkReady() {
+    _adsLoader.Load();
+}
 
 void RewardedAds::OnAdFailedToDisplay(const std::string& adUnitId, const Adapters::AdError& error,
-                                       const Adapters::AdDetails& details) {
+                                      const Adapters::AdDetails& details) {
     OnFailedToDisplay.Invoke(adUnitId, error, details);
     _adsLoader.Load();  // a shown ad is used up
 }

@@ -13,7 +13,7 @@ namespace com::velmoor::ads::Runtime::Ads {
 class RewardedAds : public IRewardedAds {
 public:
     DI_INJECT(RewardedAds(Loaders::IAdsLoader& adsLoader, Adapters::IAdsAdapter& adsAdapter,
-                 Initializer::IInitializer& adapterInitializer))
+                          Initializer::IInitializer& adapterInitializer))
         : _adsLoader(adsLoader), _adsAdapter(adsAdapter), _adapterInitializer(adapterInitializer) {}
 
     void Initialize() override;
@@ -24,11 +24,13 @@ public:
 
 private:
     void OnSdkReady();
-    void OnAdFailedToDisplay(const std::string& adUnitId, const Adapters::AdError& error, const Adapters::AdDetails& details);
+    void OnAdFailedToDisplay(const std::string& adUnitId, const Adapters::AdError& error,
+                             const Adapters::AdDetails& details);
     void OnAdHidden(const std::string& adUnitId, const Adapters::AdDetails& details);
     void OnAdDisplayed(const std::string& adUnitId, const Adapters::AdDetails& details);
     void OnAdClicked(const std::string& adUnitId, const Adapters::AdDetails& details);
-    void OnAdReceivedReward(const std::string& adUnitId, const Adapters::AdReward& reward, const Adapters::AdDetails& details);
+    void OnAdReceivedReward(const std::string& adUnitId, const Adapters::AdReward& reward,
+                            const Adapters::AdDetails& details);
 
     Loaders::IAdsLoader& _adsLoader;
     Adapters::IAdsAdapter& _adsAdapter;

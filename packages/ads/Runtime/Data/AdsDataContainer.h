@@ -9,7 +9,8 @@ namespace com::velmoor::ads::Runtime::Data {
 // The advertising module's saved state: when the next interstitial may be shown.
 class AdsDataContainer : public savesystem::Runtime::Base::SaveableBase {
 public:
-    static constexpr std::string_view kTypeTag = "com.velmoor.ads.Runtime.Data.AdsDataContainer, com.velmoor.ads";
+    static constexpr std::string_view kTypeTag =
+        "com.velmoor.ads.Runtime.Data.AdsDataContainer, com.velmoor.ads";
     std::string_view TypeTag() const override { return kTypeTag; }
 
     // Whole seconds since 1970-01-01 UTC; 0 until the first interstitial.

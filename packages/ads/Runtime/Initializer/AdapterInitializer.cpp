@@ -9,7 +9,9 @@ void AdapterInitializer::Initialize() {
     _adapter.Initialize();
 }
 
-void AdapterInitializer::Dispose() { _adapter.OnSdkInitialize.Unsubscribe(this, &AdapterInitializer::OnSdkInitialize); }
+void AdapterInitializer::Dispose() {
+    _adapter.OnSdkInitialize.Unsubscribe(this, &AdapterInitializer::OnSdkInitialize);
+}
 
 void AdapterInitializer::OnSdkInitialize(const Adapters::AdSdkInitInfo&) {
     engine::Log::Info("Ads sdk is initialized!!!");

@@ -31,7 +31,8 @@ using namespace Runtime::Ads::Analytics::Events::Payloads;
 AdsServiceInstaller::AdsServiceInstaller(const engine::Json& fields) {
     const std::string path = fields.value("config", std::string(AdsModuleConfig::kAssetPath));
     config = engine::Resources::LoadConfig<AdsModuleConfig>(path);
-    if (!config) throw engine::di::DiError("AdsServiceInstaller: no AdsModuleConfig at 'configs/" + path + ".json'");
+    if (!config)
+        throw engine::di::DiError("AdsServiceInstaller: no AdsModuleConfig at 'configs/" + path + ".json'");
 }
 
 void AdsServiceInstaller::InstallBindings(DiContainer& container) {
@@ -44,7 +45,10 @@ void AdsServiceInstaller::InstallBindings(DiContainer& container) {
         .To<Loaders::InterstitialLoader>()
         .AsSingle()
         .WhenInjectedInto<Runtime::Ads::InterstitialAds>();
-    container.Bind<Loaders::IAdsLoader>().To<Loaders::RewardedLoader>().AsSingle().WhenInjectedInto<Runtime::Ads::RewardedAds>();
+    container.Bind<Loaders::IAdsLoader>()
+        .To<Loaders::RewardedLoader>()
+        .AsSingle()
+        .WhenInjectedInto<Runtime::Ads::RewardedAds>();
     container.Bind<Runtime::Ads::IRewardedAds>()
         .To<Runtime::Ads::RewardedAds>()
         .AsSingle()

@@ -28,12 +28,16 @@ void InterstitialLoader::OnInterstitialLoaded(const std::string& adUnitId, const
     _retryHelper->ResetRetryCounter();
 }
 
-void InterstitialLoader::OnInterstitialLoadFailed(const std::string& adUnitId, const Adapters::AdError& error) {
-    engine::Log::Error("Failed inter loading by:{}, with errorCode:{}", adUnitId, sdk::mediation::ToString(error.Code));
+void InterstitialLoader::OnInterstitialLoadFailed(const std::string& adUnitId,
+                                                  const Adapters::AdError& error) {
+    engine::Log::Error("Failed inter loading by:{}, with errorCode:{}", adUnitId,
+                       sdk::mediation::ToString(error.Code));
     _hasInterstitial = false;
     _retryHelper->UpRetryCounter();
     // The loader is an application service: the retry outlives scene loads.
-    engine::RunOwnedBy(engine::Engine::Current()->applicationLifetime(), [this] { return Reload(); }).Forget();
+    engine::RunOwnedBy(engine::Engine::Current()->applicationLifetime(), [this] {
+        return Reload();
+    }).Forget();
 }
 
 engine::Task<> InterstitialLoader::Reload() {

@@ -14,7 +14,7 @@ namespace com::velmoor::ads::Runtime::Loaders {
 class InterstitialLoader : public IAdsLoader {
 public:
     DI_INJECT(InterstitialLoader(Adapters::IAdsAdapter& adapter, std::shared_ptr<RetryHelper> retryHelper,
-                              AdsModuleConfig& adsModuleConfig))
+                                 AdsModuleConfig& adsModuleConfig))
         : _adapter(adapter), _retryHelper(std::move(retryHelper)), _adsModuleConfig(adsModuleConfig) {}
 
     // Listens to the adapter's interstitial load results.

@@ -27,11 +27,14 @@ void RewardedLoader::OnRewardedAdLoaded(const std::string&, const Adapters::AdDe
 }
 
 void RewardedLoader::OnRewardedAdLoadFailed(const std::string& adUnitId, const Adapters::AdError& error) {
-    engine::Log::Error("Failed Load Rewarded by : {} with error : {}", adUnitId, sdk::mediation::ToString(error.Code));
+    engine::Log::Error("Failed Load Rewarded by : {} with error : {}", adUnitId,
+                       sdk::mediation::ToString(error.Code));
     _hasRewarded = false;
     _retryHelper->UpRetryCounter();
     // The loader is an application service: the retry outlives scene loads.
-    engine::RunOwnedBy(engine::Engine::Current()->applicationLifetime(), [this] { return Reload(); }).Forget();
+    engine::RunOwnedBy(engine::Engine::Current()->applicationLifetime(), [this] {
+        return Reload();
+    }).Forget();
 }
 
 engine::Task<> RewardedLoader::Reload() {

@@ -14,7 +14,7 @@ namespace com::velmoor::ads::Runtime::Loaders {
 class RewardedLoader : public IAdsLoader {
 public:
     DI_INJECT(RewardedLoader(Adapters::IAdsAdapter& adapter, std::shared_ptr<RetryHelper> retryHelper,
-                              AdsModuleConfig& adsModuleConfig))
+                             AdsModuleConfig& adsModuleConfig))
         : _adapter(adapter), _retryHelper(std::move(retryHelper)), _adsModuleConfig(adsModuleConfig) {}
 
     // Listens to the adapter's rewarded load results.

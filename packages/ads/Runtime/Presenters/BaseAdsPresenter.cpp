@@ -6,12 +6,11 @@ namespace com::velmoor::ads::Runtime::Presenters {
 
 using engineextensions::DateTimeExtensions;
 
-BaseAdsPresenter::BaseAdsPresenter(Runtime::Ads::IAds& ads, AdsModuleConfig& config,
-                                   savesystem::Runtime::Base::DataContainer& dataContainer,
-                                   userprofile::UserProfile& userProfile,
-                                   Runtime::Ads::Analytics::AdsAnalytics& analytics,
-                                   Runtime::Ads::Analytics::Events::Helper::IAdAnalyticsDataProvider& analyticsDataProvider,
-                                   bool AdsModuleConfig::*moduleFlag)
+BaseAdsPresenter::BaseAdsPresenter(
+    Runtime::Ads::IAds& ads, AdsModuleConfig& config, savesystem::Runtime::Base::DataContainer& dataContainer,
+    userprofile::UserProfile& userProfile, Runtime::Ads::Analytics::AdsAnalytics& analytics,
+    Runtime::Ads::Analytics::Events::Helper::IAdAnalyticsDataProvider& analyticsDataProvider,
+    bool AdsModuleConfig::*moduleFlag)
     : Ads(ads),
       Config(config),
       AdsData(dataContainer.Get<Data::AdsDataContainer>()),
@@ -42,13 +41,21 @@ void BaseAdsPresenter::UnsubscribeAdsEvents() {
     Ads.OnFailedToDisplay.Unsubscribe(this, &BaseAdsPresenter::OnAdsFailedToDisplay);
 }
 
-int32_t BaseAdsPresenter::Now() { return DateTimeExtensions::UnixTimeToSeconds(DateTimeExtensions::UtcNow()); }
+int32_t BaseAdsPresenter::Now() {
+    return DateTimeExtensions::UnixTimeToSeconds(DateTimeExtensions::UtcNow());
+}
 
-bool BaseAdsPresenter::CheckInterTime() const { return Now() >= AdsData.NextShowInterTime(); }
+bool BaseAdsPresenter::CheckInterTime() const {
+    return Now() >= AdsData.NextShowInterTime();
+}
 
-bool BaseAdsPresenter::CheckStartedAdsLevel() const { return UserProfile.Level() + 1 > Config.adsStartedLevel; }
+bool BaseAdsPresenter::CheckStartedAdsLevel() const {
+    return UserProfile.Level() + 1 > Config.adsStartedLevel;
+}
 
-void BaseAdsPresenter::SetupInterTimer() { AdsData.SetNextInterTime(Now() + Config.timeBetweenInterstitials); }
+void BaseAdsPresenter::SetupInterTimer() {
+    AdsData.SetNextInterTime(Now() + Config.timeBetweenInterstitials);
+}
 
 void BaseAdsPresenter::Answer(AdsCallback& pending, bool success) {
     AdsCallback callback = std::move(pending);

@@ -22,8 +22,8 @@ using AdsCallback = std::function<void(bool)>;
 class BaseAdsPresenter : public Interfaces::IInitializable, public Interfaces::IDisposable {
 public:
     BaseAdsPresenter(Runtime::Ads::IAds& ads, AdsModuleConfig& config,
-                     savesystem::Runtime::Base::DataContainer& dataContainer, userprofile::UserProfile& userProfile,
-                     Runtime::Ads::Analytics::AdsAnalytics& analytics,
+                     savesystem::Runtime::Base::DataContainer& dataContainer,
+                     userprofile::UserProfile& userProfile, Runtime::Ads::Analytics::AdsAnalytics& analytics,
                      Runtime::Ads::Analytics::Events::Helper::IAdAnalyticsDataProvider& analyticsDataProvider,
                      bool AdsModuleConfig::*moduleFlag);
 
@@ -65,11 +65,15 @@ private:
                               const Adapters::AdDetails& details) {
         AdsFailedToDisplay(adUnitId, error, details);
     }
-    void OnAdsHidden(const std::string& adUnitId, const Adapters::AdDetails& details) { AdsHidden(adUnitId, details); }
+    void OnAdsHidden(const std::string& adUnitId, const Adapters::AdDetails& details) {
+        AdsHidden(adUnitId, details);
+    }
     void OnAdsDisplayed(const std::string& adUnitId, const Adapters::AdDetails& details) {
         AdsDisplayed(adUnitId, details);
     }
-    void OnAdsClicked(const std::string& adUnitId, const Adapters::AdDetails& details) { AdsClicked(adUnitId, details); }
+    void OnAdsClicked(const std::string& adUnitId, const Adapters::AdDetails& details) {
+        AdsClicked(adUnitId, details);
+    }
 
     // interstitialModuleEnabled or rewardedModuleEnabled.
     bool AdsModuleConfig::*const _moduleFlag;

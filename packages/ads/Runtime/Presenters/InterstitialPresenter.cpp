@@ -10,7 +10,8 @@ using Runtime::Ads::Analytics::AdsAnalyticsInfo;
 void InterstitialPresenter::Show(const std::string& placement, AdsCallback callback) {
     if (_showing) {
         // Taking it would orphan the pending caller and rewrite the shown ad's analytics.
-        engine::Log::Warning("An interstitial is already on screen; the request at '{}' is refused", placement);
+        engine::Log::Warning("An interstitial is already on screen; the request at '{}' is refused",
+                             placement);
         if (callback) callback(false);
         return;
     }
@@ -36,9 +37,12 @@ void InterstitialPresenter::AdsDisplayed(const std::string&, const Adapters::AdD
     Analytics.SendInterstitialStartedEvent();
 }
 
-void InterstitialPresenter::AdsClicked(const std::string&, const Adapters::AdDetails&) { AnalyticsDataProvider.Click(); }
+void InterstitialPresenter::AdsClicked(const std::string&, const Adapters::AdDetails&) {
+    AnalyticsDataProvider.Click();
+}
 
-void InterstitialPresenter::AdsFailedToDisplay(const std::string&, const Adapters::AdError&, const Adapters::AdDetails&) {
+void InterstitialPresenter::AdsFailedToDisplay(const std::string&, const Adapters::AdError&,
+                                               const Adapters::AdDetails&) {
     UnsubscribeAdsEvents();
     _showing = false;
     AnalyticsDataProvider.SetResult(AdsAnalyticsInfo::Fail);
@@ -49,7 +53,8 @@ void InterstitialPresenter::AdsFailedToDisplay(const std::string&, const Adapter
 void InterstitialPresenter::AdsHidden(const std::string&, const Adapters::AdDetails&) {
     UnsubscribeAdsEvents();
     _showing = false;
-    AnalyticsDataProvider.SetResult(AnalyticsDataProvider.Clicked() ? AdsAnalyticsInfo::Clicked : AdsAnalyticsInfo::Watched);
+    AnalyticsDataProvider.SetResult(AnalyticsDataProvider.Clicked() ? AdsAnalyticsInfo::Clicked
+                                                                    : AdsAnalyticsInfo::Watched);
     Analytics.SendInterstitialWatchEvent();
     SetupInterTimer();
     Answer(_callbackReference, true);

@@ -8,11 +8,11 @@ namespace com::velmoor::ads::Runtime::Presenters {
 // level is high enough. Closing one starts the cool-down.
 class InterstitialPresenter : public BaseAdsPresenter {
 public:
-    DI_INJECT(InterstitialPresenter(Runtime::Ads::IAds& ads, AdsModuleConfig& config,
-                                    savesystem::Runtime::Base::DataContainer& dataContainer,
-                                    userprofile::UserProfile& userProfile,
-                                    Runtime::Ads::Analytics::AdsAnalytics& analytics,
-                                    Runtime::Ads::Analytics::Events::Helper::IAdAnalyticsDataProvider& analyticsDataProvider))
+    DI_INJECT(InterstitialPresenter(
+        Runtime::Ads::IAds& ads, AdsModuleConfig& config,
+        savesystem::Runtime::Base::DataContainer& dataContainer, userprofile::UserProfile& userProfile,
+        Runtime::Ads::Analytics::AdsAnalytics& analytics,
+        Runtime::Ads::Analytics::Events::Helper::IAdAnalyticsDataProvider& analyticsDataProvider))
         : BaseAdsPresenter(ads, config, dataContainer, userProfile, analytics, analyticsDataProvider,
                            &AdsModuleConfig::interstitialModuleEnabled) {}
 

@@ -46,14 +46,18 @@ void RewardedPresenter::AdsDisplayed(const std::string&, const Adapters::AdDetai
     Analytics.SendVideoAdsStartedEvent();
 }
 
-void RewardedPresenter::AdsClicked(const std::string&, const Adapters::AdDetails&) { AnalyticsDataProvider.Click(); }
+void RewardedPresenter::AdsClicked(const std::string&, const Adapters::AdDetails&) {
+    AnalyticsDataProvider.Click();
+}
 
-void RewardedPresenter::AdsReceivedReward(const std::string&, const Adapters::AdReward&, const Adapters::AdDetails&) {
+void RewardedPresenter::AdsReceivedReward(const std::string&, const Adapters::AdReward&,
+                                          const Adapters::AdDetails&) {
     SetupInterTimer();
     _watched = true;
 }
 
-void RewardedPresenter::AdsFailedToDisplay(const std::string&, const Adapters::AdError&, const Adapters::AdDetails&) {
+void RewardedPresenter::AdsFailedToDisplay(const std::string&, const Adapters::AdError&,
+                                           const Adapters::AdDetails&) {
     UnsubscribeAdsEvents();
     _showing = false;
     AnalyticsDataProvider.SetResult(AdsAnalyticsInfo::Fail);
@@ -64,7 +68,7 @@ void RewardedPresenter::AdsFailedToDisplay(const std::string&, const Adapters::A
 void RewardedPresenter::AdsHidden(const std::string&, const Adapters::AdDetails&) {
     if (_watched)
         AnalyticsDataProvider.SetResult(AnalyticsDataProvider.Clicked() ? AdsAnalyticsInfo::Clicked
-                                                                       : AdsAnalyticsInfo::Watched);
+                                                                        : AdsAnalyticsInfo::Watched);
     else
         AnalyticsDataProvider.SetResult(AdsAnalyticsInfo::Canceled);
     Analytics.SendVideoAdsWatchEvent();

@@ -9,11 +9,11 @@ namespace com::velmoor::ads::Runtime::Presenters {
 // rewarded or not, push the interstitial cool-down forward.
 class RewardedPresenter : public BaseAdsPresenter {
 public:
-    DI_INJECT(RewardedPresenter(Runtime::Ads::IRewardedAds& rewardedAds, AdsModuleConfig& config,
-                                savesystem::Runtime::Base::DataContainer& dataContainer,
-                                userprofile::UserProfile& userProfile,
-                                Runtime::Ads::Analytics::AdsAnalytics& analytics,
-                                Runtime::Ads::Analytics::Events::Helper::IAdAnalyticsDataProvider& analyticsDataProvider))
+    DI_INJECT(RewardedPresenter(
+        Runtime::Ads::IRewardedAds& rewardedAds, AdsModuleConfig& config,
+        savesystem::Runtime::Base::DataContainer& dataContainer, userprofile::UserProfile& userProfile,
+        Runtime::Ads::Analytics::AdsAnalytics& analytics,
+        Runtime::Ads::Analytics::Events::Helper::IAdAnalyticsDataProvider& analyticsDataProvider))
         : BaseAdsPresenter(rewardedAds, config, dataContainer, userProfile, analytics, analyticsDataProvider,
                            &AdsModuleConfig::rewardedModuleEnabled),
           _rewardedAds(rewardedAds) {}

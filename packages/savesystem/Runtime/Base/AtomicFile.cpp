@@ -86,7 +86,8 @@ std::string AtomicFile::Read(const std::filesystem::path& path) {
     if (file.get() < 0) Fail("Cannot open", path, errno);
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) Fail("Cannot inspect", path, errno);
-    if (!S_ISREG(info.st_mode)) throw std::runtime_error(fmt::format("\"{}\" is not a regular file", path.string()));
+    if (!S_ISREG(info.st_mode))
+        throw std::runtime_error(fmt::format("\"{}\" is not a regular file", path.string()));
     std::string text;
     text.reserve(static_cast<size_t>(info.st_size));
     char buffer[16384];

@@ -11,7 +11,9 @@
 namespace com::velmoor::savesystem::Runtime::Base {
 namespace fs = std::filesystem;
 
-fs::path DataContainer::SaveLocation() { return engine::Application::persistentDataPath() / "Saves"; }
+fs::path DataContainer::SaveLocation() {
+    return engine::Application::persistentDataPath() / "Saves";
+}
 
 fs::path DataContainer::PathFor(const SaveableBase& record) {
     return SaveLocation() / (record.ClassName() + FileExtension());
@@ -63,9 +65,10 @@ void DataContainer::SetAsideBadFile(Registered& entry, const Factory& create, co
 
     if (std::rename(path.c_str(), aside.c_str()) != 0) {
         entry.writable = false;
-        engine::Log::Error("Save file \"{}\" is unreadable ({}) and could not be kept aside ({}); default values are "
-                           "used and the file will not be overwritten",
-                           path.string(), reason, std::generic_category().message(errno));
+        engine::Log::Error(
+            "Save file \"{}\" is unreadable ({}) and could not be kept aside ({}); default values are "
+            "used and the file will not be overwritten",
+            path.string(), reason, std::generic_category().message(errno));
         return;
     }
     engine::Log::Error("Save file \"{}\" is unreadable ({}); kept it as \"{}\" and using default values",
@@ -78,7 +81,9 @@ bool DataContainer::Write(const SaveableBase& record) {
     try {
         std::error_code ec;
         fs::create_directories(path.parent_path(), ec);
-        if (ec) throw std::runtime_error("Cannot create folder \"" + path.parent_path().string() + "\": " + ec.message());
+        if (ec)
+            throw std::runtime_error("Cannot create folder \"" + path.parent_path().string() +
+                                     "\": " + ec.message());
         AtomicFile::Write(path, record.SerializeData());
         return true;
     } catch (const std::exception& e) {

@@ -13,19 +13,29 @@ namespace {
 constexpr const char* kTypeKey = "$type";
 constexpr const char* kValuesKey = "$values";
 
-std::string Where(const std::string& path) { return path.empty() ? "/" : path; }
+std::string Where(const std::string& path) {
+    return path.empty() ? "/" : path;
+}
 
 const char* KindOf(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::boolean:
+            return "a boolean";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a number with a fraction";
-        default: return "an unsupported value";
+        case Json::value_t::number_unsigned:
+            return "an integer";
+        case Json::value_t::number_float:
+            return "a number with a fraction";
+        default:
+            return "an unsupported value";
     }
 }
 
@@ -62,7 +72,8 @@ void SaveJson::ExpectObject(const Json& value, std::string_view expectedTag, con
     if (!tag->is_string()) WrongKind(Child(path, kTypeKey), "a string", *tag);
     const auto& name = tag->get_ref<const std::string&>();
     if (name != expectedTag)
-        Fail(Child(path, kTypeKey), fmt::format("type \"{}\" is not allowed here (expected \"{}\")", name, expectedTag));
+        Fail(Child(path, kTypeKey),
+             fmt::format("type \"{}\" is not allowed here (expected \"{}\")", name, expectedTag));
 }
 
 const Json& SaveJson::ExpectArray(const Json& value, std::string_view expectedTag, const std::string& path) {
@@ -134,9 +145,12 @@ std::string SaveJson::Child(const std::string& path, std::string_view key) {
     std::string out = path;
     out += '/';
     for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return out;
 }

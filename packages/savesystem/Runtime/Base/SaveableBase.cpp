@@ -2,7 +2,9 @@
 
 namespace com::velmoor::savesystem::Runtime::Base {
 
-std::string SaveableBase::SerializeData() const { return SaveJson::Dump(ToJson()); }
+std::string SaveableBase::SerializeData() const {
+    return SaveJson::Dump(ToJson());
+}
 
 Json SaveableBase::ToJson() const {
     Json object = SaveJson::TaggedObject(TypeTag());

@@ -8,7 +8,9 @@ void BaseWindow::Close() {
     if (_windowService) _windowService->HideTopWindow().Forget();
 }
 
-void BaseWindow::Awake() { _canvas = gameObject().GetComponent<engine::ui::Canvas>(); }
+void BaseWindow::Awake() {
+    _canvas = gameObject().GetComponent<engine::ui::Canvas>();
+}
 
 engine::Task<> BaseWindow::Show() {
     if (auto* canvas = _canvas.Get()) canvas->SetEnabled(true);

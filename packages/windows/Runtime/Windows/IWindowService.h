@@ -21,9 +21,8 @@ public:
     template <class T, class TData>
     engine::Task<> Show(TData data) {
         static_assert(std::is_base_of_v<IDataWindow<TData>, T>, "the window must take this data");
-        return Show(WindowType::Of<T>(), [data](IWindow& window) {
-            return dynamic_cast<IDataWindow<TData>&>(window).Show(data);
-        });
+        return Show(WindowType::Of<T>(),
+                    [data](IWindow& window) { return dynamic_cast<IDataWindow<TData>&>(window).Show(data); });
     }
     virtual engine::Task<> HideTopWindow() = 0;
     virtual void Dispose() = 0;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fmt/format.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include <fstream>
 
@@ -12,18 +12,21 @@ using Analytics::Report::AnalyticsReport;
 
 namespace {
 std::string Finish(int level, const char* result, int time) {
-    return fmt::format(R"({{"event":"level_finish","parameters":{{"level_number":{{"type":"int","value":{}}},)"
-                       R"("result":{{"type":"string","value":"{}"}},"time":{{"type":"int","value":{}}}}},"timestamp":1}})",
-                       level, result, time);
+    return fmt::format(
+        R"({{"event":"level_finish","parameters":{{"level_number":{{"type":"int","value":{}}},)"
+        R"("result":{{"type":"string","value":"{}"}},"time":{{"type":"int","value":{}}}}},"timestamp":1}})",
+        level, result, time);
 }
 }  // namespace
 
 TEST(AnalyticsReportSummary, CountsEventsLevelsWinsAndMedianTimesAndNamesBadLines) {
-    const auto dir = std::filesystem::temp_directory_path() / ("lanternfall-report-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("lanternfall-report-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "analytics");
     {
         std::ofstream out(dir / "analytics" / "app_metrics.jsonl");
-        out << R"({"event":"level_start","parameters":{},"timestamp":1})" << "\n"
+        out << R"({"event":"level_start","parameters":{},"timestamp":1})"
+            << "\n"
             << Finish(1, "win", 30) << "\n"
             << Finish(1, "lose", 50) << "\n"
             << Finish(1, "win", 70) << "\n"

@@ -14,9 +14,13 @@ using herotest::HeroScenario;
 
 namespace {
 
-float Distance(HeroRoot& a, HeroRoot& b) { return engine::math::Distance(a.transform().position(), b.transform().position()); }
+float Distance(HeroRoot& a, HeroRoot& b) {
+    return engine::math::Distance(a.transform().position(), b.transform().position());
+}
 
-void Teleport(HeroRoot& hero, const Vector3& at) { hero.transform().SetPosition(at); }
+void Teleport(HeroRoot& hero, const Vector3& at) {
+    hero.transform().SetPosition(at);
+}
 
 }  // namespace
 
@@ -89,7 +93,8 @@ TEST(HeroRecruitment, WalkingUpToTheWaitingHeroAddsItLastAndLetsItMove) {
     std::vector<int> counts;
     game.Heroes().OnCountChange.Subscribe([&](int count) { counts.push_back(count); });
     std::vector<std::pair<HeroRoot*, bool>> selections;
-    green.Selector()->OnSelectionChange.Subscribe([&](HeroRoot* h, bool s) { selections.emplace_back(h, s); });
+    green.Selector()->OnSelectionChange.Subscribe(
+        [&](HeroRoot* h, bool s) { selections.emplace_back(h, s); });
 
     Teleport(game.Hero("HeroBlue"), green.transform().position() + Vector3(0, 0, -1.0f));
     game.world.StepFrames(4);
@@ -151,7 +156,9 @@ TEST(HeroSwitchService, TheGlideKeepsTheJoystickOffAndTheCameraOnTheHerosPositio
     // The frame the glide ends, the camera stands where red was at the switch.
     int frames = 0;
     while (!game.Follow().Target && frames++ < 30) game.world.Step();
-    EXPECT_LT(engine::math::Distance(game.MainCamera().transform().position(), redAtSwitch + game.Follow().offset), 0.05f);
+    EXPECT_LT(
+        engine::math::Distance(game.MainCamera().transform().position(), redAtSwitch + game.Follow().offset),
+        0.05f);
     EXPECT_EQ(game.Follow().Target.Get(), &red.transform());
     game.Push({0, 300});
     EXPECT_GT(glm::length(game.Joystick().Direction2D()), 0.5f);  // on again after 0.75 s
@@ -175,7 +182,8 @@ TEST(HeroSwitchService, OfTwoSelectedHeroesTheLastRegisteredIsTheOneSwitchedFrom
     auto& blue = game.Hero("HeroBlue");
     // A second hero configured as selected joins late.
     const engine::GameObject* prefab = engine::Resources::Load("prefabs/Hero");
-    engine::GameObject& copy = engine::Instantiate(*prefab, Vector3(3, 0, -6), engine::Quaternion(1, 0, 0, 0));
+    engine::GameObject& copy =
+        engine::Instantiate(*prefab, Vector3(3, 0, -6), engine::Quaternion(1, 0, 0, 0));
     auto& late = *copy.GetComponent<HeroRoot>();
     late.Selector()->selected = true;
     game.Scene().Resolve<Infrastructure::LateInjection::ILateInjector>().Inject(copy);

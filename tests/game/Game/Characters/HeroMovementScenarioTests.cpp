@@ -10,14 +10,18 @@ namespace math = engine::math;
 
 namespace {
 
-float HorizontalSpeed(const Vector3& v) { return glm::length(Vector2(v.x, v.z)); }
+float HorizontalSpeed(const Vector3& v) {
+    return glm::length(Vector2(v.x, v.z));
+}
 
 herotest::VelocityProbe& Probe(Game::Characters::HeroRoot& hero) {
     return hero.gameObject().AddComponent<herotest::VelocityProbe>();
 }
 
 // The yaw the hero faces, in degrees.
-float Yaw(Game::Characters::HeroRoot& hero) { return hero.transform().eulerAngles().y; }
+float Yaw(Game::Characters::HeroRoot& hero) {
+    return hero.transform().eulerAngles().y;
+}
 
 }  // namespace
 
@@ -31,7 +35,8 @@ TEST(HeroRegistry, HeroesOfTheLevelRegisterInOrderAndTheWaitingOneStaysOut) {
     EXPECT_EQ(heroes.SelectedHero(), &game.Hero("HeroBlue"));
     EXPECT_EQ(game.Switch().SelectedRoot(), &game.Hero("HeroBlue"));
     // The selected hero walks by the joystick, the others follow; the waiting one may not move.
-    EXPECT_EQ(game.Hero("HeroBlue").Movement()->CurrentMove(), game.Hero("HeroBlue").Movement()->manualMove.Get());
+    EXPECT_EQ(game.Hero("HeroBlue").Movement()->CurrentMove(),
+              game.Hero("HeroBlue").Movement()->manualMove.Get());
     EXPECT_EQ(game.Hero("HeroRed").Movement()->CurrentMove(), game.Hero("HeroRed").Movement()->aiMove.Get());
     EXPECT_FALSE(game.Hero("HeroGreen").Movement()->aiMove->CanMove);
     // The camera was put on the selected hero at once.
@@ -81,9 +86,9 @@ TEST(HeroManualMove, TurningFollowsRotationLerpAndInverseRotation) {
         float expectedYaw;  // after the first steps of a walk to the right (+X)
     };
     const Case cases[] = {
-        {0.0f, false, 90.0f},   // faces the walking direction on the first step
-        {0.0f, true, 270.0f},   // walks right, faces left
-        {1.0f, false, 0.0f},    // never turns from its start facing
+        {0.0f, false, 90.0f},  // faces the walking direction on the first step
+        {0.0f, true, 270.0f},  // walks right, faces left
+        {1.0f, false, 0.0f},   // never turns from its start facing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "RotationLerp " << c.rotationLerp << " inverse " << c.inverse);

@@ -43,10 +43,16 @@ struct HeroScenario {
     }
 
     engine::di::DiContainer& App() { return engine::di::ContextModule::Get().application().container(); }
-    engine::di::DiContainer& Scene() { return engine::di::SceneContext::For(world.activeScene()).container(); }
+    engine::di::DiContainer& Scene() {
+        return engine::di::SceneContext::For(world.activeScene()).container();
+    }
     Game::Characters::LevelHeroes& Heroes() { return Scene().Resolve<Game::Characters::LevelHeroes>(); }
-    Game::Characters::HeroSwitchService& Switch() { return Scene().Resolve<Game::Characters::HeroSwitchService>(); }
-    GameInput::IJoystickController& Joystick() { return Scene().Resolve<GameInput::IInputService>().Joystick(); }
+    Game::Characters::HeroSwitchService& Switch() {
+        return Scene().Resolve<Game::Characters::HeroSwitchService>();
+    }
+    GameInput::IJoystickController& Joystick() {
+        return Scene().Resolve<GameInput::IInputService>().Joystick();
+    }
     engine::Camera& MainCamera() { return *Scene().Resolve<Game::CameraLogic::ICameraService>().Main(); }
     Game::CameraLogic::CameraFollow& Follow() {
         return *MainCamera().gameObject().GetComponent<Game::CameraLogic::CameraFollow>();

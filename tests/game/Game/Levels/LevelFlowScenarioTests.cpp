@@ -33,9 +33,7 @@ protected:
     ILevelTimeService& timer() { return flow.game().Resolve<ILevelTimeService>(); }
     UserProfile& profile() { return flow.app().Resolve<UserProfile>(); }
     IWindow* topWindow() { return flow.game().Resolve<WindowService>().Top(); }
-    Game::Levels::GameLevel* level() {
-        return flow.scene().FindObjectOfType<Game::Levels::GameLevel>();
-    }
+    Game::Levels::GameLevel* level() { return flow.scene().FindObjectOfType<Game::Levels::GameLevel>(); }
 };
 
 TEST_F(LevelFlow, LoadingBarRunsItsFullTimeThenLevelOneOpensWithItsLabel) {
@@ -122,11 +120,11 @@ TEST_P(LevelCommands, AskForTheirInterstitialThenReloadTheGameScene) {
 
 INSTANTIATE_TEST_SUITE_P(
     NextRestartSkip, LevelCommands,
-    ::testing::Values(CommandCase{"Next", [](engine::di::SignalBus& b) { b.Fire<NextLevelSignal>(); }, "next_level", 1},
-                      CommandCase{"Restart", [](engine::di::SignalBus& b) { b.Fire<RestartLevelSignal>(); },
-                                  "restart_level", 0},
-                      CommandCase{"Skip", [](engine::di::SignalBus& b) { b.Fire<SkipLevelSignal>(); }, "skip_level",
-                                  0}),
+    ::testing::Values(
+        CommandCase{"Next", [](engine::di::SignalBus& b) { b.Fire<NextLevelSignal>(); }, "next_level", 1},
+        CommandCase{"Restart", [](engine::di::SignalBus& b) { b.Fire<RestartLevelSignal>(); },
+                    "restart_level", 0},
+        CommandCase{"Skip", [](engine::di::SignalBus& b) { b.Fire<SkipLevelSignal>(); }, "skip_level", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelFlow, RestartWithinTheVictoryWaitLeavesTheNewSceneAlone) {
@@ -177,7 +175,8 @@ std::vector<int> RandomPicksOfOneLaunch() {
     flowtest::FlowWorld flow;
     flow.Boot();
     auto& profile = flow.app().Resolve<UserProfile>();
-    auto& loader = flow.app().Resolve<com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider>();
+    auto& loader =
+        flow.app().Resolve<com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider>();
     for (int i = 0; i < 3; ++i) profile.UpPlayerLevel();
     std::vector<int> picks;
     for (int i = 0; i < 6; ++i) {

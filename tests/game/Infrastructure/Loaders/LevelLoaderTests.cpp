@@ -14,8 +14,10 @@ using namespace Infrastructure::Loaders;
 namespace {
 
 TEST(LevelLoaderNames, OnlyPlainResourceNamesBelowLevelsAreAccepted) {
-    for (const char* ok : {"Level_1", "chapter-2/Level_3"}) EXPECT_NO_THROW(LevelLoader::CheckLevelName(ok)) << ok;
-    for (const char* bad : {"", "../scenes/Game", "/etc/passwd", "Level 1", "levels\\x", "a/../../b", "Lvl;rm"})
+    for (const char* ok : {"Level_1", "chapter-2/Level_3"})
+        EXPECT_NO_THROW(LevelLoader::CheckLevelName(ok)) << ok;
+    for (const char* bad :
+         {"", "../scenes/Game", "/etc/passwd", "Level 1", "levels\\x", "a/../../b", "Lvl;rm"})
         EXPECT_THROW(LevelLoader::CheckLevelName(bad), LevelLoadError) << bad;
 }
 
@@ -25,9 +27,12 @@ protected:
     com::velmoor::savesystem::Runtime::Base::DataContainer data;
     com::velmoor::userprofile::UserProfile profile{data};
     ResourceLoader resources;
-    std::shared_ptr<Game::Levels::LevelsOrderConfig> order = std::make_shared<Game::Levels::LevelsOrderConfig>();
+    std::shared_ptr<Game::Levels::LevelsOrderConfig> order =
+        std::make_shared<Game::Levels::LevelsOrderConfig>();
 
-    LevelLoaderTest() { world.LoadScene("Empty", [](engine::Scene&) {}); }
+    LevelLoaderTest() {
+        world.LoadScene("Empty", [](engine::Scene&) {});
+    }
 };
 
 TEST_F(LevelLoaderTest, LoadsThePositionOfTheProfileLevelThenPicksAtRandom) {

@@ -20,7 +20,8 @@ struct SwitchButtonScenario : HeroScenario {
     float Alpha() { return view->group->alpha; }
     bool Interactable() { return view->button->IsInteractable(); }
     void Click() {
-        const engine::Vector2 at = view->button->gameObject().GetComponent<engine::ui::RectTransform>()->screenPosition();
+        const engine::Vector2 at =
+            view->button->gameObject().GetComponent<engine::ui::RectTransform>()->screenPosition();
         auto& input = engine::input::InputSystem::Get();
         input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerDown, 1, at));
         input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerUp, 1, at));

@@ -9,7 +9,8 @@ class AnalyticsHelper {
 public:
     // "1" while the device reports any internet reachability, else "0"; read per event.
     static std::string Connection() {
-        return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable ? "1" : "0";
+        return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable ? "1"
+                                                                                                        : "0";
     }
 };
 

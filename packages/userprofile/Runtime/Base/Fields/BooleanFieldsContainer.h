@@ -1,8 +1,8 @@
 #pragma once
 #include <string_view>
 
-#include "packages/userprofile/Runtime/Base/Fields/FieldsContainer.h"
 #include "packages/userprofile/Runtime/Base/Fields/BooleanField.h"
+#include "packages/userprofile/Runtime/Base/Fields/FieldsContainer.h"
 
 namespace com::velmoor::userprofile::Runtime::Base::Fields {
 

@@ -41,8 +41,8 @@ public:
 
     // The tag of the "fields" map: the map class with its key and value classes.
     static std::string MapTypeTag() {
-        return "System.Collections.Generic.Dictionary`2[[System.String, mscorlib],[" + std::string(TFieldType::kTypeTag) +
-               "]], mscorlib";
+        return "System.Collections.Generic.Dictionary`2[[System.String, mscorlib],[" +
+               std::string(TFieldType::kTypeTag) + "]], mscorlib";
     }
 
     savesystem::Runtime::Base::Json ToJson() const {
@@ -72,9 +72,12 @@ public:
             SaveJson::ExpectObject(entry, TFieldType::kTypeTag, entryPath);
             auto value = entry.find("Value");
             TValueType v = value == entry.end() ? TValueType{}
-                                                : FieldValueJson<TValueType>::Read(*value, SaveJson::Child(entryPath, "Value"));
-            if (auto* existing = _fields.Find(key)) (*existing)->SetValue(std::move(v));
-            else _fields.Add(key, std::make_unique<TFieldType>(std::move(v)));
+                                                : FieldValueJson<TValueType>::Read(
+                                                      *value, SaveJson::Child(entryPath, "Value"));
+            if (auto* existing = _fields.Find(key))
+                (*existing)->SetValue(std::move(v));
+            else
+                _fields.Add(key, std::make_unique<TFieldType>(std::move(v)));
         }
     }
 

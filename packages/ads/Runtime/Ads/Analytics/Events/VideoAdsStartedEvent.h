@@ -10,7 +10,7 @@ namespace com::velmoor::ads::Runtime::Ads::Analytics::Events {
 class VideoAdsStartedEvent : public com::velmoor::analytics::Runtime::Commands::SendEventCommand {
 public:
     DI_INJECT(VideoAdsStartedEvent(com::velmoor::analytics::AnalyticsService& analyticsService,
-                        std::shared_ptr<com::velmoor::analytics::IPayload> payload))
+                                   std::shared_ptr<com::velmoor::analytics::IPayload> payload))
         : SendEventCommand(analyticsService, std::move(payload)) {}
 };
 

@@ -9,7 +9,8 @@ namespace com::velmoor::ads::Runtime::Ads::Analytics::Events::Payloads {
 
 class InterAdsAvailablePayload : public com::velmoor::analytics::IPayload {
 public:
-    DI_INJECT(InterAdsAvailablePayload(Helper::IAdAnalyticsDataProvider& dataProvider)) : _dataProvider(dataProvider) {}
+    DI_INJECT(InterAdsAvailablePayload(Helper::IAdAnalyticsDataProvider& dataProvider))
+        : _dataProvider(dataProvider) {}
 
     std::shared_ptr<com::velmoor::analytics::ParameterMap> Get() override;
 

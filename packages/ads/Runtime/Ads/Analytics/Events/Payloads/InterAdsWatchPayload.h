@@ -11,8 +11,9 @@ namespace com::velmoor::ads::Runtime::Ads::Analytics::Events::Payloads {
 
 class InterAdsWatchPayload : public com::velmoor::analytics::IPayload {
 public:
-    DI_INJECT(InterAdsWatchPayload(Helper::IAdAnalyticsDataProvider& dataProvider, com::velmoor::userprofile::UserProfile& userProfile,
-                          ILevelAnalyticsDataProvider& levelsDataProvider))
+    DI_INJECT(InterAdsWatchPayload(Helper::IAdAnalyticsDataProvider& dataProvider,
+                                   com::velmoor::userprofile::UserProfile& userProfile,
+                                   ILevelAnalyticsDataProvider& levelsDataProvider))
         : _dataProvider(dataProvider), _userProfile(userProfile), _levelsDataProvider(levelsDataProvider) {}
 
     // The level values are those of the level loaded when the ad closes.
