@@ -1,3 +1,11 @@
+# lanternfall_precompile(TARGET HEADER): compiles the standard and third-party headers most
+# files include once per target instead of once per file (LANTERNFALL_PCH=OFF turns it off).
+function(lanternfall_precompile target header)
+  if(LANTERNFALL_PCH)
+    target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/${header}")
+  endif()
+endfunction()
+
 # lanternfall_library(NAME DIR [DEPS ...]): a static library from every .cpp under DIR.
 # New files are picked up on the next build (CONFIGURE_DEPENDS).
 function(lanternfall_library name dir)
@@ -6,6 +14,7 @@ function(lanternfall_library name dir)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARGN})
+    lanternfall_precompile(${name} cmake/Pch.h)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")

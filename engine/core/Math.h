@@ -1,7 +1,6 @@
 #pragma once
 // Math on glm in the engine's conventions: left-handed, Y up, +Z forward, +X right.
 // Euler angles are degrees (x = pitch, y = yaw, z = roll), applied roll, then pitch, then yaw.
-#define GLM_FORCE_XYZW_ONLY
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
