@@ -15,7 +15,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 #include "engine/di/Context.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/CommandLine.h"
@@ -83,15 +82,21 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // Tool modes (the validator; --help and --analytics-report return above) never need a
+    // display: they run headless whatever the command line says.
+    const bool toolMode = opt.validate;
     engine::EngineSettings settings;
-    settings.headless = opt.headless;
+    settings.headless = opt.headless || toolMode;
     if (opt.dataDir) settings.dataPath = *opt.dataDir;
     settings.assetsPath = opt.assetsDir ? *opt.assetsDir : "assets";
     settings.logToFile = !opt.validate;
-    if (opt.width) engine::Screen::SetSize(*opt.width, *opt.height);
+    if (opt.width) {
+        settings.screenWidth = *opt.width;
+        settings.screenHeight = *opt.height;
+    }
 
     std::unique_ptr<engine::Window> window;
-    if (!opt.headless) {
+    if (!settings.headless) {
         std::string error;
         window =
             engine::Window::Open("Lanternfall", opt.width.value_or(540), opt.height.value_or(960), error);
@@ -100,6 +105,8 @@ int main(int argc, char** argv) {
                       << "; to play without a window: ./play --headless --frames 600\n";
             return 1;
         }
+        settings.screenWidth = window->drawableWidth();
+        settings.screenHeight = window->drawableHeight();
     }
 
     engine::Engine engine(settings);

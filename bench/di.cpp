@@ -22,7 +22,7 @@ public:
 template <int N>
 requires(N % 5 != 0) class Service<N> : public IInitializable {
 public:
-    DI_INJECT(Service(Service<N - 1>& previous)) : previous(previous) {}
+    DI_INJECT(Service(Service<N - 1>& before)) : previous(before) {}
     void Initialize() override { benchmark::DoNotOptimize(this); }
     Service<N - 1>& previous;
 };

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <memory>
 
-#include "engine/core/Screen.h"
 #include "engine/di/Context.h"
 #include "engine/di/SignalBus.h"
 #include "engine/testing/HeadlessWorld.h"
@@ -18,6 +17,8 @@ namespace {
 engine::EngineSettings GameSettings() {
     engine::EngineSettings settings;
     settings.assetsPath = LANTERNFALL_ASSETS_DIR;
+    settings.screenWidth = 1080;
+    settings.screenHeight = 1920;
     return settings;
 }
 
@@ -45,7 +46,6 @@ void FireRestart(engine::testing::HeadlessWorld& world) {
 
 // A fresh engine, the application context, the loading screen and level 1.
 void BM_StartToFirstLevelFrame(benchmark::State& state) {
-    engine::Screen::SetSize(1080, 1920);
     for (auto _ : state) {
         engine::testing::HeadlessWorld world(GameSettings());
         world.scenes().LoadScene("Loading");
@@ -59,7 +59,6 @@ BENCHMARK(BM_StartToFirstLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(
 // Restart: the fade, the unload, the reload of "Game" from the cache, the level's
 // instantiation and injection. Reports the longest single frame of each restart.
 void BM_Restart(benchmark::State& state) {
-    engine::Screen::SetSize(1080, 1920);
     engine::testing::HeadlessWorld world(GameSettings());
     world.scenes().LoadScene("Loading");
     StepUntilGame(world, nullptr);

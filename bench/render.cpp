@@ -13,8 +13,8 @@
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/testing/HeadlessWorld.h"
-#include "engine/ui/UiDrawList.h"
 
 using namespace engine;
 

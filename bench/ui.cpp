@@ -48,8 +48,8 @@ std::vector<Text*> MakeLabels(GameObject& parent, int count) {
 }
 
 void BM_TextLayout100LabelsUnchanged(benchmark::State& state) {
-    Screen::SetSize(1080, 1920);
     engine::testing::HeadlessWorld world;
+    Screen::SetSize(1080, 1920);
     Canvas& canvas = MakeCanvas();
     MakeLabels(canvas.gameObject(), 100);
     UiDrawList list;
@@ -63,8 +63,8 @@ void BM_TextLayout100LabelsUnchanged(benchmark::State& state) {
 BENCHMARK(BM_TextLayout100LabelsUnchanged)->Unit(benchmark::kMicrosecond);
 
 void BM_TextLayout100LabelsChangedEveryFrame(benchmark::State& state) {
-    Screen::SetSize(1080, 1920);
     engine::testing::HeadlessWorld world;
+    Screen::SetSize(1080, 1920);
     Canvas& canvas = MakeCanvas();
     auto labels = MakeLabels(canvas.gameObject(), 100);
     UiDrawList list;
@@ -82,8 +82,8 @@ BENCHMARK(BM_TextLayout100LabelsChangedEveryFrame)->Unit(benchmark::kMicrosecond
 // A game HUD: 12 buttons with an icon and a caption, a timer, a level label, 3 stars, a
 // radial ring, a progress bar and its frame, panels under canvas groups: 60 elements.
 void BM_Hud60ElementsDrawList(benchmark::State& state) {
-    Screen::SetSize(1080, 1920);
     engine::testing::HeadlessWorld world;
+    Screen::SetSize(1080, 1920);
     Canvas& canvas = MakeCanvas();
     GameObject& root = canvas.gameObject();
     int elements = 0;

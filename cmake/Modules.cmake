@@ -7,9 +7,15 @@ function(lanternfall_precompile target header)
 endfunction()
 
 # lanternfall_library(NAME DIR [DEPS ...]): a static library from every .cpp under DIR.
-# New files are picked up on the next build (CONFIGURE_DEPENDS).
+# New files are picked up on the next build (CONFIGURE_DEPENDS). A sub-folder with its own
+# CMakeLists.txt is a library of its own and left out.
 function(lanternfall_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS "${dir}/*/CMakeLists.txt")
+  foreach(list_file ${own_lists})
+    get_filename_component(sub "${list_file}" DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${sub}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")

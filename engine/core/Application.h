@@ -42,10 +42,19 @@ public:
 
     // Engine side: records the new focus; the engine then notifies components.
     static void SetFocusState(bool focused) { s().focused = focused; }
+    // Every fact back to its start-up value, listeners dropped (each engine starts afresh).
     static void ResetForRun() {
         auto& st = s();
-        st.quitRequested = false;
-        st.focused = true;
+        const State defaults;
+        st.dataPath.clear();
+        st.development = defaults.development;
+        st.focused = defaults.focused;
+        st.headless = defaults.headless;
+        st.targetFrameRate = defaults.targetFrameRate;
+        st.vsync = defaults.vsync;
+        st.multiTouch = defaults.multiTouch;
+        st.quitRequested = defaults.quitRequested;
+        st.reachability = defaults.reachability;
         st.focusChanged.Clear();
     }
 

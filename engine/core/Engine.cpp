@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -13,10 +14,9 @@ namespace engine {
 Engine::Engine(EngineSettings settings) : _settings(std::move(settings)) {
     if (s_current) throw std::logic_error("Only one Engine may exist at a time");
     s_current = this;
-    Time::Reset();
+    ResetGlobalState();
     Time::Mutable().fixedDeltaTime = _settings.fixedDeltaTime;
-    PlayerLoop::Reset();
-    Application::ResetForRun();
+    Screen::SetSize(_settings.screenWidth, _settings.screenHeight);
     Application::SetHeadless(_settings.headless);
     Application::SetPersistentDataPath(_settings.dataPath.empty() ? Application::DefaultDataPath()
                                                                   : _settings.dataPath);
@@ -35,9 +35,18 @@ Engine::~Engine() {
     while (!_modules.empty()) _modules.pop_back();
     _scenes.reset();
     detail::SetDefaultLifetimeProvider(nullptr);
-    PlayerLoop::Reset();
     if (_settings.logToFile) Log::CloseFile();
+    ResetGlobalState();
     s_current = nullptr;
+}
+
+void Engine::ResetGlobalState() {
+    Time::Reset();
+    PlayerLoop::Reset();
+    Application::ResetForRun();
+    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    WallClock::SetOverride(std::nullopt);
+    Random::Global().Seed(Random::kGlobalSeed);
 }
 
 void Engine::RunHooks(FramePhase phase) {

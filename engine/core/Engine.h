@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 
@@ -45,6 +46,9 @@ struct EngineSettings {
     std::filesystem::path dataPath;    // empty: Application::DefaultDataPath()
     std::filesystem::path assetsPath;  // the assets/ folder
     bool logToFile = false;
+    // The drawing surface until a window reports its own (Screen).
+    int screenWidth = Screen::kDefaultWidth;
+    int screenHeight = Screen::kDefaultHeight;
 };
 
 // The running engine: owns the scenes, the modules and the frame loop. One at a time.
@@ -97,6 +101,9 @@ public:
     Event<> shutdown;
 
 private:
+    // Puts the process-wide state the engine owns (time, loop, application facts, screen,
+    // wall clock, global random) back to its start-up values, so no run sees another's.
+    static void ResetGlobalState();
     void RunHooks(FramePhase phase);
     const std::vector<Scene*>& DispatchScenes();
     void FixedSteps();

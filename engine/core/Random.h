@@ -23,8 +23,9 @@ public:
     float Value() { return Range(0.0f, 1.0f); }
     double NextDouble() { return std::uniform_real_distribution<double>(0.0, 1.0)(_gen); }
 
+    static constexpr uint32_t kGlobalSeed = 12345;
     static Random& Global() {
-        static Random global(12345);
+        static Random global(kGlobalSeed);
         return global;
     }
 

@@ -11,6 +11,14 @@ namespace engine {
 
 struct ProjectSettings;
 
+// What every body and static collider starts with, and when a body falls asleep.
+struct PhysicsDefaults {
+    float friction = 0.6f;
+    float linearSleepThreshold = 0.1f;   // m/s
+    float angularSleepThreshold = 0.2f;  // rad/s
+    float sleepDelay = 0.1f;             // seconds below both thresholds before it sleeps
+};
+
 // The physics side of the project settings: layer names by number and which layer pairs
 // collide, taken from the asset layer's project settings when the physics starts and
 // changeable at run time (Physics::IgnoreLayerCollision).
@@ -33,6 +41,8 @@ public:
     unsigned matrixVersion() const { return _matrixVersion; }
 
     Vector3 gravity{0, -9.81f, 0};
+    // Read when a body or static collider is created; the sleep delay on every step.
+    PhysicsDefaults defaults;
 
 private:
     std::array<std::string, kLayerCount> _names;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -17,8 +19,6 @@
 namespace engine {
 namespace {
 
-// Seconds a body must stay below the sleep thresholds before it sleeps.
-constexpr float kSleepDelay = 0.1f;
 constexpr int kJointSolverIterations = 40;
 
 uint64_t PairKey(int32_t a, int32_t b) {
@@ -58,7 +58,6 @@ void CallComponents(GameObject& o, auto&& call) {
 // ---- module ---------------------------------------------------------------------------
 
 PhysicsModule::PhysicsModule(Engine& engine) {
-    gDeactivationTime = kSleepDelay;
     _settings.Assign(AssetDatabase::Current().project());
     auto forScenes = [&engine](auto&& fn) {
         SceneManager& scenes = engine.scenes();
@@ -81,7 +80,7 @@ PhysicsModule& PhysicsModule::Get() {
 // ---- world ----------------------------------------------------------------------------
 
 struct PhysicsWorld::Impl : btOverlapFilterCallback {
-    explicit Impl(PhysicsWorld& owner) : owner(owner) {
+    explicit Impl(PhysicsWorld& physics) : owner(physics) {
         world.setForceUpdateAllAabbs(false);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
     }
@@ -245,6 +244,7 @@ Rigidbody* PhysicsWorld::FindOwner(const Collider& c) const {
 }
 
 void PhysicsWorld::AddCollider(Collider& c) {
+    RequireNotStepping("add a collider");
     if (c._world) return;
     c._world = this;
     c._id = _nextId++;
@@ -255,6 +255,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
+    RequireNotStepping("remove a collider");
     if (c._world != this) return;
     DetachCollider(c);
     _colliders.erase(std::remove(_colliders.begin(), _colliders.end(), &c), _colliders.end());
@@ -265,6 +266,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
 }
 
 void PhysicsWorld::ColliderChanged(Collider& c) {
+    RequireNotStepping("rebuild a collider");
     if (c._world != this) return;
     DetachCollider(c);
     AttachCollider(c);
@@ -330,7 +332,7 @@ void PhysicsWorld::CreateOwnObject(Collider& c) {
     c._object = std::make_unique<btCollisionObject>();
     c._object->setCollisionShape(c._shape.get());
     c._object->setWorldTransform(ColliderPose(c));
-    c._object->setFriction(0.6f);
+    c._object->setFriction(_settings->defaults.friction);
     c._proxy.collider = &c;
     c._proxy.body = c._owner;
     c._proxy.object = &c.gameObject();
@@ -359,13 +361,15 @@ void PhysicsWorld::DestroyOwnObject(Collider& c) {
 // ---- bodies ---------------------------------------------------------------------------
 
 void PhysicsWorld::AddBody(Rigidbody& b) {
+    RequireNotStepping("add a body");
     if (b._world) return;
     b._world = this;
     b._compound = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo info(b._mass, nullptr, b._compound.get());
-    info.m_friction = 0.6f;
-    info.m_linearSleepingThreshold = 0.1f;
-    info.m_angularSleepingThreshold = 0.2f;
+    const PhysicsDefaults& defaults = _settings->defaults;
+    info.m_friction = defaults.friction;
+    info.m_linearSleepingThreshold = defaults.linearSleepThreshold;
+    info.m_angularSleepingThreshold = defaults.angularSleepThreshold;
     b._body = std::make_unique<btRigidBody>(info);
     const Transform& t = b.transform();
     btTransform pose(ToBt(t.rotation()), ToBt(t.position()));
@@ -386,6 +390,7 @@ void PhysicsWorld::AddBody(Rigidbody& b) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& b) {
+    RequireNotStepping("remove a body");
     if (b._world != this) return;
     for (size_t i = 0; i < _joints.size(); ++i) {
         ConfigurableJoint& j = *_joints[i];
@@ -415,6 +420,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody& b) {
+    RequireNotStepping("re-add a body");
     if (b._world != this) return;
     RefreshBody(b);
     // Triggers that follow it and static colliders may now pair differently.
@@ -494,6 +500,7 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& b) {
 // ---- joints ---------------------------------------------------------------------------
 
 void PhysicsWorld::AddJoint(ConfigurableJoint& j) {
+    RequireNotStepping("add a joint");
     if (j._world) return;
     j._world = this;
     j._connectionDirty = true;
@@ -502,6 +509,7 @@ void PhysicsWorld::AddJoint(ConfigurableJoint& j) {
 }
 
 void PhysicsWorld::RemoveJoint(ConfigurableJoint& j) {
+    RequireNotStepping("remove a joint");
     if (j._world != this) return;
     DestroyJointConstraint(j);
     _joints.erase(std::remove(_joints.begin(), _joints.end(), &j), _joints.end());
@@ -714,14 +722,27 @@ void PhysicsWorld::SyncTransformsOut() {
     }
 }
 
+void PhysicsWorld::RequireNotStepping(const char* change) const {
+    if (_stepping)
+        throw std::logic_error(std::string("PhysicsWorld: cannot ") + change +
+                               " while the world steps; change the world before or after the step");
+}
+
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
     Flush();
     CheckLayers();
     SyncTransformsIn();
-    _stepping = true;
-    _world->stepSimulation(dt, 0, dt);
-    _stepping = false;
+    // Bullet reads the sleep delay from a global: every world shares the project's.
+    gDeactivationTime = _settings->defaults.sleepDelay;
+    {
+        struct SteppingScope {
+            bool& flag;
+            explicit SteppingScope(bool& f) : flag(f) { flag = true; }
+            ~SteppingScope() { flag = false; }
+        } stepping(_stepping);
+        _world->stepSimulation(dt, 0, dt);
+    }
     SyncTransformsOut();
     CollectContacts();
 }

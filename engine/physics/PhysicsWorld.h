@@ -36,7 +36,8 @@ private:
 // One Bullet dynamics world per scene. Components register themselves when enabled;
 // the world steps once per fixed step, then reports the contacts that began and ended.
 // The world is locked while it steps: contacts are buffered and dispatched afterwards,
-// so handlers may change anything.
+// so handlers may change anything; adding, removing or rebuilding a body, collider or
+// joint during the step itself throws std::logic_error.
 class PhysicsWorld final : public SceneSystem {
 public:
     PhysicsWorld();
@@ -91,6 +92,7 @@ private:
         Vector3 relativeVelocity{0};       // of b relative to a
     };
 
+    void RequireNotStepping(const char* change) const;
     Rigidbody* FindOwner(const Collider& c) const;
     void Reassign(Collider& c);
     void AttachCollider(Collider& c);

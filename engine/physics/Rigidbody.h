@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ITweenableBody.h"
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsProxy.h"
-#include "engine/tween/ITweenableBody.h"
 
 class btRigidBody;
 class btCompoundShape;

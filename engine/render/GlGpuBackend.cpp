@@ -6,7 +6,7 @@
 
 #include "engine/render/GlShaders.h"
 #include "engine/render/Mesh.h"
-#include "engine/ui/UiDrawList.h"
+#include "engine/render/UiDrawList.h"
 
 namespace engine {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderInterpolation.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/ui/UiDrawList.h"
+#include "engine/render/UiDrawList.h"
 
 namespace engine {
 namespace {

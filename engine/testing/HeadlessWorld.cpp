@@ -28,15 +28,14 @@ HeadlessWorld::HeadlessWorld(EngineSettings settings) {
 #ifdef LANTERNFALL_ASSETS_DIR
     if (settings.assetsPath.empty()) settings.assetsPath = LANTERNFALL_ASSETS_DIR;
 #endif
-    WallClock::SetOverride(1'700'000'000);
     _engine = std::make_unique<Engine>(settings);
+    WallClock::SetOverride(1'700'000'000);
     AssetDatabase::Install(*_engine);
     di::ContextModule::Get();
 }
 
 HeadlessWorld::~HeadlessWorld() {
     _engine.reset();
-    WallClock::SetOverride(std::nullopt);
     std::error_code ec;
     if (_dataDir.filename().string().rfind("lanternfall-test-", 0) == 0)
         std::filesystem::remove_all(_dataDir, ec);

@@ -14,9 +14,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/ITweenableBody.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/ITweenableBody.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 

@@ -4,9 +4,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/input/InputEvent.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/UiDrawList.h"
 
 namespace engine::ui {
 

@@ -35,7 +35,7 @@ public:
 };
 class Loader : public ILoader, public IAnalyticsData {
 public:
-    DI_INJECT(Loader(IProfile& profile)) : profile(profile) {}
+    DI_INJECT(Loader(IProfile& source)) : profile(source) {}
     int Number() const override { return profile.Level(); }
     IProfile& profile;
 };
@@ -63,12 +63,12 @@ public:
 };
 class StartCommand {
 public:
-    DI_INJECT(StartCommand(IPayload& payload)) : payload(payload) {}
+    DI_INJECT(StartCommand(IPayload& given)) : payload(given) {}
     IPayload& payload;
 };
 class FinishCommand {
 public:
-    DI_INJECT(FinishCommand(IPayload& payload)) : payload(payload) {}
+    DI_INJECT(FinishCommand(IPayload& given)) : payload(given) {}
     IPayload& payload;
 };
 
@@ -91,8 +91,8 @@ DI_REGISTER_ORDERED(MetricsNetwork, 1, INetwork);
 
 class Analytics {
 public:
-    DI_INJECT(Analytics(std::vector<std::shared_ptr<INetwork>> networks, Profile* optional))
-        : networks(std::move(networks)), optional(optional) {}
+    DI_INJECT(Analytics(std::vector<std::shared_ptr<INetwork>> all, Profile* maybe))
+        : networks(std::move(all)), optional(maybe) {}
     std::vector<std::shared_ptr<INetwork>> networks;
     Profile* optional;
 };
@@ -100,32 +100,32 @@ public:
 class CycleB;
 class CycleA {
 public:
-    DI_INJECT(CycleA(CycleB& b)) : b(b) {}
+    DI_INJECT(CycleA(CycleB& other)) : b(other) {}
     CycleB& b;
 };
 class CycleB {
 public:
-    DI_INJECT(CycleB(CycleA& a)) : a(a) {}
+    DI_INJECT(CycleB(CycleA& other)) : a(other) {}
     CycleA& a;
 };
 
 class NeedsLoader {
 public:
-    DI_INJECT(NeedsLoader(ILoader& loader)) : loader(loader) {}
+    DI_INJECT(NeedsLoader(ILoader& given)) : loader(given) {}
     ILoader& loader;
 };
 class Top {
 public:
-    DI_INJECT(Top(NeedsLoader& needs)) : needs(needs) {}
+    DI_INJECT(Top(NeedsLoader& given)) : needs(given) {}
     NeedsLoader& needs;
 };
 
 // Plain classes may take their dependencies through Construct too.
 class WithConstruct {
 public:
-    void Construct(IProfile& profile, DiContainer& container) {
-        this->profile = &profile;
-        this->container = &container;
+    void Construct(IProfile& givenProfile, DiContainer& givenContainer) {
+        profile = &givenProfile;
+        container = &givenContainer;
     }
     IProfile* profile = nullptr;
     DiContainer* container = nullptr;
@@ -349,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](DiContainer& c) { c.Resolve<IAnalyticsData>(); },
             "Unable to resolve 'ContainerTestTypes::ILoader': its binding names no class implementing every "
             "contract (use To<...>()). Resolution chain: ContainerTestTypes::ILoader"}),
-    [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ErrorCase>& test) { return std::string(test.param.name); });
 
 TEST(DiContainer, NoBindingsAfterTheContextIsBuilt) {
     DiContainer c;

@@ -46,7 +46,7 @@ public:
 };
 class LevelTimer {
 public:
-    DI_INJECT(LevelTimer(Profile& profile)) : profile(profile) {}
+    DI_INJECT(LevelTimer(Profile& source)) : profile(source) {}
     Profile& profile;
     float time = 0;
 };
@@ -364,7 +364,7 @@ GameObject& MakeTemplate(Scene& scene) {
 }
 
 struct TemplateInstaller : Installer {
-    explicit TemplateInstaller(const GameObject& prefab) : prefab(prefab) {}
+    explicit TemplateInstaller(const GameObject& source) : prefab(source) {}
     void InstallBindings(DiContainer& c) override {
         c.Bind<Profile>().AsSingle();
         c.Bind<Panel>().FromComponentInNewPrefab(prefab).AsSingle();

@@ -10,8 +10,8 @@
 #include "engine/render/Outline.h"
 #include "engine/render/RenderInterpolation.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/testing/HeadlessWorld.h"
-#include "engine/ui/UiDrawList.h"
 
 using namespace engine;
 using engine::testing::HeadlessWorld;

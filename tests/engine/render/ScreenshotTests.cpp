@@ -9,8 +9,8 @@
 #include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/testing/HeadlessWorld.h"
-#include "engine/ui/UiDrawList.h"
 
 using namespace engine;
 using engine::testing::HeadlessWorld;
@@ -43,8 +43,10 @@ protected:
         std::string error;
         window = SharedWindow(error);
         if (!window) GTEST_SKIP() << "no GL context can be created here: " << error;
-        Screen::SetSize(window->drawableWidth(), window->drawableHeight());
-        world = std::make_unique<HeadlessWorld>();
+        EngineSettings settings;
+        settings.screenWidth = window->drawableWidth();
+        settings.screenHeight = window->drawableHeight();
+        world = std::make_unique<HeadlessWorld>(settings);
         auto backend = GlGpuBackend::Create(error);
         ASSERT_TRUE(backend) << error;
         Renderer::Install(std::move(backend)).shadowMapSize = 1024;

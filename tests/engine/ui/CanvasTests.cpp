@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Phones, CanvasScaling,
                                            ScreenCase{"Tall9x19_5MatchWidth", 1080, 2340, 0, 1.0f},
                                            ScreenCase{"Tall9x19_5MatchHeight", 1080, 2340, 1,
                                                       2340.0f / 1920}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(UiTest, NestedAnchorsPivotScaleAndRotationPlaceCorners) {
     Canvas& canvas = MakeCanvas();
@@ -112,9 +112,9 @@ TEST_F(UiTest, WorldSpaceCanvasProjectsThroughTheCameraAndTakesNoHits) {
     ui().UpdateLayout();
 
     // The canvas is 2 x 1 world units around (1, 2, 10).
-    const Vector3 world[4] = {{0, 1.5f, 10}, {0, 2.5f, 10}, {2, 2.5f, 10}, {2, 1.5f, 10}};
+    const Vector3 corners[4] = {{0, 1.5f, 10}, {0, 2.5f, 10}, {2, 2.5f, 10}, {2, 1.5f, 10}};
     for (int i = 0; i < 4; ++i) {
-        Vector3 s = camera.WorldToScreenPoint(world[i]);
+        Vector3 s = camera.WorldToScreenPoint(corners[i]);
         EXPECT_NEAR(ring.rectTransform().screenCorners()[i].x, s.x, 0.01f) << i;
         EXPECT_NEAR(ring.rectTransform().screenCorners()[i].y, s.y, 0.01f) << i;
     }

@@ -33,12 +33,13 @@ public:
 };
 
 struct ProfileInstaller : engine::di::Installer {
-    explicit ProfileInstaller(std::shared_ptr<LoadedLevel> level) : level(std::move(level)) {}
+    explicit ProfileInstaller(std::shared_ptr<LoadedLevel> loaded) : level(std::move(loaded)) {}
     void InstallBindings(DiContainer& c) override {
         c.Bind<DataContainer>().AsSingle();
         c.Bind<UserProfile>()
-            .FromMethod(
-                [](DiContainer& c) { return std::make_shared<UserProfile>(c.Resolve<DataContainer>()); })
+            .FromMethod([](DiContainer& container) {
+                return std::make_shared<UserProfile>(container.Resolve<DataContainer>());
+            })
             .AsSingle();
         c.Bind<ILevelAnalyticsDataProvider>().FromInstance(level);
     }

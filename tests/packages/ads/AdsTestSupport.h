@@ -46,12 +46,12 @@ public:
 };
 
 struct ProfileInstaller : engine::di::Installer {
-    explicit ProfileInstaller(std::shared_ptr<LoadedLevel> level) : level(std::move(level)) {}
+    explicit ProfileInstaller(std::shared_ptr<LoadedLevel> loaded) : level(std::move(loaded)) {}
     void InstallBindings(engine::di::DiContainer& c) override {
         c.Install<com::velmoor::savesystem::Runtime::Installer::SaveSystemInstaller>();
         c.Bind<UserProfile>()
-            .FromMethod([](engine::di::DiContainer& c) {
-                return std::make_shared<UserProfile>(c.Resolve<DataContainer>());
+            .FromMethod([](engine::di::DiContainer& container) {
+                return std::make_shared<UserProfile>(container.Resolve<DataContainer>());
             })
             .AsSingle();
         c.Bind<ILevelAnalyticsDataProvider>().FromInstance(level);
@@ -91,10 +91,10 @@ inline engine::EngineSettings SettingsFor(const std::filesystem::path& dataDir) 
 struct AdsRun {
     explicit AdsRun(std::shared_ptr<AdsModuleConfig> config = TestAdsConfig(),
                     const std::filesystem::path& dataDir = {},
-                    std::shared_ptr<MediationConfig> sdkConfig = TestSdkConfig())
-        : world(SettingsFor(dataDir)), adsConfig(std::move(config)), sdkConfig(std::move(sdkConfig)) {
+                    std::shared_ptr<MediationConfig> mediationConfig = TestSdkConfig())
+        : world(SettingsFor(dataDir)), adsConfig(std::move(config)), sdkConfig(std::move(mediationConfig)) {
         analytics_test::ConfigureSocial(0);
-        MediationSdk::Configure(this->sdkConfig);
+        MediationSdk::Configure(sdkConfig);
         auto& app = engine::di::ContextModule::Get().application();
         app.UseProjectInstallers(false);  // these runs compose their own application context
         app.AddInstaller<ProfileInstaller>(level);

@@ -84,14 +84,14 @@ TEST_F(AnalyticsModule, EventsBeforeTheSocialSdkIsReadyReachAppMetricsAtOnceAndT
               (std::vector<std::string>{"level_start", "inter_ads_available", "level_finish"}));
 
     world.StepSeconds(0.25);
-    auto social = SocialLines();
-    EXPECT_EQ(Names(social), (std::vector<std::string>{"activateApp", "level_start", "inter_ads_available",
-                                                       "level_finish"}));
+    auto socialLines = SocialLines();
+    EXPECT_EQ(Names(socialLines), (std::vector<std::string>{"activateApp", "level_start",
+                                                            "inter_ads_available", "level_finish"}));
     EXPECT_EQ(
-        social[1]["parameters"].dump(),
+        socialLines[1]["parameters"].dump(),
         R"({"level_number":{"type":"int","value":1},"progress":{"type":"float","value":0.5},"random":{"type":"bool","value":false}})");
-    EXPECT_EQ(social[3]["parameters"]["level_number"]["value"], 2);
-    EXPECT_TRUE(social[1]["valueToSum"].is_null());
+    EXPECT_EQ(socialLines[3]["parameters"]["level_number"]["value"], 2);
+    EXPECT_TRUE(socialLines[1]["valueToSum"].is_null());
     EXPECT_TRUE(SocialNetwork().buffer().Buffer().empty());
 
     // From now on events go straight through.

@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/ui/Canvas.h"
@@ -17,10 +16,12 @@ using com::velmoor::engineextensions::VertMinusCameraFOV;
 
 namespace {
 
-struct ScreenSize {
-    int width, height;
-    ~ScreenSize() { engine::Screen::SetSize(540, 960); }
-};
+engine::EngineSettings OnScreen(int width, int height) {
+    engine::EngineSettings settings;
+    settings.screenWidth = width;
+    settings.screenHeight = height;
+    return settings;
+}
 
 bool Logged(engine::testing::HeadlessWorld& world, const std::string& text) {
     for (const auto& line : world.log().Lines())
@@ -44,9 +45,7 @@ TEST(VertMinusCameraFOV, KeepsTheDesignsHorizontalFieldOfViewOnEveryCamera) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-        ScreenSize restore{c.width, c.height};
-        engine::Screen::SetSize(c.width, c.height);
-        engine::testing::HeadlessWorld world;
+        engine::testing::HeadlessWorld world(OnScreen(c.width, c.height));
         engine::Camera* main = nullptr;
         engine::Camera* other = nullptr;
         world.LoadScene("fov", [&](engine::Scene& scene) {
@@ -71,9 +70,7 @@ TEST(CanvasAspectSetter, WiderScreensMatchHeightOthersMatchWidth) {
     const Case cases[] = {{1536, 2048, 1}, {1080, 2340, 0}, {1080, 1920, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-        ScreenSize restore{c.width, c.height};
-        engine::Screen::SetSize(c.width, c.height);
-        engine::testing::HeadlessWorld world;
+        engine::testing::HeadlessWorld world(OnScreen(c.width, c.height));
         engine::ui::CanvasScaler* scaler = nullptr;
         world.LoadScene("canvas", [&](engine::Scene& scene) {
             auto& hud = scene.CreateGameObject("Hud");

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "/inventoryItems/Coins"},
         BadFileCase{"HugeCount", "UserInventory.sav", R"({"inventoryItems": {"Coins": 4294967296}})",
                     "does not fit a 32-bit integer"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DataContainer, DirectoryWhereTheFileBelongsIsMovedAsideWithItsContent) {
     HeadlessWorld world;

@@ -9,7 +9,8 @@ namespace com::velmoor::ads::Runtime::Installers {
 // Binds the advertising module in the application context.
 class AdsServiceInstaller : public engine::di::Installer {
 public:
-    explicit AdsServiceInstaller(std::shared_ptr<AdsModuleConfig> config) : config(std::move(config)) {}
+    explicit AdsServiceInstaller(std::shared_ptr<AdsModuleConfig> moduleConfig)
+        : config(std::move(moduleConfig)) {}
     // Scene-file or project-settings fields: "config", a path under assets/configs/
     // (default "AdsModuleConfig").
     explicit AdsServiceInstaller(const engine::Json& fields);

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"Restart", [](engine::di::SignalBus& b) { b.Fire<RestartLevelSignal>(); },
                     "restart_level", 0},
         CommandCase{"Skip", [](engine::di::SignalBus& b) { b.Fire<SkipLevelSignal>(); }, "skip_level", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LevelFlow, RestartWithinTheVictoryWaitLeavesTheNewSceneAlone) {
     flow.Boot();

@@ -1,7 +1,8 @@
 #pragma once
 // The contract between the UI layer (which lays out canvases and produces quads) and the
-// renderer (which draws them). Quads are in screen pixels, origin at the bottom left,
-// in draw order; shapes are drawn procedurally by the renderer, crisp at any size.
+// renderer (which draws them). It belongs to the renderer, which knows nothing of canvases. Quads are in
+// screen pixels, origin at the bottom left, in draw order; shapes are drawn procedurally by the renderer,
+// crisp at any size.
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
