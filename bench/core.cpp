@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/HeadlessWorld.h"
@@ -77,6 +79,26 @@ void BM_EventInvoke(benchmark::State& state) {
     benchmark::DoNotOptimize(handlers.front().hits);
 }
 BENCHMARK(BM_EventInvoke)->Arg(10)->Arg(100)->Arg(1000);
+
+// Handlers that are scene objects: each call first checks that its owner still exists.
+struct ObjectHandler : engine::Object {
+    int hits = 0;
+    void On(int v) { hits += v; }
+};
+
+void BM_EventInvokeObjectOwners(benchmark::State& state) {
+    engine::Event<int> event;
+    std::vector<std::unique_ptr<ObjectHandler>> handlers;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        handlers.push_back(std::make_unique<ObjectHandler>());
+        event.Subscribe(handlers.back().get(), &ObjectHandler::On);
+    }
+    AllocationCounter allocations;
+    for (auto _ : state) event.Invoke(1);
+    allocations.Report(state);
+    benchmark::DoNotOptimize(handlers.front()->hits);
+}
+BENCHMARK(BM_EventInvokeObjectOwners)->Arg(10)->Arg(100)->Arg(1000);
 
 // A 200-object tree (a root, 19 branches of 10 leaves), created and destroyed.
 void BM_CreateDestroyTree(benchmark::State& state) {

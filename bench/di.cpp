@@ -2,8 +2,11 @@
 // injecting a scene hierarchy (swept at 1x, 10x and 100x of a game-sized level).
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
+#include "engine/core/Object.h"
 #include "engine/di/Context.h"
 #include "engine/di/Register.h"
 #include "engine/testing/HeadlessWorld.h"
@@ -75,10 +78,33 @@ void BM_FireSignal10Subscribers(benchmark::State& state) {
     bus.DeclareSignal<StartGameSignal>();
     std::vector<Subscriber> subscribers(10);
     for (auto& s : subscribers) bus.Subscribe<StartGameSignal>(&s, &Subscriber::OnStart);
+    bench_support::AllocationCounter allocations;
     for (auto _ : state) bus.Fire<StartGameSignal>();
+    allocations.Report(state);
     benchmark::DoNotOptimize(subscribers[0].calls);
 }
 BENCHMARK(BM_FireSignal10Subscribers);
+
+// Subscribers that are scene objects, as components are.
+struct ObjectSubscriber : engine::Object {
+    int calls = 0;
+    void OnStart() { ++calls; }
+};
+
+void BM_FireSignal10ObjectSubscribers(benchmark::State& state) {
+    SignalBus bus;
+    bus.DeclareSignal<StartGameSignal>();
+    std::vector<std::unique_ptr<ObjectSubscriber>> subscribers;
+    for (int i = 0; i < 10; ++i) {
+        subscribers.push_back(std::make_unique<ObjectSubscriber>());
+        bus.Subscribe<StartGameSignal>(subscribers.back().get(), &ObjectSubscriber::OnStart);
+    }
+    bench_support::AllocationCounter allocations;
+    for (auto _ : state) bus.Fire<StartGameSignal>();
+    allocations.Report(state);
+    benchmark::DoNotOptimize(subscribers[0]->calls);
+}
+BENCHMARK(BM_FireSignal10ObjectSubscribers);
 
 class Timer {};
 class Heroes {};

@@ -18,10 +18,16 @@ TaskStateBase::~TaskStateBase() {
 }
 
 LifetimeToken CaptureOwner() {
+    ClaimLifetimeScope();  // a component's coroutine started later in the scope keeps its own owner
     LifetimeToken token = CurrentLifetime();
     if (token.IsEmpty())
         if (Engine* engine = Engine::Current()) token = engine->applicationLifetime();
     return token;
+}
+
+LifetimeToken CaptureOwner(const Object& component) {
+    LifetimeToken scoped = ClaimLifetimeScope();
+    return scoped.IsEmpty() ? component.lifetime() : scoped;
 }
 
 std::coroutine_handle<> TakeContinuation(TaskStateBase& state) {

@@ -9,9 +9,11 @@
 #include <utility>
 
 #include "engine/core/Lifetime.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
+class Component;
 template <class T>
 class Task;
 
@@ -74,6 +76,9 @@ struct TaskState<void> : TaskStateBase {};
 
 // The owner a new frame takes: the ambient lifetime, else the application's.
 LifetimeToken CaptureOwner();
+// The owner of a component's own coroutine: the component, unless the coroutine is the
+// one a RunOwnedBy scope was opened for.
+LifetimeToken CaptureOwner(const Object& component);
 
 // Hands control to the frame that awaited a finished task: the handle to resume, or a
 // no-op when there is none or its owner has ended (then it is dropped).
@@ -122,6 +127,16 @@ template <class T>
 class TaskPromiseCommon : public PromiseBase {
 public:
     TaskPromiseCommon() : state(std::make_shared<TaskState<T>>()) { owner = CaptureOwner(); }
+    // The compiler hands a coroutine's parameters to its promise, a member function's
+    // object first: a coroutine of a component ends with that component.
+    template <class Self>
+    explicit TaskPromiseCommon(Self& self) : state(std::make_shared<TaskState<T>>()) {
+        if constexpr (std::is_base_of_v<Component, std::remove_cv_t<Self>>) {
+            owner = CaptureOwner(static_cast<const Object&>(self));
+        } else {
+            owner = CaptureOwner();
+        }
+    }
 
     std::suspend_never initial_suspend() const noexcept { return {}; }
     TaskFinalAwaiter<T> final_suspend() const noexcept { return {}; }
@@ -145,6 +160,10 @@ template <class T>
 class TaskPromise : public TaskPromiseCommon<T> {
 public:
     TaskPromise() { this->handle = std::coroutine_handle<TaskPromise>::from_promise(*this); }
+    template <class Self, class... Rest>
+    explicit TaskPromise(Self& self, Rest&... /*rest*/) : TaskPromiseCommon<T>(self) {
+        this->handle = std::coroutine_handle<TaskPromise>::from_promise(*this);
+    }
     Task<T> get_return_object();
     template <class U>
     void return_value(U&& v) {
@@ -157,6 +176,10 @@ template <>
 class TaskPromise<void> : public TaskPromiseCommon<void> {
 public:
     TaskPromise() { handle = std::coroutine_handle<TaskPromise>::from_promise(*this); }
+    template <class Self, class... Rest>
+    explicit TaskPromise(Self& self, Rest&... /*rest*/) : TaskPromiseCommon<void>(self) {
+        handle = std::coroutine_handle<TaskPromise>::from_promise(*this);
+    }
     Task<void> get_return_object();
     void return_void() { state->status = TaskStatus::Succeeded; }
 };
@@ -165,10 +188,13 @@ public:
 
 // An awaitable sequence of work. It starts eagerly: the body runs inside the call until
 // its first real suspension, so a task over finished work is complete when the call
-// returns. A suspended task belongs to the lifetime current when it was created
-// (CurrentLifetime(): the active scene unless a LifetimeScope says otherwise); when that
-// owner ends the task is dropped: it never resumes, its frame is freed, and a task
-// awaiting it is dropped too. A task has one awaiter at a time.
+// returns. A suspended task has an owner; when that owner ends the task is dropped: it
+// never resumes, its frame is freed, and a task awaiting it is dropped too. A component's
+// own coroutine (a member function, or one whose first parameter is the component) is
+// owned by that component, so it can never resume into a destroyed one; any other task
+// belongs to the lifetime current when it was created (CurrentLifetime(): the active
+// scene unless a LifetimeScope says otherwise). RunOwnedBy (engine/async/Owned.h) names
+// another owner for the task it starts. A task has one awaiter at a time.
 template <class T = void>
 class [[nodiscard]] Task {
 public:

@@ -17,6 +17,8 @@ public:
 
     bool IsAlive() const { return _state && _state->alive; }
     bool IsEmpty() const { return !_state; }
+    // Had an owner, and it has ended (an empty token has not ended: it never began).
+    bool HasEnded() const { return _state && !_state->alive; }
     bool operator==(const LifetimeToken& other) const { return _state == other._state; }
 
 private:
@@ -43,8 +45,8 @@ private:
 
 // The ambient owner for tasks and tweens created now: the innermost LifetimeScope, else
 // the active scene. The engine does not push a component's lifetime around its callbacks
-// (a service called from a button's callback must not die with the button); a component
-// that wants object-owned work says so (engine/async/Owned.h).
+// (a service called from a button's callback must not die with the button); a component's
+// own coroutines end with it whatever the ambient owner (engine/async/Task.h).
 LifetimeToken CurrentLifetime();
 
 class LifetimeScope {
@@ -58,6 +60,10 @@ public:
 namespace detail {
 // Set by the scene manager: the lifetime used when no scope is pushed.
 void SetDefaultLifetimeProvider(LifetimeToken (*provider)());
+// The innermost scope's owner, the first time a task asks for it; empty afterwards and
+// when no scope is pushed. Only the task a scope was opened for takes it over the
+// component that the task belongs to.
+LifetimeToken ClaimLifetimeScope();
 }  // namespace detail
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/async/Owned.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/di/Register.h"
@@ -12,7 +11,8 @@
 namespace Game::SceneTransition {
 
 void SceneTransitionController::LoadScene(const std::string& sceneName) {
-    engine::RunOwnedBy(*this, [&] { return Transition(sceneName); }).Forget();
+    // The controller's own task: it ends with the controller, never with the scene it leaves.
+    Transition(sceneName).Forget();
 }
 
 engine::Task<> SceneTransitionController::Transition(std::string sceneName) {

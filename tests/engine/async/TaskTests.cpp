@@ -349,3 +349,79 @@ TEST(Task, CompletionSourceLeftUnsetOrOutlivedByTheOwner) {
     EXPECT_TRUE(late.TrySetResult(1));
     EXPECT_TRUE(pending.IsDropped());
 }
+
+namespace {
+// A component whose own coroutines wait in game time and then touch the component.
+struct Waiter : engine::Component {
+    int resumed = 0;
+    Task<> WaitThenCount(bool& freed) {
+        FrameProbe probe{&freed};
+        co_await engine::DelaySeconds(1);
+        ++resumed;
+    }
+    // Touches nothing of the component after its wait, so it may outlive it.
+    Task<> WaitThenSet(bool& done) {
+        co_await engine::DelaySeconds(1);
+        done = true;
+    }
+};
+
+// Not a member, but the component is its first parameter: it goes with the component too.
+Task<> CountOn(Waiter& waiter, bool& freed) {
+    FrameProbe probe{&freed};
+    co_await engine::DelaySeconds(1);
+    ++waiter.resumed;
+}
+}  // namespace
+
+TEST(Task, AComponentsOwnTaskEndsWithTheComponent) {
+    struct Case {
+        const char* name;
+        Task<> (*start)(Waiter&, bool& freed);
+        bool destroyObject;  // else the component alone
+    };
+    const Case cases[] = {
+        {"member, object destroyed", [](Waiter& w, bool& f) { return w.WaitThenCount(f); }, true},
+        {"member, component destroyed", [](Waiter& w, bool& f) { return w.WaitThenCount(f); }, false},
+        {"first parameter", [](Waiter& w, bool& f) { return CountOn(w, f); }, true},
+        // Started inside another object's scope, it still belongs to the component.
+        {"nested in a scope",
+         [](Waiter& w, bool& f) {
+             return engine::RunOwnedBy(w.gameObject().scene()->lifetime(), [&] {
+                 return [](Waiter& waiter, bool& freed) -> Task<> { co_await waiter.WaitThenCount(freed); }(
+                                                            w, f);
+             });
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessWorld world;
+        world.LoadScene("A", [](engine::Scene&) {});
+        auto& waiter = engine::GameObject::Create("Waiter").AddComponent<Waiter>();
+        bool freed = false;
+        Task<> task = c.start(waiter, freed);
+        world.Step();
+        if (c.destroyObject) {
+            engine::Destroy(waiter.gameObject());
+        } else {
+            engine::Destroy(waiter);
+        }
+        world.StepSeconds(2);  // under ASan a resume here would be a use after free
+        EXPECT_TRUE(freed);
+        EXPECT_TRUE(task.IsDropped());
+    }
+}
+
+TEST(Task, RunOwnedByLetsAComponentsTaskOutliveIt) {
+    HeadlessWorld world;
+    engine::Scene& scene = world.LoadScene("A", [](engine::Scene&) {});
+    auto& waiter = engine::GameObject::Create("Waiter").AddComponent<Waiter>();
+    bool done = false;
+    Task<> task = engine::RunOwnedBy(scene, [&] { return waiter.WaitThenSet(done); });
+    world.Step();
+    engine::Destroy(waiter.gameObject());
+    world.StepSeconds(2);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(task.IsSucceeded());
+}

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/HeadlessWorld.h"
 
 using engine::Event;
 
@@ -11,6 +15,7 @@ struct Listener {
     std::vector<int>* seen;
     int id;
     void On(int v) { seen->push_back(id * 100 + v); }
+    void Twice(int v) { seen->push_back(id * 100 + 2 * v); }
 };
 }  // namespace
 
@@ -51,4 +56,58 @@ TEST(Event, RaisingWithNoHandlersDoesNothing) {
     Event<int> ev;
     ev.Invoke(1);
     EXPECT_TRUE(ev.Empty());
+}
+
+TEST(Event, UnsubscribeAllRemovesEverySubscriptionOfTheOwner) {
+    std::vector<int> seen;
+    Event<int> ev;
+    Listener a{&seen, 1}, b{&seen, 2};
+    ev.Subscribe(&a, &Listener::On);
+    ev.Subscribe(&b, &Listener::On);
+    ev.Subscribe(&a, &Listener::Twice);
+    ev.Subscribe(&a, &Listener::On);
+    ev.UnsubscribeAll(&a);
+    ev.Invoke(5);
+    EXPECT_EQ(seen, (std::vector<int>{205}));
+    EXPECT_EQ(ev.Count(), 1u);
+}
+
+namespace {
+// Subscribes twice by member and once by callable in Start, and never unsubscribes.
+struct Forgetful : engine::Component {
+    Event<int>* event = nullptr;
+    std::vector<std::string>* seen = nullptr;
+    void Start() override {
+        event->Subscribe(this, &Forgetful::First);
+        event->Subscribe(this, &Forgetful::Second);
+        event->Subscribe(*this, [this](int v) { Record("callable", v); });
+    }
+    void First(int v) { Record("first", v); }
+    void Second(int v) { Record("second", v); }
+    void Record(const char* what, int v) {
+        seen->push_back(gameObject().name() + " " + what + " " + std::to_string(v));
+    }
+};
+}  // namespace
+
+TEST(Event, SubscriptionsOfADestroyedComponentEndWithIt) {
+    engine::testing::HeadlessWorld world;
+    world.LoadScene("A", [](engine::Scene&) {});
+    Event<int> ev;
+    std::vector<std::string> seen;
+    Forgetful* goner = nullptr;
+    for (const char* name : {"goner", "stayer"}) {
+        auto& f = engine::GameObject::Create(name).AddComponent<Forgetful>();
+        f.event = &ev;
+        f.seen = &seen;
+        if (!goner) goner = &f;
+    }
+    world.Step();
+    ASSERT_EQ(ev.Count(), 6u);
+
+    engine::Destroy(goner->gameObject());
+    world.Step();
+    ev.Invoke(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"stayer first 1", "stayer second 1", "stayer callable 1"}));
+    EXPECT_EQ(ev.Count(), 3u);
 }

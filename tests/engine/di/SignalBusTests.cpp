@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/di/Context.h"
 #include "engine/di/SignalBus.h"
 #include "engine/testing/HeadlessWorld.h"
@@ -113,4 +115,61 @@ TEST(SignalBus, DeclaringNeedsABusInTheSameContext) {
     SignalBusInstaller::Install(parent);
     DiContainer child(&parent);
     EXPECT_THROW(child.DeclareSignal<StartGameSignal>(), DiError);
+}
+
+namespace SignalTestTypes {
+// Subscribes to two signals, one of them twice, and never unsubscribes.
+struct Forgetful : Component {
+    SignalBus* bus = nullptr;
+    std::vector<std::string>* seen = nullptr;
+    void Start() override {
+        bus->Subscribe<StartGameSignal>(this, &Forgetful::OnStart);
+        bus->Subscribe<StartGameSignal>(this, &Forgetful::OnStartAgain);
+        bus->Subscribe<ScoreSignal>(this, &Forgetful::OnScore);
+    }
+    void OnStart() { seen->push_back(gameObject().name() + " start"); }
+    void OnStartAgain() { seen->push_back(gameObject().name() + " again"); }
+    void OnScore(const ScoreSignal& s) {
+        seen->push_back(gameObject().name() + " " + std::to_string(s.points));
+    }
+};
+}  // namespace SignalTestTypes
+
+TEST(SignalBus, SubscriptionsOfADestroyedComponentEndWithIt) {
+    engine::testing::HeadlessWorld world;
+    world.LoadScene("A", [](Scene&) {});
+    SignalBus bus;
+    bus.DeclareSignal<StartGameSignal>();
+    bus.DeclareSignal<ScoreSignal>();
+    std::vector<std::string> seen;
+    Forgetful* goner = nullptr;
+    for (const char* name : {"goner", "stayer"}) {
+        auto& f = GameObject::Create(name).AddComponent<Forgetful>();
+        f.bus = &bus;
+        f.seen = &seen;
+        if (!goner) goner = &f;
+    }
+    world.Step();
+    Destroy(goner->gameObject());
+    world.Step();
+    bus.Fire<StartGameSignal>();
+    bus.Fire(ScoreSignal{3});
+    EXPECT_EQ(seen, (std::vector<std::string>{"stayer start", "stayer again", "stayer 3"}));
+    EXPECT_EQ(bus.SubscriberCount<StartGameSignal>(), 2u);
+}
+
+TEST(SignalBus, UnsubscribeAllRemovesTheOwnerFromEverySignal) {
+    SignalBus bus;
+    bus.DeclareSignal<StartGameSignal>();
+    bus.DeclareSignal<ScoreSignal>();
+    std::vector<std::string> seen;
+    Listener a{&seen}, b{&seen};
+    bus.Subscribe<StartGameSignal>(&a, &Listener::OnStart);
+    bus.Subscribe<StartGameSignal>(&a, &Listener::OnStart);
+    bus.Subscribe<ScoreSignal>(&a, &Listener::OnScore);
+    bus.Subscribe<ScoreSignal>(&b, &Listener::OnScore);
+    bus.UnsubscribeAll(&a);
+    bus.Fire<StartGameSignal>();
+    bus.Fire(ScoreSignal{2});
+    EXPECT_EQ(seen, (std::vector<std::string>{"score 2"}));
 }

@@ -1,11 +1,14 @@
 #include "packages/windows/Runtime/Windows/BaseWindow.h"
 
+#include "engine/async/Owned.h"
 #include "engine/core/GameObject.h"
 
 namespace com::velmoor::windows::Runtime::Windows {
 
 void BaseWindow::Close() {
-    if (_windowService) _windowService->HideTopWindow().Forget();
+    if (!_windowService) return;
+    // The service's work, not the window's: it goes on even if this window goes first.
+    engine::RunOwnedBy(*gameObject().scene(), [&] { return _windowService->HideTopWindow(); }).Forget();
 }
 
 void BaseWindow::Awake() {
