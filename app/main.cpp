@@ -24,6 +24,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "game/Analytics/Report/AnalyticsReport.h"
+#include "game/Tools/Plan/LevelPlan.h"
 
 namespace {
 
@@ -84,14 +85,14 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     engine::EngineSettings settings;
-    settings.headless = opt.headless;
+    settings.headless = opt.headless || opt.plan;
     if (opt.dataDir) settings.dataPath = *opt.dataDir;
     settings.assetsPath = opt.assetsDir ? *opt.assetsDir : "assets";
-    settings.logToFile = !opt.validate;
+    settings.logToFile = !opt.validate && !opt.plan;
     if (opt.width) engine::Screen::SetSize(*opt.width, *opt.height);
 
     std::unique_ptr<engine::Window> window;
-    if (!opt.headless) {
+    if (!settings.headless) {
         std::string error;
         window =
             engine::Window::Open("Lanternfall", opt.width.value_or(540), opt.height.value_or(960), error);
@@ -105,6 +106,11 @@ int main(int argc, char** argv) {
     engine::Engine engine(settings);
     engine::AssetDatabase& assets = engine::AssetDatabase::Install(engine);
     if (opt.validate) return Validate(assets);
+    if (opt.plan) {
+        engine::Log::SetConsoleEnabled(false);
+        return Tools::Plan::LevelPlan::Write(assets, *opt.plan, opt.screenshot.value_or(""), std::cout,
+                                             std::cerr);
+    }
     engine::di::ContextModule::Get();  // scene files name their installers; the contexts listen from here
     auto& input = engine::input::InputSystem::Get();
     if (window) input.AttachWindow(*window);
