@@ -146,8 +146,7 @@ PlanPicture LevelPlan::Draw(engine::GameObject& level, const std::string& title,
     PlanCanvas canvas(pic.width, pic.height, kBackground);
     canvas.FillRect(left, kTop, planWidth, planHeight, kVoid);
     canvas.Text({kEdge, 36}, title, 26, kText);
-    canvas.Text({kEdge, 58}, "seen from above: +x to the right, +z up; grid and coordinates in metres", 13,
-                kDimText);
+    canvas.Text({kEdge, 58}, "seen from above: +x to the right, +z up, metres", 13, kDimText);
 
     // The grid goes over the floors and under everything else.
     PlanPainter painter(canvas, pic.origin, pic.originPixel, ppm);
