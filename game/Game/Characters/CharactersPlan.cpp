@@ -48,7 +48,7 @@ const PlanRule<Game::Characters::HeroRoot> kHeroStarts(
         plan.Disc(at, radius, colour);
         if (waiting) {
             plan.Ring(at, radius + 0.08f, 2.5f, kWhite, 5);
-            plan.Label(at - facing * (radius + 0.6f), "waits", 13, kWhite);  // behind it, clear of the tick
+            plan.Label(at - facing * (radius + 0.45f), "waits", 13, kWhite);  // behind it, clear of the tick
             plan.Legend("hero waiting to be recruited (dashed)", kWhite, LegendMark::Ring);
             return;
         }

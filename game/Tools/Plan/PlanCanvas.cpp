@@ -44,12 +44,8 @@ PlanCanvas::PlanCanvas(int width, int height, const engine::Color& background, i
       _sh(_height * _samples),
       _rgba(static_cast<size_t>(_sw) * _sh * 4),
       _font(engine::ui::Font::Default()) {
-    for (size_t i = 0; i < _rgba.size(); i += 4) {
-        _rgba[i] = ToByte(background.r);
-        _rgba[i + 1] = ToByte(background.g);
-        _rgba[i + 2] = ToByte(background.b);
-        _rgba[i + 3] = 255;
-    }
+    const uint8_t fill[4] = {ToByte(background.r), ToByte(background.g), ToByte(background.b), 255};
+    for (size_t i = 0; i < _rgba.size(); i += 4) std::copy(fill, fill + 4, &_rgba[i]);
 }
 
 PlanCanvas::Paint PlanCanvas::PaintOf(const engine::Color& color, float coverage) {
@@ -164,6 +160,8 @@ void PlanCanvas::Text(engine::Vector2 at, std::string_view text, float size, con
         y = std::clamp(y, 0, atlas.height - 1);
         return atlas.pixels[static_cast<size_t>(y) * atlas.width + x] / 255.0f;
     };
+    const Paint opaque = PaintOf(color);
+    const uint32_t red = ToByte(color.r), green = ToByte(color.g), blue = ToByte(color.b);
     const float s = static_cast<float>(_samples);
     const float k = size / engine::ui::Font::kBakeSize;
     float pen = at.x;
@@ -188,7 +186,9 @@ void PlanCanvas::Text(engine::Vector2 at, std::string_view text, float size, con
                     const float tx = u - ux, ty = v - vy;
                     const float alpha = (alphaAt(ux, vy) * (1 - tx) + alphaAt(ux + 1, vy) * tx) * (1 - ty) +
                                         (alphaAt(ux, vy + 1) * (1 - tx) + alphaAt(ux + 1, vy + 1) * tx) * ty;
-                    if (alpha > 0) Blend(sx, sy, PaintOf(color, alpha));
+                    if (alpha <= 0) continue;
+                    const auto a = static_cast<uint32_t>(opaque.a * alpha + 0.5f);
+                    Blend(sx, sy, {red * a, green * a, blue * a, a});
                 }
         }
         pen += g.advance * k;
