@@ -30,10 +30,9 @@
 //   Property("name", &T::getter, &T::setter) serves values kept behind setters.
 //   std::optional<V> of any of these: null or left out keeps it empty.
 //
-// A value read from a file may have to meet a rule: Field("size", &T::size, rule) or
-// Property("size", &T::size, &T::SetSize, rule), where rule(value) returns what is wrong
-// with it ("" when it may be used). A rejected value is an error at the field's JSON
-// pointer and is not taken.
+// A value read from a file may have to meet a rule: Property("size", &T::size, &T::SetSize,
+// rule), where rule(value) returns what is wrong with it ("" when it may be used). A rejected value is an
+// error at the field's JSON pointer and is not taken.
 //
 // Reference types (Reference): Ref<U> and std::vector<Ref<U>>, where U is GameObject,
 // Transform, a component class or an interface a component implements. The JSON value is
@@ -275,24 +274,6 @@ public:
             };
             return FieldHandle(f);
         }
-    }
-
-    template <class M, class C, class Rule>
-    requires std::is_invocable_r_v<std::string, Rule, const M&> FieldHandle Field(std::string name,
-                                                                                  M C::*member, Rule rule) {
-        static_assert(std::is_base_of_v<C, T>, "the member must belong to the registered class or a base");
-        static_assert(FieldCodec<M>::supported, "no FieldCodec for this member type");
-        FieldInfo& f = Add(std::move(name));
-        f.read = [member, rule](void* o, const Json& j, ReadContext& ctx) {
-            M value = Self(o).*member;
-            if (!ReadChecked(j, value, rule, ctx)) return false;
-            Self(o).*member = std::move(value);
-            return true;
-        };
-        f.copy = [member](const void* from, void* to, const ObjectRemap&) {
-            Self(to).*member = Self(from).*member;
-        };
-        return FieldHandle(f);
     }
 
     template <class G, class S, class Rule>
