@@ -26,6 +26,8 @@ constexpr Color kDimText{0.62f, 0.66f, 0.70f, 1};
 
 // Pixels around the plan area: coordinates on the left and below, the title above.
 constexpr float kLeft = 44, kRight = 20, kTop = 78, kAxisBelow = 28;
+constexpr float kFarthest = 10000, kLongestSide = 2000;  // metres from the origin; pixels
+constexpr size_t kLegendEntries = 24;
 constexpr float kLegendRow = 24, kLegendText = 13, kMinWidth = 460;
 constexpr float kEdge = kLeft - 20;  // the title, scale bar and legend start here
 
@@ -42,6 +44,14 @@ void RunRules(engine::GameObject& level, PlanPainter& painter, const PlanLayer (
                 if (rule.layer == layer && rule.matches(*component)) rule.draw(*component, painter);
 }
 
+// 1, 2 or 5 times a power of ten: the shortest at least minMetres long.
+float NiceStep(float minMetres) {
+    for (float decade = 1; decade <= 1e5f; decade *= 10)
+        for (float step : {1.0f, 2.0f, 5.0f})
+            if (step * decade >= minMetres) return step * decade;
+    return 1e6f;
+}
+
 // 1, 2 or 5 times a power of ten: the longest that fits.
 float ScaleBarMetres(float maxMetres) {
     float best = 1;
@@ -53,7 +63,8 @@ float ScaleBarMetres(float maxMetres) {
 
 void DrawGrid(PlanCanvas& canvas, const PlanPicture& pic, Vector2 lo, Vector2 hi) {
     const Vector2 topLeft = pic.ToPixel({lo.x, hi.y}), bottomRight = pic.ToPixel({hi.x, lo.y});
-    const int step = pic.pixelsPerMetre >= 30 ? 1 : pic.pixelsPerMetre >= 12 ? 2 : 5;
+    // Lines at least 12 pixels apart.
+    const int step = static_cast<int>(NiceStep(12 / pic.pixelsPerMetre));
     const int labelStep = step * (pic.pixelsPerMetre * step >= 40 ? 1 : 2);
     for (int x = static_cast<int>(std::ceil(lo.x)); x <= static_cast<int>(std::floor(hi.x)); ++x) {
         if (x % step != 0) continue;
@@ -118,14 +129,13 @@ PlanPicture LevelPlan::Draw(engine::GameObject& level, const std::string& title,
     RunRules(level, measure, kAboveGround);
     Vector2 lo{-5, -5}, hi{5, 5};
     if (measure.bounds()) std::tie(lo, hi) = *measure.bounds();
-    lo = glm::floor(lo - Vector2(0.5f));
-    hi = glm::ceil(hi + Vector2(0.5f));
     // A broken file may place things far away; the picture stays a sane size.
-    const float ppm =
-        std::clamp(std::min(pixelsPerMetre, 4000.0f / std::max(hi.x - lo.x, hi.y - lo.y)), 2.0f, 200.0f);
+    lo = glm::floor(glm::max(lo, Vector2(-kFarthest)) - Vector2(0.5f));
+    hi = glm::ceil(glm::min(hi, Vector2(kFarthest)) + Vector2(0.5f));
+    const float ppm = std::min(pixelsPerMetre, kLongestSide / std::max(hi.x - lo.x, hi.y - lo.y));
 
     const float planWidth = (hi.x - lo.x) * ppm, planHeight = (hi.y - lo.y) * ppm;
-    const int legendCount = static_cast<int>(measure.legend().size());
+    const int legendCount = static_cast<int>(std::min(measure.legend().size(), kLegendEntries));
     const float width = std::max(kMinWidth, kLeft + planWidth + kRight);
     float widest = 0;
     for (const LegendEntry& entry : measure.legend())
@@ -143,7 +153,9 @@ PlanPicture LevelPlan::Draw(engine::GameObject& level, const std::string& title,
     const float left = std::round((width - planWidth) * 0.5f + (kLeft - kRight) * 0.5f);
     pic.originPixel = {left, kTop + planHeight};
 
-    PlanCanvas canvas(pic.width, pic.height, kBackground);
+    // Fewer samples per pixel for a huge picture keep the memory in bounds.
+    const int samples = pic.width * pic.height <= 2'000'000 ? 3 : 1;
+    PlanCanvas canvas(pic.width, pic.height, kBackground, samples);
     canvas.FillRect(left, kTop, planWidth, planHeight, kVoid);
     canvas.Text({kEdge, 36}, title, 26, kText);
     canvas.Text({kEdge, 58}, "seen from above: +x to the right, +z up, metres", 13, kDimText);
@@ -157,7 +169,7 @@ PlanPicture LevelPlan::Draw(engine::GameObject& level, const std::string& title,
     const float footerTop = kTop + planHeight + kAxisBelow + 12;
     DrawScaleBar(canvas, pic, {left, footerTop}, std::min(planWidth, width * 0.4f));
     const float columnWidth = (width - 2 * (kEdge)) / columns;
-    for (int i = 0; i < static_cast<int>(painter.legend().size()); ++i) {
+    for (int i = 0; i < static_cast<int>(std::min(painter.legend().size(), kLegendEntries)); ++i) {
         const LegendEntry& entry = painter.legend()[i];
         const Vector2 at{kEdge + (i % columns) * columnWidth, footerTop + 48 + (i / columns) * kLegendRow};
         DrawLegendMark(canvas, entry, at);

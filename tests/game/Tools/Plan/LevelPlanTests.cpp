@@ -145,3 +145,14 @@ TEST(LevelPlan, OnlyALevelOfTheFolderIsDrawnElseExitTwoWithTheLevels) {
         }
     }
 }
+
+TEST(LevelPlan, APieceFarAwayKeepsThePictureASaneSize) {
+    PlanWorld world;
+    world.assets.Write("resources/levels/Far.json", R"({ "children": [
+        { "components": [ { "type": "Block", "fields": { "kind": "floor", "size": [4, 0.2, 4] } } ] },
+        { "transform": { "position": [1e9, 0, -3e8] }, "components": [ { "type": "Block" } ] } ] })");
+    const PlanPicture pic = LevelPlan::Draw(*world.assets.db().LoadPrefab("levels/Far"), "Far");
+    EXPECT_LE(pic.width, 2100);
+    EXPECT_LE(pic.height, 2600);
+    EXPECT_GT(pic.pixelsPerMetre, 0);
+}
