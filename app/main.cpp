@@ -23,6 +23,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "game/Analytics/Report/AnalyticsReport.h"
+#include "game/Tools/Plan/LevelPlan.h"
 
 namespace {
 
@@ -82,14 +83,14 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    // Tool modes (the validator; --help and --analytics-report return above) never need a
-    // display: they run headless whatever the command line says.
-    const bool toolMode = opt.validate;
+    // Tool modes (the validator, the plan; --help and --analytics-report return above) never
+    // need a display: they run headless whatever the command line says.
+    const bool toolMode = opt.validate || opt.plan;
     engine::EngineSettings settings;
     settings.headless = opt.headless || toolMode;
     if (opt.dataDir) settings.dataPath = *opt.dataDir;
     settings.assetsPath = opt.assetsDir ? *opt.assetsDir : "assets";
-    settings.logToFile = !opt.validate;
+    settings.logToFile = !toolMode;
     if (opt.width) {
         settings.screenWidth = *opt.width;
         settings.screenHeight = *opt.height;
@@ -112,6 +113,11 @@ int main(int argc, char** argv) {
     engine::Engine engine(settings);
     engine::AssetDatabase& assets = engine::AssetDatabase::Install(engine);
     if (opt.validate) return Validate(assets);
+    if (opt.plan) {
+        engine::Log::SetConsoleEnabled(false);
+        return Tools::Plan::LevelPlan::Write(assets, *opt.plan, opt.screenshot.value_or(""), std::cout,
+                                             std::cerr);
+    }
     engine::di::ContextModule::Get();  // scene files name their installers; the contexts listen from here
     auto& input = engine::input::InputSystem::Get();
     if (window) input.AttachWindow(*window);

@@ -28,6 +28,11 @@
 //   std::shared_ptr<C> for a ConfigAsset subclass C (a path under assets/configs/ or an
 //   inline object), PrefabRef<T> (another template by resource path).
 //   Property("name", &T::getter, &T::setter) serves values kept behind setters.
+//   std::optional<V> of any of these: null or left out keeps it empty.
+//
+// A value read from a file may have to meet a rule: Property("size", &T::size, &T::SetSize,
+// rule), where rule(value) returns what is wrong with it ("" when it may be used). A rejected value is an
+// error at the field's JSON pointer and is not taken.
 //
 // Reference types (Reference): Ref<U> and std::vector<Ref<U>>, where U is GameObject,
 // Transform, a component class or an interface a component implements. The JSON value is
@@ -271,6 +276,14 @@ public:
         }
     }
 
+    template <class G, class S, class Rule>
+    FieldHandle Property(std::string name, G getter, S setter, Rule rule) {
+        using V = std::decay_t<std::invoke_result_t<G, const T&>>;
+        static_assert(std::is_invocable_r_v<std::string, Rule, const V&>,
+                      "a rule returns what is wrong, or \"\"");
+        return AddProperty<V>(std::move(name), getter, setter, std::function<std::string(const V&)>(rule));
+    }
+
     template <class V, class C, class S>
     FieldHandle Property(std::string name, V (C::*getter)() const, S (C::*setter)(V)) {
         return AddProperty<std::decay_t<V>>(std::move(name), getter, setter);
@@ -337,13 +350,24 @@ private:
     static T& Self(void* o) { return static_cast<T&>(*static_cast<Root*>(o)); }
     static const T& Self(const void* o) { return static_cast<const T&>(*static_cast<const Root*>(o)); }
 
+    template <class V, class Rule>
+    static bool ReadChecked(const Json& j, V& value, const Rule& rule, ReadContext& ctx) {
+        if (!FieldCodec<V>::Read(j, value, ctx)) return false;
+        if (std::string problem = rule(value); !problem.empty()) {
+            ctx.Error(std::move(problem));
+            return false;
+        }
+        return true;
+    }
+
     template <class V, class G, class S>
-    FieldHandle AddProperty(std::string name, G getter, S setter) {
+    FieldHandle AddProperty(std::string name, G getter, S setter,
+                            std::function<std::string(const V&)> rule = nullptr) {
         static_assert(FieldCodec<V>::supported, "no FieldCodec for this property type");
         FieldInfo& f = Add(std::move(name));
-        f.read = [getter, setter](void* o, const Json& j, ReadContext& ctx) {
+        f.read = [getter, setter, rule](void* o, const Json& j, ReadContext& ctx) {
             V value = (Self(o).*getter)();
-            if (!FieldCodec<V>::Read(j, value, ctx)) return false;
+            if (!(rule ? ReadChecked(j, value, rule, ctx) : FieldCodec<V>::Read(j, value, ctx))) return false;
             (Self(o).*setter)(value);
             return true;
         };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -226,6 +227,22 @@ struct FieldCodec<std::vector<E>, std::enable_if_t<FieldCodec<E>::supported>> {
         }
         if (ok) out = std::move(values);
         return ok;
+    }
+};
+
+// A value that may stay unset: null clears it, anything else is read as T.
+template <class T>
+struct FieldCodec<std::optional<T>, std::enable_if_t<FieldCodec<T>::supported>> {
+    static constexpr bool supported = true;
+    static bool Read(const Json& j, std::optional<T>& out, ReadContext& ctx) {
+        if (j.is_null()) {
+            out.reset();
+            return true;
+        }
+        T value = out.value_or(T{});
+        if (!FieldCodec<T>::Read(j, value, ctx)) return false;
+        out = std::move(value);
+        return true;
     }
 };
 

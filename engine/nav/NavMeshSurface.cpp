@@ -38,6 +38,11 @@ void AddCollider(NavMeshInput& input, const Collider& c, bool walkable) {
             input.AddTriangle(Vector3(m * Vector4(v[idx[i]], 1)), Vector3(m * Vector4(v[idx[i + 1]], 1)),
                               Vector3(m * Vector4(v[idx[i + 2]], 1)), walkable);
         }
+    } else if (std::vector<Vector3> corners; c.NavigationTriangles(corners), corners.size() >= 3) {
+        const Matrix4 m = t.localToWorldMatrix() * math::TRS(c.center(), math::Identity(), Vector3(1));
+        for (size_t i = 0; i + 2 < corners.size(); i += 3)
+            input.AddTriangle(Vector3(m * Vector4(corners[i], 1)), Vector3(m * Vector4(corners[i + 1], 1)),
+                              Vector3(m * Vector4(corners[i + 2], 1)), walkable);
     } else {
         // Spheres and capsules bake as their bounds.
         Vector3 min, max;
@@ -58,16 +63,11 @@ void NavMeshSurface::OnDestroy() {
         if (auto* world = scene->GetSystem<NavMeshWorld>()) world->ClearNavMesh();
 }
 
-void NavMeshSurface::BuildNavMesh() {
-    Scene* scene = gameObject().scene();
-    if (!scene) return;
-    NavigationModule& nav = NavigationModule::Get();
-    const NavMeshBuildSettings& settings = nav.settings();
-
+NavMeshInput CollectNavMeshInput(GameObject& root, const NavMeshBuildSettings& settings) {
     std::vector<int> walkableLayers;
     for (const auto& name : settings.walkableLayers) walkableLayers.push_back(Physics::NameToLayer(name));
     NavMeshInput input;
-    for (Collider* c : gameObject().GetComponentsInChildren<Collider>()) {
+    for (Collider* c : root.GetComponentsInChildren<Collider>()) {
         // Only static geometry: bodies move, triggers are not solid.
         if (!c->enabled() || c->isTrigger() || c->gameObject().GetComponentInParent<Rigidbody>(true))
             continue;
@@ -75,6 +75,15 @@ void NavMeshSurface::BuildNavMesh() {
                         walkableLayers.end();
         AddCollider(input, *c, walkable);
     }
+    return input;
+}
+
+void NavMeshSurface::BuildNavMesh() {
+    Scene* scene = gameObject().scene();
+    if (!scene) return;
+    NavigationModule& nav = NavigationModule::Get();
+    const NavMeshBuildSettings& settings = nav.settings();
+    const NavMeshInput input = CollectNavMeshInput(gameObject(), settings);
 
     const std::string key = cacheKey.empty() ? gameObject().name() : cacheKey;
     auto baked = nav.Cached(key, input.Hash());

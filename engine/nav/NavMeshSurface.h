@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/nav/NavMeshBuilder.h"
 
 namespace engine {
 
@@ -24,5 +25,9 @@ public:
 private:
     bool _fromCache = false;
 };
+
+// The enabled static colliders below root (root included) as a surface there would bake
+// them: walkable layers as ground, the others as walls.
+NavMeshInput CollectNavMeshInput(GameObject& root, const NavMeshBuildSettings& settings);
 
 }  // namespace engine

@@ -40,6 +40,10 @@ public:
 
     // Engine side.
     virtual std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const = 0;
+    // For baking navigation, a shape the baker does not know gives its surface as
+    // triangles (three corners each) in the object's local space, relative to center();
+    // one that gives none bakes as its world bounds.
+    virtual void NavigationTriangles(std::vector<Vector3>& out) const { (void)out; }
     uint32_t physicsId() const { return _id; }
 
 protected:

@@ -62,6 +62,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
              o.scene = v;
              return std::string();
          }},
+        {"--plan",
+         [&](const std::string& v) {
+             o.plan = v;
+             return std::string();
+         }},
         {"--screenshot",
          [&](const std::string& v) {
              o.screenshot = v;
@@ -145,6 +150,7 @@ std::string CommandLineUsage(const std::string& program) {
   --fixed-dt            deterministic clock: every frame advances 1/60 s
   --scene NAME          start in this scene (demo scenes: physics_demo, render_demo, ...)
   --screenshot FILE     write the last rendered frame as PNG
+  --plan NAME           with --screenshot FILE: draw level NAME seen from above (no window)
   --input FILE          replay a timed input script
   --record FILE         record this session's input as a script
   --validate            load every asset, report all errors, exit non-zero on any

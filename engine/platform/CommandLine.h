@@ -22,6 +22,7 @@ struct CommandLineOptions {
     std::optional<std::string> recordScript;
     bool validate = false;
     bool analyticsReport = false;
+    std::optional<std::string> plan;  // a level to draw from above into --screenshot
 };
 
 struct CommandLineResult {

@@ -218,6 +218,35 @@ std::shared_ptr<Mesh> RoundedBox(const Vector3& size, float radius, int roundSeg
     return m;
 }
 
+std::vector<Vector3> WedgeCorners(const Vector3& size) {
+    const Vector3 h = size * 0.5f;
+    return {{-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {-h.x, -h.y, h.z},
+            {h.x, -h.y, h.z},   {-h.x, h.y, h.z},  {h.x, h.y, h.z}};
+}
+
+std::shared_ptr<Mesh> Wedge(const Vector3& size) {
+    auto m = std::make_shared<Mesh>();
+    const std::vector<Vector3> c = WedgeCorners(size);
+    const Vector3 inside = (c[0] + c[3] + c[4]) / 3.0f;
+    // Each face has its own vertices, so the edges stay hard.
+    auto face = [&](std::initializer_list<int> corners) {
+        const int* k = corners.begin();
+        Vector3 n = math::Normalized(glm::cross(c[k[1]] - c[k[0]], c[k[2]] - c[k[0]]));
+        if (glm::dot(n, c[k[0]] - inside) < 0) n = -n;
+        std::vector<uint32_t> ids;
+        for (int i : corners)
+            ids.push_back(m->AddVertex(c[i], n, {c[i].x / size.x + 0.5f, c[i].z / size.z + 0.5f}));
+        for (size_t i = 1; i + 1 < ids.size(); ++i) m->AddTriangle(ids[0], ids[i], ids[i + 1], n);
+    };
+    face({0, 1, 3, 2});  // bottom
+    face({0, 1, 5, 4});  // slope
+    face({2, 3, 5, 4});  // back
+    face({0, 2, 4});     // left side
+    face({1, 3, 5});     // right side
+    m->Finish();
+    return m;
+}
+
 }  // namespace primitives
 
 MeshPtr MeshLibrary::Primitive(PrimitiveType type, const Vector3& size, float extra) {
@@ -246,6 +275,9 @@ MeshPtr MeshLibrary::Primitive(PrimitiveType type, const Vector3& size, float ex
         case PrimitiveType::RoundedBox:
             mesh = primitives::RoundedBox(size, extra);
             break;
+        case PrimitiveType::Wedge:
+            mesh = primitives::Wedge(size);
+            break;
     }
     _cache.emplace(key, mesh);
     return mesh;
@@ -258,7 +290,8 @@ MeshPtr MeshLibrary::Primitive(const std::string& typeName, const Vector3& size,
                                                                   {"cylinder", PrimitiveType::Cylinder},
                                                                   {"cone", PrimitiveType::Cone},
                                                                   {"plane", PrimitiveType::Plane},
-                                                                  {"rounded_box", PrimitiveType::RoundedBox}};
+                                                                  {"rounded_box", PrimitiveType::RoundedBox},
+                                                                  {"wedge", PrimitiveType::Wedge}};
     for (auto& [name, type] : names)
         if (typeName == name) return Primitive(type, size, extra);
     return nullptr;

@@ -56,20 +56,26 @@ std::shared_ptr<Mesh> Cone(float radius, float height, int segments = 24);
 // Lies in XZ, facing up.
 std::shared_ptr<Mesh> Plane(const Vector2& size);
 std::shared_ptr<Mesh> RoundedBox(const Vector3& size, float radius, int roundSegments = 4);
+// A ramp in a box of the given size: flat underneath, rising along +Z from the bottom
+// front edge (z = -size.z/2) to the full height at the back (z = +size.z/2).
+std::shared_ptr<Mesh> Wedge(const Vector3& size);
+// The wedge's corners: 0-3 the bottom (x-, z-), (x+, z-), (x-, z+), (x+, z+); 4, 5 the top
+// back edge (x-, x+).
+std::vector<Vector3> WedgeCorners(const Vector3& size);
 }  // namespace primitives
 
-enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Cone, Plane, RoundedBox };
+enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Cone, Plane, RoundedBox, Wedge };
 
 // Shares primitive meshes of equal type and size, so that equal props draw in one
 // instanced batch. One per engine.
 class MeshLibrary : public EngineModule {
 public:
     static MeshLibrary& Get() { return Engine::Current()->GetOrAddModule<MeshLibrary>(); }
-    // size: box/rounded box/plane extents; sphere x = radius; capsule, cylinder and cone
+    // size: box/rounded box/plane/wedge extents; sphere x = radius; capsule, cylinder and cone
     // x = radius, y = height; rounded box corner radius in extra.
     MeshPtr Primitive(PrimitiveType type, const Vector3& size, float extra = 0);
     // A primitive by name ("box", "sphere", "capsule", "cylinder", "cone", "plane",
-    // "rounded_box"); nullptr for an unknown name.
+    // "rounded_box", "wedge"); nullptr for an unknown name.
     MeshPtr Primitive(const std::string& typeName, const Vector3& size, float extra = 0);
 
 private:

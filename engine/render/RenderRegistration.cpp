@@ -18,7 +18,8 @@ const EnumRegistration<PrimitiveType> kPrimitiveType("PrimitiveType",
                                                       {"Cylinder", PrimitiveType::Cylinder},
                                                       {"Cone", PrimitiveType::Cone},
                                                       {"Plane", PrimitiveType::Plane},
-                                                      {"RoundedBox", PrimitiveType::RoundedBox}});
+                                                      {"RoundedBox", PrimitiveType::RoundedBox},
+                                                      {"Wedge", PrimitiveType::Wedge}});
 const EnumRegistration<CameraClearFlags> kClearFlags("CameraClearFlags",
                                                      {{"Skybox", CameraClearFlags::Skybox},
                                                       {"SolidColor", CameraClearFlags::SolidColor},
