@@ -24,8 +24,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "game/Analytics/Report/AnalyticsReport.h"
+#include "game/Infrastructure/Development/LevelRun.h"
 
 namespace {
+
+using Infrastructure::Development::LevelRun;
 
 volatile std::sig_atomic_t g_signalled = 0;
 void OnSignal(int) {
@@ -89,6 +92,13 @@ int main(int argc, char** argv) {
     settings.assetsPath = opt.assetsDir ? *opt.assetsDir : "assets";
     settings.logToFile = !opt.validate;
     if (opt.width) engine::Screen::SetSize(*opt.width, *opt.height);
+    if (opt.level) {
+        if (std::string error = LevelRun::CheckName(*opt.level, LevelRun::Levels(settings.assetsPath));
+            !error.empty()) {
+            std::cerr << "lanternfall: " << error << "\n";
+            return 2;
+        }
+    }
 
     std::unique_ptr<engine::Window> window;
     if (!opt.headless) {
@@ -105,7 +115,9 @@ int main(int argc, char** argv) {
     engine::Engine engine(settings);
     engine::AssetDatabase& assets = engine::AssetDatabase::Install(engine);
     if (opt.validate) return Validate(assets);
-    engine::di::ContextModule::Get();  // scene files name their installers; the contexts listen from here
+    // Scene files name their installers; the contexts listen from here.
+    auto& contexts = engine::di::ContextModule::Get();
+    if (opt.level) LevelRun::Configure(contexts.application(), *opt.level, opt.watch);
     auto& input = engine::input::InputSystem::Get();
     if (window) input.AttachWindow(*window);
     if (std::string error;
@@ -129,8 +141,8 @@ int main(int argc, char** argv) {
         // Headless: the same frame build, recorded by a backend that draws nothing.
         engine::Renderer::Install(std::make_unique<engine::NullGpuBackend>());
     }
-    // The game starts at its loading screen unless a scene is asked for.
-    const std::string firstScene = opt.scene.value_or("Loading");
+    // The game starts at its loading screen unless a scene or a level is asked for.
+    const std::string firstScene = opt.scene.value_or(opt.level ? LevelRun::kFirstScene : "Loading");
     if (!engine.scenes().CanLoad(firstScene)) {
         std::cerr << "lanternfall: no scene named '" << firstScene << "'\n";
         return 2;

@@ -45,6 +45,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--help", [&] { o.help = true; }},         {"-h", [&] { o.help = true; }},
         {"--headless", [&] { o.headless = true; }}, {"--fixed-dt", [&] { o.fixedDt = true; }},
         {"--validate", [&] { o.validate = true; }}, {"--analytics-report", [&] { o.analyticsReport = true; }},
+        {"--watch", [&] { o.watch = true; }},
     };
     const std::map<std::string, Valued> valued = {
         {"--data-dir",
@@ -75,6 +76,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--record",
          [&](const std::string& v) {
              o.recordScript = v;
+             return std::string();
+         }},
+        {"--level",
+         [&](const std::string& v) {
+             o.level = v;
              return std::string();
          }},
         {"--frames",
@@ -131,6 +137,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (o.watch && !o.level) r.error = "--watch needs --level NAME: it reloads that level";
     return r;
 }
 
@@ -144,6 +151,8 @@ std::string CommandLineUsage(const std::string& program) {
   --size WxH            window or screen size in pixels (default 540x960)
   --fixed-dt            deterministic clock: every frame advances 1/60 s
   --scene NAME          start in this scene (demo scenes: physics_demo, render_demo, ...)
+  --level NAME          play this level of resources/levels/ at once; saves stay untouched
+  --watch               with --level: reload the level when its files change on disk
   --screenshot FILE     write the last rendered frame as PNG
   --input FILE          replay a timed input script
   --record FILE         record this session's input as a script
