@@ -94,24 +94,51 @@ void LevelWatcher::Reload() {
 
 std::vector<engine::AssetProblem> LevelWatcher::Check(const std::string& path) {
     auto& assets = engine::AssetDatabase::Current();
-    std::vector<engine::AssetProblem> problems = engine::ValidateResource(assets, path).problems;
-    if (!problems.empty()) return problems;
-    engine::GameObject* root = assets.LoadPrefab(path);
-    if (!root || !root->GetComponent<Game::Levels::GameLevel>())
-        problems.push_back({engine::AssetDatabase::FileName("resources", path), "",
-                            "a level needs a GameLevel component on its root object"});
+    const std::string file = engine::AssetDatabase::FileName("resources", path);
+    std::vector<engine::AssetProblem> level = engine::ValidateResource(assets, path).problems;
+    if (level.empty()) {
+        engine::GameObject* root = assets.LoadPrefab(path);
+        if (!root || !root->GetComponent<Game::Levels::GameLevel>())
+            level.push_back({file, "", "a level needs a GameLevel component on its root object"});
+        return level;
+    }
+    // A nested prefab or a configuration asset at fault is named in the level's messages
+    // by its first problem only: its own messages come first, all of them.
+    std::vector<engine::AssetProblem> problems;
+    auto add = [&problems](const engine::AssetProblem& problem) {
+        if (std::find(problems.begin(), problems.end(), problem) == problems.end())
+            problems.push_back(problem);
+    };
+    // "resources/prefabs/Hero.json" in folder "resources/" is the asset path "prefabs/Hero".
+    auto pathIn = [](const std::string& used, const std::string& folder) -> std::optional<std::string> {
+        if (used.rfind(folder, 0) != 0) return std::nullopt;
+        return used.substr(folder.size(), used.size() - folder.size() - std::string(".json").size());
+    };
+    for (const std::string& used : assets.FilesUsedBy(file)) {
+        if (used == file) continue;
+        try {
+            if (auto resource = pathIn(used, "resources/"))
+                for (const auto& problem : engine::ValidateResource(assets, *resource).problems) add(problem);
+            else if (auto config = pathIn(used, "configs/"))
+                assets.LoadConfig(*config);
+        } catch (const engine::AssetError& e) {
+            for (const auto& problem : e.problems()) add(problem);
+        }
+    }
+    for (const auto& problem : level) add(problem);
     return problems;
 }
 
 void LevelWatcher::Refuse(const std::vector<engine::AssetProblem>& problems) {
     ++_refusals;
-    const std::string title = "Level '" + LevelPath() +
+    const std::string& loaded = _level.LoadedName();
+    const std::string title = "Level '" + (loaded.empty() ? _level.Name() : loaded) +
                               "' was not reloaded: the change does not validate. The level keeps running.";
     std::string messages;
     engine::Log::Error("{}", title);
     for (const engine::AssetProblem& problem : problems) {
         engine::Log::Error("{}", problem.ToString());
-        messages += problem.ToString() + "\n";
+        messages += problem.ToString() + "\n\n";
     }
     _panel.Show(title, messages);
 }
