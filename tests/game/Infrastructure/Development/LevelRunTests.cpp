@@ -5,8 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "engine/di/SignalBus.h"
 #include "game/Infrastructure/Development/LevelRun.h"
+#include "game/Infrastructure/Loaders/DevelopmentLevel.h"
+#include "game/Infrastructure/Signals/Signals.h"
 #include "tests/game/Infrastructure/Development/WatchedLevelWorld.h"
 
 using Infrastructure::Development::LevelRun;
@@ -88,5 +92,49 @@ TEST(LevelRun, GoodNameStartsTheLevelAndAnyOtherExitsWithTheListOfLevels) {
                 << run.errors;
         }
         fs::remove_all(data);
+    }
+}
+
+namespace {
+
+void Fire(watchtest::WatchedLevelWorld& w, const std::function<void(engine::di::SignalBus&)>& fire) {
+    fire(engine::di::SceneContext::For(w.scene()).container().Resolve<engine::di::SignalBus>());
+}
+
+const std::string& Loaded(watchtest::WatchedLevelWorld& w) {
+    return w.app().Resolve<Infrastructure::Loaders::DevelopmentLevel>().LoadedName();
+}
+
+}  // namespace
+
+TEST(LevelRun, RestartReplaysTheLevelAndNextMovesAlongTheOrderOrReplaysALevelOutsideIt) {
+    using namespace Infrastructure::Signals;
+    struct Case {
+        const char* level;
+        const char* afterRestart;
+        const char* afterNext;
+    };
+    const Case cases[] = {
+        {"Level_2", "Level_2", "Level_3"},
+        {"Draft", "Draft", "Draft"},  // a copy of Level_1 that the level order does not name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        watchtest::WatchedLevelWorld w(c.level, [](const fs::path& assets) {
+            fs::copy_file(assets / "resources/levels/Level_1.json", assets / "resources/levels/Draft.json");
+        });
+        const int profileLevel = w.app().Resolve<com::velmoor::userprofile::UserProfile>().Level();
+        ASSERT_EQ(Loaded(w), c.level);
+
+        Fire(w, [](auto& bus) { bus.template Fire<RestartLevelSignal>(); });
+        ASSERT_TRUE(w.StepUntilReloaded(1.0));
+        EXPECT_EQ(Loaded(w), c.afterRestart);
+
+        Fire(w, [](auto& bus) { bus.template Fire<NextLevelSignal>(); });
+        ASSERT_TRUE(w.StepUntilReloaded(1.0));
+        EXPECT_EQ(Loaded(w), c.afterNext);
+        EXPECT_EQ(w.watcher().WatchedFiles().front(),
+                  std::string("resources/levels/") + c.afterNext + ".json");
+        EXPECT_EQ(w.app().Resolve<com::velmoor::userprofile::UserProfile>().Level(), profileLevel + 1);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -70,7 +71,11 @@ public:
         return settings;
     }
 
-    explicit WatchedLevelWorld(const std::string& level = "Level_1") : world(SettingsFor(assets.path())) {
+    // prepare may add or change files of the assets copy before the game starts.
+    explicit WatchedLevelWorld(const std::string& level = "Level_1",
+                               const std::function<void(const fs::path&)>& prepare = {})
+        : world(SettingsFor(assets.path())) {
+        if (prepare) prepare(assets.path());
         engine::Screen::SetSize(1080, 1920);
         auto& app = engine::di::ContextModule::Get().application();
         app.SkipProjectInstaller("AdsServiceInstaller");
