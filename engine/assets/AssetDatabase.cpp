@@ -323,7 +323,7 @@ AssetDatabase::Evicted AssetDatabase::Evict(const std::vector<std::string>& file
 }
 
 void AssetDatabase::Restore(Evicted evicted) {
-    // What was parsed since goes, with everything that used: a failed attempt must leave
+    // What was parsed since goes, with everything it used: a failed attempt must leave
     // no entry behind that a later load would take for the restored one's.
     std::vector<std::string> parsedSince;
     auto addUsed = [&](const std::string& file) {

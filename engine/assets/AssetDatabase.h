@@ -54,7 +54,8 @@ public:
     void Clear();
 
     // ---- reloading changed files ----
-    // Cached entries taken out of the cache; when it goes, their templates go with it.
+    // Cached entries taken out of the cache; when it goes, their templates go with it. It
+    // must not outlive the database or a Clear().
     class Evicted {
     public:
         Evicted() = default;
