@@ -1,6 +1,7 @@
 #include "game/Infrastructure/Development/LevelRun.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/assets/AssetError.h"
 #include "engine/di/Context.h"
@@ -29,6 +30,11 @@ std::string LevelRun::CheckName(const std::string& name, const std::vector<std::
     if (name.empty()) return "--level needs the name of a level" + known;
     if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
         return "'" + name + "' is not a level name: a level is named without folders or '..'" + known;
+    // The level loader takes no other characters either.
+    const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    });
+    if (!plain) return "'" + name + "' is not a level name: use letters, digits, '_' and '-'" + known;
     if (std::find(levels.begin(), levels.end(), name) == levels.end())
         return "no level named '" + name + "'" + engine::DidYouMean(name, levels) + known;
     return {};

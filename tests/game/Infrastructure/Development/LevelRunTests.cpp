@@ -63,6 +63,7 @@ TEST(LevelRun, GoodNameStartsTheLevelAndAnyOtherExitsWithTheListOfLevels) {
         {"/etc/passwd", 2, "is not a level name"},
         {"levels/Level_1", 2, "is not a level name"},
         {"..", 2, "is not a level name"},
+        {"'Level 1'", 2, "is not a level name: use letters, digits"},
         {"''", 2, "needs the name of a level"},
     };
     for (const Case& c : cases) {
