@@ -24,8 +24,11 @@
 #include "engine/render/Screenshot.h"
 #include "game/Analytics/Report/AnalyticsReport.h"
 #include "game/Tools/Plan/LevelPlan.h"
+#include "game/Infrastructure/Development/LevelRun.h"
 
 namespace {
+
+using Infrastructure::Development::LevelRun;
 
 volatile std::sig_atomic_t g_signalled = 0;
 void OnSignal(int) {
@@ -95,6 +98,13 @@ int main(int argc, char** argv) {
         settings.screenWidth = *opt.width;
         settings.screenHeight = *opt.height;
     }
+    if (opt.level) {
+        if (std::string error = LevelRun::CheckName(*opt.level, LevelRun::Levels(settings.assetsPath));
+            !error.empty()) {
+            std::cerr << "lanternfall: " << error << "\n";
+            return 2;
+        }
+    }
 
     std::unique_ptr<engine::Window> window;
     if (!settings.headless) {
@@ -118,7 +128,9 @@ int main(int argc, char** argv) {
         return Tools::Plan::LevelPlan::Write(assets, *opt.plan, opt.screenshot.value_or(""), std::cout,
                                              std::cerr);
     }
-    engine::di::ContextModule::Get();  // scene files name their installers; the contexts listen from here
+    // Scene files name their installers; the contexts listen from here.
+    auto& contexts = engine::di::ContextModule::Get();
+    if (opt.level) LevelRun::Configure(contexts.application(), *opt.level, opt.watch);
     auto& input = engine::input::InputSystem::Get();
     if (window) input.AttachWindow(*window);
     if (std::string error;
@@ -142,8 +154,8 @@ int main(int argc, char** argv) {
         // Headless: the same frame build, recorded by a backend that draws nothing.
         engine::Renderer::Install(std::make_unique<engine::NullGpuBackend>());
     }
-    // The game starts at its loading screen unless a scene is asked for.
-    const std::string firstScene = opt.scene.value_or("Loading");
+    // The game starts at its loading screen unless a scene or a level is asked for.
+    const std::string firstScene = opt.scene.value_or(opt.level ? LevelRun::kFirstScene : "Loading");
     if (!engine.scenes().CanLoad(firstScene)) {
         std::cerr << "lanternfall: no scene named '" << firstScene << "'\n";
         return 2;

@@ -84,6 +84,7 @@ Json AssetDatabase::ReadDocument(std::string_view folder, std::string_view path)
 
 GameObject* AssetDatabase::LoadPrefab(std::string_view path) {
     const std::string key = FileName("resources", path);
+    NoteUse(key);
     if (auto it = _prefabs.find(key); it != _prefabs.end()) {
         if (!it->second.problems.empty()) throw AssetError(it->second.problems);
         return it->second.root;
@@ -102,6 +103,7 @@ GameObject* AssetDatabase::LoadPrefab(std::string_view path) {
 
 GameObject* AssetDatabase::ParsePrefab(const std::string& path) {
     const std::string file = FileName("resources", path);
+    _uses.erase(file);
     Json doc = ReadDocument("resources", path);
     LoadingGuard guard(*this, file);
     ReadContext ctx(file);
@@ -114,15 +116,16 @@ GameObject* AssetDatabase::ParsePrefab(const std::string& path) {
         builder.Finish();
     }
     if (!ctx.problems().empty()) {
-        if (root) {
-            for (auto& [component, pending] : std::vector(_pending.begin(), _pending.end()))
-                if (&component->gameObject().transform().root() == &root->transform())
-                    _pending.erase(component);
-            PlayerLoop::DestroyNow(*root);  // dormant: no callbacks
-        }
+        if (root) DestroyTemplate(*root);
         throw AssetError(ctx.problems());
     }
     return root;
+}
+
+void AssetDatabase::DestroyTemplate(GameObject& root) {
+    for (auto& [component, pending] : std::vector(_pending.begin(), _pending.end()))
+        if (&component->gameObject().transform().root() == &root.transform()) _pending.erase(component);
+    PlayerLoop::DestroyNow(root);  // dormant: no callbacks
 }
 
 const std::vector<AssetDatabase::PendingReference>* AssetDatabase::PendingOf(const Component& c) const {
@@ -138,6 +141,7 @@ void AssetDatabase::AddPending(const Component& c, PendingReference pending) {
 
 std::shared_ptr<ConfigAsset> AssetDatabase::LoadConfig(std::string_view path) {
     const std::string key = FileName("configs", path);
+    NoteUse(key);
     if (auto it = _configs.find(key); it != _configs.end()) {
         if (!it->second.problems.empty()) throw AssetError(it->second.problems);
         return it->second.config;
@@ -213,6 +217,7 @@ std::shared_ptr<ConfigAsset> AssetDatabase::ParseConfig(const std::string& path)
     const std::string file = FileName("configs", path);
     if (std::find(_loading.begin(), _loading.end(), file) != _loading.end())
         throw AssetError(file, "", "configuration asset refers to itself through its fields");
+    _uses.erase(file);
     Json doc = ReadDocument("configs", path);
     LoadingGuard guard(*this, file);
     ReadContext ctx(file);
@@ -261,6 +266,7 @@ std::shared_ptr<ConfigAsset> ReadContext::LoadConfig(const Json& value, std::typ
 bool ReadContext::CheckResourcePath(const std::string& path) {
     AssetDatabase& db = AssetDatabase::Current();
     try {
+        db.NoteUse(AssetDatabase::FileName("resources", path));
         if (db.Exists("resources", path)) return true;
         Error("no resource '" + path + "'" + DidYouMean(path, db.List("resources")));
     } catch (const AssetError& e) {
@@ -278,8 +284,91 @@ void AssetDatabase::Clear() {
     _scenes.clear();
     _project.reset();
     _projectProblems.clear();
+    _uses.clear();
     // The templates go without callbacks: they never woke.
     _templates = std::make_unique<Scene>("Templates");
+}
+
+// ---- reloading ---------------------------------------------------------------------
+
+void AssetDatabase::NoteUse(const std::string& file) {
+    if (_loading.empty() || _loading.back() == file) return;
+    auto& used = _uses[_loading.back()];
+    if (std::find(used.begin(), used.end(), file) == used.end()) used.push_back(file);
+}
+
+std::vector<std::string> AssetDatabase::FilesUsedBy(const std::string& file) const {
+    std::vector<std::string> files{file};
+    for (size_t i = 0; i < files.size(); ++i) {
+        auto it = _uses.find(files[i]);
+        if (it == _uses.end()) continue;
+        for (const std::string& used : it->second)
+            if (std::find(files.begin(), files.end(), used) == files.end()) files.push_back(used);
+    }
+    return files;
+}
+
+AssetDatabase::Evicted AssetDatabase::Evict(const std::vector<std::string>& files) {
+    Evicted evicted;
+    evicted._db = this;
+    for (const std::string& file : files) {
+        if (auto it = _prefabs.find(file); it != _prefabs.end()) {
+            evicted._prefabs.insert(_prefabs.extract(it));
+        } else if (auto config = _configs.find(file); config != _configs.end()) {
+            evicted._configs.insert(_configs.extract(config));
+        }
+        if (auto uses = _uses.find(file); uses != _uses.end()) evicted._uses.insert(_uses.extract(uses));
+    }
+    return evicted;
+}
+
+void AssetDatabase::Restore(Evicted evicted) {
+    // What was parsed since goes, with everything it used: a failed attempt must leave
+    // no entry behind that a later load would take for the restored one's.
+    std::vector<std::string> parsedSince;
+    auto addUsed = [&](const std::string& file) {
+        for (const std::string& used : FilesUsedBy(file))
+            if (std::find(parsedSince.begin(), parsedSince.end(), used) == parsedSince.end())
+                parsedSince.push_back(used);
+    };
+    for (const auto& [file, entry] : evicted._prefabs) addUsed(file);
+    for (const auto& [file, entry] : evicted._configs) addUsed(file);
+    Evicted discarded = Evict(parsedSince);
+    for (auto& [file, entry] : evicted._prefabs) _prefabs.emplace(file, std::move(entry));
+    for (auto& [file, entry] : evicted._configs) _configs.emplace(file, std::move(entry));
+    for (auto& [file, uses] : evicted._uses) _uses[file] = std::move(uses);
+    evicted._prefabs.clear();
+    evicted._configs.clear();
+}
+
+AssetDatabase::Evicted::Evicted(Evicted&& other) noexcept
+    : _db(other._db),
+      _prefabs(std::move(other._prefabs)),
+      _configs(std::move(other._configs)),
+      _uses(std::move(other._uses)) {
+    other._prefabs.clear();
+}
+
+AssetDatabase::Evicted& AssetDatabase::Evicted::operator=(Evicted&& other) noexcept {
+    if (this != &other) {
+        DestroyTemplates();
+        _db = other._db;
+        _prefabs = std::move(other._prefabs);
+        _configs = std::move(other._configs);
+        _uses = std::move(other._uses);
+        other._prefabs.clear();
+    }
+    return *this;
+}
+
+AssetDatabase::Evicted::~Evicted() {
+    DestroyTemplates();
+}
+
+void AssetDatabase::Evicted::DestroyTemplates() {
+    for (auto& [file, entry] : _prefabs)
+        if (entry.root && _db) _db->DestroyTemplate(*entry.root);
+    _prefabs.clear();
 }
 
 // ---- Resources ---------------------------------------------------------------------

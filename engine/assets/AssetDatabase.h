@@ -19,6 +19,15 @@ namespace engine {
 // Templates (prefabs and the objects of scene files) live dormant in a private scene that
 // no frame ever visits. Resources, Instantiate and the scene resolver work through it.
 class AssetDatabase final : public EngineModule {
+    struct PrefabEntryData {
+        GameObject* root = nullptr;
+        std::vector<AssetProblem> problems;
+    };
+    struct ConfigEntryData {
+        std::shared_ptr<ConfigAsset> config;
+        std::vector<AssetProblem> problems;
+    };
+
 public:
     explicit AssetDatabase(std::filesystem::path root);
     ~AssetDatabase() override;
@@ -44,6 +53,36 @@ public:
     // Forgets every cached asset.
     void Clear();
 
+    // ---- reloading changed files ----
+    // Cached entries taken out of the cache; when it goes, their templates go with it. It
+    // must not outlive the database or a Clear().
+    class Evicted {
+    public:
+        Evicted() = default;
+        Evicted(Evicted&& other) noexcept;
+        Evicted& operator=(Evicted&&) noexcept;
+        ~Evicted();
+        size_t size() const { return _prefabs.size() + _configs.size(); }
+
+    private:
+        friend class AssetDatabase;
+        void DestroyTemplates();
+        AssetDatabase* _db = nullptr;
+        std::unordered_map<std::string, PrefabEntryData> _prefabs;
+        std::unordered_map<std::string, ConfigEntryData> _configs;
+        std::unordered_map<std::string, std::vector<std::string>> _uses;
+    };
+    // The file ("resources/levels/Level_1.json") and every file it used when it was parsed
+    // (nested prefabs, configuration assets, resources its fields name), and theirs, each
+    // once, the file first.
+    std::vector<std::string> FilesUsedBy(const std::string& file) const;
+    // Takes these files' cached entries out of the cache, so the next load reads them again.
+    Evicted Evict(const std::vector<std::string>& files);
+    // Puts evicted entries back in place of whatever was parsed for those files since.
+    void Restore(Evicted evicted);
+    // Notes that the file being parsed uses this one.
+    void NoteUse(const std::string& file);
+
     // "prefabs/Hero" -> the file under the given folder; AssetError for ".." or absolute.
     std::filesystem::path FileOf(std::string_view folder, std::string_view path) const;
     // Files of a folder ("resources") as asset paths without ".json", sorted.
@@ -66,14 +105,8 @@ public:
     const std::vector<std::string>& loading() const { return _loading; }
 
 private:
-    struct PrefabEntry {
-        GameObject* root = nullptr;
-        std::vector<AssetProblem> problems;
-    };
-    struct ConfigEntry {
-        std::shared_ptr<ConfigAsset> config;
-        std::vector<AssetProblem> problems;
-    };
+    using PrefabEntry = PrefabEntryData;
+    using ConfigEntry = ConfigEntryData;
     struct SceneEntry {
         std::unique_ptr<SceneAsset> scene;
         std::vector<AssetProblem> problems;
@@ -95,6 +128,8 @@ private:
     GameObject* ParsePrefab(const std::string& path);
     std::shared_ptr<ConfigAsset> ParseConfig(const std::string& path);
     std::unique_ptr<SceneAsset> ParseScene(const std::string& name);
+    // Destroys a template that no cache entry holds any more, without callbacks.
+    void DestroyTemplate(GameObject& root);
 
     std::filesystem::path _root;
     std::unique_ptr<Scene> _templates;
@@ -105,6 +140,7 @@ private:
     std::optional<ProjectSettings> _project;
     std::vector<AssetProblem> _projectProblems;
     std::vector<std::string> _loading;
+    std::unordered_map<std::string, std::vector<std::string>> _uses;  // file -> files it used
 };
 
 }  // namespace engine

@@ -33,10 +33,7 @@ public:
             Check(AssetDatabase::FileName("project", "ProjectSettings"), [&] { _db.LoadProject(); });
         for (const std::string& path : _db.List("configs"))
             Check(AssetDatabase::FileName("configs", path), [&] { _db.LoadConfig(path); });
-        for (const std::string& path : _db.List("resources"))
-            Check(AssetDatabase::FileName("resources", path), [&] {
-                if (GameObject* prefab = _db.LoadPrefab(path)) Copy({prefab});
-            });
+        for (const std::string& path : _db.List("resources")) CheckResource(path);
         for (const std::string& name : _db.List("scenes"))
             Check(AssetDatabase::FileName("scenes", name), [&] {
                 if (const SceneAsset* scene = _db.LoadScene(name))
@@ -48,7 +45,22 @@ public:
         return std::move(_report);
     }
 
+    ValidationReport RunOne(const std::string& path) {
+        CheckResource(path, /*mustExist=*/true);
+        return std::move(_report);
+    }
+
 private:
+    void CheckResource(const std::string& path, bool mustExist = false) {
+        const std::string file = AssetDatabase::FileName("resources", path);
+        Check(file, [&] {
+            if (GameObject* prefab = _db.LoadPrefab(path))
+                Copy({prefab});
+            else if (mustExist)
+                Add({file, "", "the file does not exist"});
+        });
+    }
+
     template <class F>
     void Check(const std::string& file, F&& load) {
         ++_report.files;
@@ -80,6 +92,10 @@ private:
 
 ValidationReport ValidateAssets(AssetDatabase& db) {
     return Validator(db).Run();
+}
+
+ValidationReport ValidateResource(AssetDatabase& db, const std::string& path) {
+    return Validator(db).RunOne(path);
 }
 
 void RegisterFolderValidator(std::string folder, std::function<void(const std::string& path)> load) {

@@ -16,6 +16,8 @@ public:
     Object& operator=(const Object&) = delete;
 
     int32_t GetInstanceID() const { return _instanceId; }
+    // Game objects and components that exist now, templates included (leak checks).
+    static int64_t LiveCount();
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 

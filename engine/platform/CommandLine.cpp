@@ -45,6 +45,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--help", [&] { o.help = true; }},         {"-h", [&] { o.help = true; }},
         {"--headless", [&] { o.headless = true; }}, {"--fixed-dt", [&] { o.fixedDt = true; }},
         {"--validate", [&] { o.validate = true; }}, {"--analytics-report", [&] { o.analyticsReport = true; }},
+        {"--watch", [&] { o.watch = true; }},
     };
     const std::map<std::string, Valued> valued = {
         {"--data-dir",
@@ -80,6 +81,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--record",
          [&](const std::string& v) {
              o.recordScript = v;
+             return std::string();
+         }},
+        {"--level",
+         [&](const std::string& v) {
+             o.level = v;
              return std::string();
          }},
         {"--frames",
@@ -136,6 +142,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (o.watch && !o.level) r.error = "--watch needs --level NAME: it reloads that level";
     return r;
 }
 
@@ -149,6 +156,8 @@ std::string CommandLineUsage(const std::string& program) {
   --size WxH            window or screen size in pixels (default 540x960)
   --fixed-dt            deterministic clock: every frame advances 1/60 s
   --scene NAME          start in this scene (demo scenes: physics_demo, render_demo, ...)
+  --level NAME          play this level of resources/levels/ at once; saves stay untouched
+  --watch               with --level: reload the level when its files change on disk
   --screenshot FILE     write the last rendered frame as PNG
   --plan NAME           with --screenshot FILE: draw level NAME seen from above (no window)
   --input FILE          replay a timed input script

@@ -20,6 +20,8 @@ struct CommandLineOptions {
     std::optional<std::string> screenshot;
     std::optional<std::string> inputScript;
     std::optional<std::string> recordScript;
+    std::optional<std::string> level;  // a level of resources/levels/ to start in
+    bool watch = false;                // reload that level when its files change
     bool validate = false;
     bool analyticsReport = false;
     std::optional<std::string> plan;  // a level to draw from above into --screenshot

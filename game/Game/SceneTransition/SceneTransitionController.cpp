@@ -24,7 +24,9 @@ engine::Task<> SceneTransitionController::Transition(std::string sceneName) {
         // The engine's cache release would drop the parsed scene this load is about to
         // activate, so cached resources stay until they are no longer needed at all.
         operation->allowSceneActivation = true;
-        co_await Hide();
+        // Made while the old scene is still active, the fade-out would belong to it and be
+        // dropped at the switch, leaving the transition running and its cover enabled.
+        co_await engine::RunOwnedBy(*this, [this] { return Hide(); });
     } catch (const std::exception& e) {
         engine::Log::Error("Scene transition to '{}' failed: {}", sceneName, e.what());
     }

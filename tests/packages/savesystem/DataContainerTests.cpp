@@ -281,3 +281,26 @@ TEST(DataContainer, BadFileThatCannotBeKeptAsideIsNeverOverwritten) {
     }
     EXPECT_EQ(ReadText(SavesDir() / "PlayerData.sav"), "{ broken");
 }
+
+TEST(DataContainer, ReadOnlyContainerLoadsRecordsButNeverTouchesAFile) {
+    HeadlessWorld world;
+    WriteText(SavesDir() / "PlayerData.sav", R"({"level": 2})");
+    WriteText(SavesDir() / "UserInventory.sav", "{not json");
+    DataContainer container(DataContainer::Access::ReadOnly);
+
+    auto& player = container.Get<PlayerData>();
+    EXPECT_EQ(player.Level(), 2);
+    auto& inventory = container.Get<UserInventory>();
+    EXPECT_EQ(inventory.GetItemCount("Coins"), 0) << "an unreadable file gives the defaults";
+    container.Get<AdsDataContainer>();
+    player.SetPlayerLevel(7);
+    ASSERT_TRUE(inventory.TryUpdateItem("Coins", 120));
+    container.Save();
+
+    EXPECT_EQ(ReadText(SavesDir() / "PlayerData.sav"), R"({"level": 2})");
+    EXPECT_EQ(ReadText(SavesDir() / "UserInventory.sav"), "{not json");
+    EXPECT_FALSE(fs::exists(SavesDir() / "AdsDataContainer.sav"));
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(SavesDir())) ++files;
+    EXPECT_EQ(files, 2u) << "nothing set aside, no temporary file left";
+}

@@ -56,6 +56,12 @@ void DataContainer::SetAsideBadFile(Registered& entry, const Factory& create, co
     // The failed read may have filled part of the record; nobody holds it yet.
     entry.record = create();
     entry.record->InitDefaultData();
+    if (readOnly()) {
+        engine::Log::Error(
+            "Save file \"{}\" is unreadable ({}); default values are used and the file is left as it is",
+            path.string(), reason);
+        return;
+    }
 
     const std::string base = path.string() + ".corrupt-" + std::to_string(engine::WallClock::UtcNowSeconds());
     fs::path aside = base;
@@ -77,6 +83,7 @@ void DataContainer::SetAsideBadFile(Registered& entry, const Factory& create, co
 }
 
 bool DataContainer::Write(const SaveableBase& record) {
+    if (readOnly()) return true;
     const fs::path path = PathFor(record);
     try {
         std::error_code ec;
@@ -93,6 +100,10 @@ bool DataContainer::Write(const SaveableBase& record) {
 }
 
 void DataContainer::Save() {
+    if (readOnly()) {
+        engine::Log::Info("Saves are read-only in this run; no save file was written");
+        return;
+    }
     for (const auto& entry : _registeredSaveable) {
         if (!entry.writable) {
             engine::Log::Warning("Save file \"{}\" was not written: its unreadable original is kept in place",

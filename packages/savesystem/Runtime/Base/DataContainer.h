@@ -20,7 +20,12 @@ namespace com::velmoor::savesystem::Runtime::Base {
 // its defaults; a failed write is logged and the other records are still written.
 class DataContainer {
 public:
+    // A read-only container loads the records but never creates, writes, moves or replaces
+    // a file: development runs leave the player's saves exactly as they found them.
+    enum class Access { ReadWrite, ReadOnly };
+
     DataContainer() = default;
+    explicit DataContainer(Access access) : _access(access) {}
     DataContainer(const DataContainer&) = delete;
     DataContainer& operator=(const DataContainer&) = delete;
 
@@ -34,8 +39,10 @@ public:
         return static_cast<T&>(Register(typeid(T), [] { return std::make_unique<T>(); }));
     }
 
-    // Writes every registered record to its file, in registration order.
+    // Writes every registered record to its file, in registration order (nothing when
+    // read-only).
     void Save();
+    bool readOnly() const { return _access == Access::ReadOnly; }
 
     // Where a record's file lives.
     static std::filesystem::path PathFor(const SaveableBase& record);
@@ -61,6 +68,7 @@ private:
     bool Write(const SaveableBase& record);
 
     std::vector<Registered> _registeredSaveable;
+    Access _access = Access::ReadWrite;
 };
 
 }  // namespace com::velmoor::savesystem::Runtime::Base
