@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/async/Owned.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/di/Register.h"
