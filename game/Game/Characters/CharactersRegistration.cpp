@@ -1,6 +1,8 @@
 // Asset and container registrations of the hero components.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/di/Register.h"
+#include "game/Game/Characters/HeroAnimator.h"
+#include "game/Game/Characters/HeroHandsIK.h"
 #include "game/Game/Characters/HeroMovement.h"
 #include "game/Game/Characters/HeroRoot.h"
 #include "game/Game/Characters/HeroSelector.h"
@@ -31,6 +33,8 @@ const engine::ComponentRegistration<HeroRoot> kHeroRoot("HeroRoot", [](auto& typ
     type.Reference("movement", &HeroRoot::movement, Propose::SameObject);
     type.Reference("selector", &HeroRoot::selector, Propose::SelfOrDescendants);
     type.Reference("stats", &HeroRoot::stats, Propose::SelfOrDescendants);
+    type.Reference("animator", &HeroRoot::animator, Propose::SelfOrDescendants);
+    type.Reference("handsIK", &HeroRoot::handsIK, Propose::SelfOrDescendants);
     type.Field("addToLevelHeroList", &HeroRoot::addToLevelHeroList);
 });
 

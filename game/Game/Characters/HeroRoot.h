@@ -7,6 +7,8 @@
 
 namespace Game::Characters {
 
+class HeroAnimator;
+class HeroHandsIK;
 class HeroMovement;
 class HeroSelector;
 class HeroStats;
@@ -22,6 +24,8 @@ public:
     engine::Ref<HeroMovement> movement;
     engine::Ref<HeroSelector> selector;
     engine::Ref<HeroStats> stats;
+    engine::Ref<HeroAnimator> animator;
+    engine::Ref<HeroHandsIK> handsIK;
     bool addToLevelHeroList = true;  // a hero waiting to be recruited sets this false
 
     void Construct(LevelHeroes& heroes) { _heroes = &heroes; }
@@ -31,6 +35,8 @@ public:
     HeroMovement* Movement() const { return movement.Get(); }
     HeroSelector* Selector() const { return selector.Get(); }
     HeroStats* Stats() const { return stats.Get(); }
+    HeroAnimator* Animator() const { return animator.Get(); }
+    HeroHandsIK* HandsIK() const { return handsIK.Get(); }
 
     void Start() override;
 
