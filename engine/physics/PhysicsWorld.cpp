@@ -608,8 +608,16 @@ void PhysicsWorld::ApplyJointLimits(ConfigurableJoint& j) {
 void PhysicsWorld::Flush() {
     if (!_dirty) return;
     _dirty = false;
+    FlushBodies();
+    FlushJoints();
+}
+
+void PhysicsWorld::FlushBodies() {
     for (Rigidbody* b : _bodies)
         if (b->_shapeDirty) RebuildBodyShape(*b);
+}
+
+void PhysicsWorld::FlushJoints() {
     for (ConfigurableJoint* j : _joints) {
         if (j->_connectionDirty) RebuildJoint(*j);
         if (j->_limitsDirty) ApplyJointLimits(*j);
@@ -716,9 +724,14 @@ void PhysicsWorld::SyncTransformsOut() {
 
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
-    Flush();
+    const bool dirty = _dirty;
+    _dirty = false;
+    if (dirty) FlushBodies();
     CheckLayers();
     SyncTransformsIn();
+    // A joint connected since the last step takes its rest pose from where the bodies
+    // are now, a transform set by code this frame included.
+    if (dirty) FlushJoints();
     _stepping = true;
     _world->stepSimulation(dt, 0, dt);
     _stepping = false;
