@@ -1,6 +1,7 @@
 // Asset registrations of the hero's animation components.
 #include "engine/assets/ComponentRegistry.h"
 #include "game/Game/Characters/HeroAnimator.h"
+#include "game/Game/Characters/HeroAnimatorMediator.h"
 #include "game/Game/Characters/HeroHandsIK.h"
 
 namespace {
@@ -16,5 +17,12 @@ const engine::ComponentRegistration<HeroHandsIK> kHeroHandsIK("HeroHandsIK", [](
     type.Reference("animator", &HeroHandsIK::animator, Propose::SameObject);
     type.Field("ikTransitionLerp", &HeroHandsIK::ikTransitionLerp);
 });
+
+const engine::ComponentRegistration<HeroAnimatorMediator> kHeroAnimatorMediator(
+    "HeroAnimatorMediator", [](auto& type) {
+        type.Reference("animator", &HeroAnimatorMediator::animator, Propose::SelfOrDescendants);
+        type.Reference("movement", &HeroAnimatorMediator::movement, Propose::SelfOrDescendants);
+        type.Reference("capture", &HeroAnimatorMediator::capture, Propose::SelfOrDescendants);
+    });
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "game/Game/Characters/HeroHandsIK.h"
 
 #include "engine/core/Math.h"
+#include "game/Game/InteractiveObjects/Hold/HandsTargets.h"
 
 namespace Game::Characters {
+
+void HeroHandsIK::SetHandsTargets(const InteractiveObjects::Hold::HandsTargets& handsTargets) {
+    SetHandsTargets(handsTargets.Left(), handsTargets.Right());
+}
 
 void HeroHandsIK::SetHandsTargets(engine::Transform* left, engine::Transform* right) {
     _leftHandTarget = left;

@@ -4,6 +4,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+namespace Game::InteractiveObjects::Hold {
+class HandsTargets;
+}
+
 namespace Game::Characters {
 
 // Pulls both hands onto the targets of the hold the hero grips, fading the pull in while
@@ -16,6 +20,8 @@ public:
     engine::Ref<engine::Animator> animator;  // on this object: its IK pass calls OnAnimatorIK
     float ikTransitionLerp = 0.1f;           // share of the way to the new weight per IK pass
 
+    // The hold's targets; also switches the pull on.
+    void SetHandsTargets(const InteractiveObjects::Hold::HandsTargets& handsTargets);
     void SetHandsTargets(engine::Transform* left, engine::Transform* right);
     void ResetIK();
 

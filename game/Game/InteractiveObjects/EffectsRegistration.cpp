@@ -6,12 +6,14 @@
 #include "game/Game/InteractiveObjects/Outline/EndlessOutline.h"
 #include "game/Game/InteractiveObjects/Outline/OutlineComponent.h"
 #include "game/Game/InteractiveObjects/Outline/SimpleOutline.h"
+#include "game/Game/InteractiveObjects/View/FX/TransportingSmokeFX.h"
 
 namespace {
 
 using namespace Game::InteractiveObjects;
 using namespace Game::InteractiveObjects::Outline;
 using engine::Propose;
+using Game::InteractiveObjects::View::FX::TransportingSmokeFX;
 
 const engine::ComponentRegistration<OutlineComponent> kOutlineComponent("OutlineComponent", [](auto& type) {
     type.Reference("outline", &OutlineComponent::outline, Propose::SelfOrDescendants);
@@ -42,5 +44,11 @@ const engine::ComponentRegistration<BlinkComponent> kBlinkComponent("BlinkCompon
     type.Field("blinkSpeed", &BlinkComponent::blinkSpeed);
     type.Field("pauseTime", &BlinkComponent::pauseTime);
 });
+
+const engine::ComponentRegistration<TransportingSmokeFX> kTransportingSmokeFX(
+    "TransportingSmokeFX", [](auto& type) {
+        type.Reference("holdManger", &TransportingSmokeFX::holdManger, Propose::SameObject);
+        type.Reference("smokeFX", &TransportingSmokeFX::smokeFX, Propose::None);
+    });
 
 }  // namespace

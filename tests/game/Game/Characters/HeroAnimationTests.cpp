@@ -1,4 +1,4 @@
-// The hero's animator parameters and hands IK on the small test rig.
+// The hero's animator parameters, their mediator and the hands IK on the small test rig.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,15 +7,24 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/testing/TestAnimatorRig.h"
 #include "game/Game/Characters/HeroAnimator.h"
+#include "game/Game/Characters/HeroAnimatorMediator.h"
 #include "game/Game/Characters/HeroHandsIK.h"
+#include "game/Game/Characters/HeroMovement.h"
+#include "game/Game/Characters/HeroRoot.h"
+#include "game/Game/Characters/HeroSelector.h"
+#include "game/Game/Characters/HeroStats.h"
+#include "game/Game/Characters/ObjectCapture.h"
+#include "game/Game/Common/PhysicComponent.h"
 
 using engine::Vector3;
 using engine::testing::BuildTestRig;
 using engine::testing::TestRig;
 using Game::Characters::HeroAnimator;
+using Game::Characters::HeroAnimatorMediator;
 using Game::Characters::HeroHandsIK;
 
 namespace {
@@ -142,4 +151,104 @@ TEST_F(HandsIKTest, AHandWhoseTargetWentAwayFollowsTheAnimation) {
     Passes(30);
     EXPECT_LT(engine::math::Distance(rig.handL->position(), ghost.handL->position()), 1e-3f);
     EXPECT_LT(engine::math::Distance(rig.handR->position(), right.transform().position()), 0.05f);
+}
+
+namespace {
+
+// A hero assembled on the test rig, moved by setting its body's velocity (no gravity,
+// nothing to touch, so the speed stays as set). The hero controller tests ChangeState
+// only with IsDancing, so a fired trigger stays readable after the frame.
+struct MediatorTest : ::testing::Test {
+    engine::testing::HeadlessWorld world;
+    TestRig rig = BuildTestRig(engine::AnimationAssets::LoadController("hero/hero_controller"));
+    engine::Rigidbody* body = nullptr;
+    Game::Characters::ObjectCapture* capture = nullptr;
+    HeroAnimatorMediator* mediator = nullptr;
+
+    MediatorTest() {
+        using namespace Game::Characters;
+        engine::GameObject& o = *rig.root;
+        body = &o.AddComponent<engine::Rigidbody>();
+        body->SetUseGravity(false);
+        auto& physic = o.AddComponent<Game::Common::PhysicComponent>();
+        physic.rigidbody = body;
+        auto& stats = o.AddComponent<HeroStats>();
+        auto& selector = o.AddComponent<HeroSelector>();
+        selector.selected = true;
+        auto& root = o.AddComponent<HeroRoot>();
+        selector.root = &root;
+        root.selector = &selector;
+        auto& manual = o.AddComponent<Movement::HeroManualMove>();
+        manual.physic = &physic;
+        manual.stats = &stats;
+        auto& movement = o.AddComponent<HeroMovement>();
+        movement.root = &root;
+        movement.manualMove = &manual;
+        root.movement = &movement;
+        auto& animator = o.AddComponent<HeroAnimator>();
+        animator.animator = rig.animator;
+        capture = &o.AddComponent<ObjectCapture>();
+        capture->root = &root;
+        capture->selector = &selector;
+        mediator = &o.AddComponent<HeroAnimatorMediator>();
+        mediator->animator = &animator;
+        mediator->movement = &movement;
+        mediator->capture = capture;
+        world.Step();
+    }
+    // Whether "ChangeState" fired since the last call.
+    bool Fired() {
+        const bool fired = rig.animator->GetBool("ChangeState");
+        rig.animator->ResetTrigger("ChangeState");
+        return fired;
+    }
+    void Walk(float speed) { body->SetVelocity(Vector3(speed, 0, 0)); }
+};
+
+}  // namespace
+
+TEST_F(MediatorTest, MovingMeansFasterThanAFifteenthOfAUnitPerSecond) {
+    struct Case {
+        float speed;
+        bool moving;
+    };
+    for (const Case c : {Case{0.15f, false}, Case{0.16f, true}, Case{0, false}, Case{5, true}}) {
+        SCOPED_TRACE(c.speed);
+        Walk(c.speed);
+        world.Step();
+        EXPECT_EQ(rig.animator->GetBool("IsMoving"), c.moving);
+    }
+}
+
+TEST_F(MediatorTest, StartingToWalkFiresChangeStateOnceAndSpeedEasesTowardsItsTarget) {
+    Fired();
+    Walk(10);  // beyond 7.5 units per second: a target of 1
+    world.Step();
+    EXPECT_TRUE(Fired());
+    EXPECT_NEAR(rig.animator->GetFloat("Speed"), 0.05f, 1e-5f);
+    for (int frame = 0; frame < 30; ++frame) {
+        world.Step();
+        EXPECT_FALSE(Fired()) << "frame " << frame;
+    }
+    EXPECT_NEAR(rig.animator->GetFloat("Speed"), 1 - std::pow(0.95f, 31.0f), 1e-4f);
+    world.StepSeconds(1);
+    EXPECT_EQ(rig.animator->CurrentStateName(0), "Move");
+    Walk(0);
+    world.Step();
+    EXPECT_TRUE(Fired());
+    EXPECT_FALSE(rig.animator->GetBool("IsMoving"));
+}
+
+TEST_F(MediatorTest, CaptureCompleteAndLostFireChangeStateUntilTheMediatorIsGone) {
+    Fired();
+    capture->OnCaptureComplete.Invoke(nullptr, nullptr);
+    EXPECT_TRUE(Fired());
+    capture->OnCaptureLost.Invoke(nullptr, nullptr);
+    EXPECT_TRUE(Fired());
+    engine::Destroy(mediator);
+    world.Step();
+    capture->OnCaptureComplete.Invoke(nullptr, nullptr);
+    capture->OnCaptureLost.Invoke(nullptr, nullptr);
+    EXPECT_FALSE(Fired());
+    EXPECT_EQ(capture->OnCaptureComplete.Count(), 0u);
 }
