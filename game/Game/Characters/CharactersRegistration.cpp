@@ -9,6 +9,7 @@
 #include "game/Game/Characters/HeroStats.h"
 #include "game/Game/Characters/HeroSwitchService.h"
 #include "game/Game/Characters/LevelHeroes.h"
+#include "game/Game/Characters/Movement/HeroRotationConstrain.h"
 #include "game/Game/Characters/Movement/VelocityExtinguish.h"
 #include "game/Game/Characters/NotActiveCharacterInteraction.h"
 #include "game/Game/Characters/ObjectCapture.h"
@@ -108,6 +109,13 @@ const engine::ComponentRegistration<ObjectJoint> kObjectJoint("ObjectJoint", [](
 const engine::ComponentRegistration<ObjectThrow> kObjectThrow("ObjectThrow", [](auto& type) {
     type.Reference("capture", &ObjectThrow::capture, Propose::SelfOrDescendants);
 });
+
+const engine::ComponentRegistration<HeroRotationConstrain> kRotationConstrain(
+    "HeroRotationConstrain", [](auto& type) {
+        type.Reference("physic", &HeroRotationConstrain::physic, Propose::SameObject);
+        type.Reference("capture", &HeroRotationConstrain::capture, Propose::SameObject);
+        type.Field("rotationLerpValue", &HeroRotationConstrain::rotationLerpValue);
+    });
 
 const engine::ComponentRegistration<NotActiveCharacterInteraction> kRecruit(
     "NotActiveCharacterInteraction", [](auto& type) {

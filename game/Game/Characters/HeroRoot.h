@@ -18,7 +18,7 @@ class ObjectJoint;
 class ObjectThrow;
 
 // The hero as a whole: every hero event and query passes this to stand for the hero.
-// The animation, hands and overhead parts join as they arrive.
+// The overhead part joins when it arrives.
 class HeroRoot : public Common::Root, public Infrastructure::LateInjection::ILateInjectable {
 public:
     const char* TypeName() const override { return "HeroRoot"; }
