@@ -1,5 +1,6 @@
 #pragma once
 // The real game scene with real levels and object prefabs, for taking and carrying.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,22 +28,30 @@ using Game::InteractiveObjects::Hold::HoldManager;
 // "hero.start", "hold.complete", ... in the order raised, from the heroes and objects watched.
 struct EventLog {
     std::vector<std::string> lines;
-    // Dropped before the scene goes: a hero that is destroyed still lets go of its hold.
-    std::vector<engine::ScopedConnection> connections;
+    // Undone before the scene goes (a hero that is destroyed still lets go of its hold),
+    // except on components already destroyed, whose events went with them.
+    std::vector<std::function<void()>> undo;
+    ~EventLog() {
+        for (auto& u : undo) u();
+    }
 
     template <class E, class F>
-    void Add(E& event, F handler) {
-        connections.emplace_back(event, event.Subscribe(std::move(handler)));
+    void Add(engine::Component& owner, E& event, F handler) {
+        const engine::EventToken token = event.Subscribe(std::move(handler));
+        undo.push_back([alive = engine::Ref<engine::Component>(&owner), &event, token] {
+            if (alive) event.Unsubscribe(token);
+        });
     }
 
     void Watch(HeroRoot& hero) {
         auto* capture = hero.Capture();
         const std::string name = hero.gameObject().name();
-        Add(capture->OnCaptureStart,
+        Add(*capture, capture->OnCaptureStart,
             [this, name](HeroRoot*, BaseHold*, float) { lines.push_back(name + ".start"); });
-        Add(capture->OnCaptureComplete,
+        Add(*capture, capture->OnCaptureComplete,
             [this, name](HeroRoot*, BaseHold*) { lines.push_back(name + ".complete"); });
-        Add(capture->OnCaptureLost, [this, name](HeroRoot*, BaseHold*) { lines.push_back(name + ".lost"); });
+        Add(*capture, capture->OnCaptureLost,
+            [this, name](HeroRoot*, BaseHold*) { lines.push_back(name + ".lost"); });
     }
     void Watch(InteractiveObjectRoot& object) {
         HoldManager* manager = object.HoldManager();
@@ -51,10 +60,10 @@ struct EventLog {
                 lines.push_back(std::string("hold.") + what + (hero ? ":" + hero->gameObject().name() : ""));
             };
         };
-        Add(manager->OnHoldStart, add("start"));
-        Add(manager->OnHoldComplete, add("complete"));
-        Add(manager->OnHoldEnd, add("end"));
-        Add(manager->OnHoldBreak, add("break"));
+        Add(*manager, manager->OnHoldStart, add("start"));
+        Add(*manager, manager->OnHoldComplete, add("complete"));
+        Add(*manager, manager->OnHoldEnd, add("end"));
+        Add(*manager, manager->OnHoldBreak, add("break"));
     }
     void Clear() { lines.clear(); }
 };

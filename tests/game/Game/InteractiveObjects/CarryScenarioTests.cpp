@@ -9,6 +9,8 @@
 #include "game/Game/Characters/ObjectThrow.h"
 #include "game/Game/InteractiveObjects/KinematicBeforeCapture.h"
 #include "game/Game/InteractiveObjects/LightInteractiveObject.h"
+#include "game/Game/InteractiveObjects/Outline/BaseOutline.h"
+#include "game/Game/InteractiveObjects/Services/NecessaryLevelObjects.h"
 #include "game/Game/Services/IPauseService.h"
 #include "tests/game/Game/InteractiveObjects/CarryScenario.h"
 
@@ -136,10 +138,26 @@ TEST(CaptureCycle, ThePauseHoldsTheDelay) {
 
 TEST(Carry, TheCrateGlidesIntoTheHandsAndStaysThereWalkingALoopAtFullSpeed) {
     Level1 game;
+    // The glide's first steps come on the tween update after the completion, not inside it.
+    struct AtCompletion {
+        bool kinematic = true, canMove = false, gravity = false;
+    } atCompletion;
+    game.hero.Capture()->OnCaptureComplete.Subscribe([&](HeroRoot* hero, carrytest::BaseHold*) {
+        atCompletion = {hero->Physic()->Rigidbody()->isKinematic(), hero->Movement()->manualMove->CanMove,
+                        game.Body(game.crate).useGravity()};
+    });
     ASSERT_TRUE(game.WalkIntoHold(game.hero, kUp));
-    game.world.StepSeconds(1.0);
-    // The glide's first steps come on the next tween update.
+    for (int i = 0; i < 90 && !game.crate.HoldManager()->IsAnyoneHold(); ++i) game.world.Step();
     ASSERT_TRUE(Light(game.crate).IsAligning());
+    EXPECT_FALSE(atCompletion.kinematic);
+    EXPECT_TRUE(atCompletion.canMove);
+    EXPECT_TRUE(atCompletion.gravity);
+    game.world.Step();
+    EXPECT_TRUE(game.hero.Physic()->Rigidbody()->isKinematic());
+    EXPECT_FALSE(game.hero.Movement()->manualMove->CanMove);
+    EXPECT_FALSE(game.Body(game.crate).useGravity());
+    EXPECT_EQ(game.OutlineOf(game.crate).OutlineColor(), Light(game.crate).outline->captured);
+    EXPECT_TRUE(game.hero.HandsIK()->IsActive());
     game.world.StepSeconds(0.45);
     ExpectCarried(game, game.hero, game.crate);
     EXPECT_LT(engine::math::Distance(game.crate.transform().position(), game.Placement(game.hero).position()),
@@ -178,7 +196,7 @@ TEST(Carry, WalkingIntoAWallAtFullSpeedNeverPushesTheCrateThroughIt) {
     }
     game.Release();
     game.world.StepSeconds(0.5);
-    EXPECT_GT(leastX, -4.7f) << "the crate went more than halfway into the wall";
+    EXPECT_GT(leastX, -4.5f) << "the crate's centre went past the wall's face";
     ExpectCarried(game, game.hero, game.crate);
     EXPECT_LT(engine::math::Distance(game.crate.transform().position(), game.Placement(game.hero).position()),
               0.05f);
@@ -332,4 +350,70 @@ TEST(KinematicBeforeCapture, TheObjectHangsStillUntilItsFirstCaptureCompletes) {
     game.world.StepSeconds(0.2);
     EXPECT_TRUE(kinematic->WasCaptured());
     EXPECT_FALSE(game.Body(crate).isKinematic());
+}
+
+TEST(Carry, ADestroyedHeroOrObjectLeavesNothingPointingAtIt) {
+    enum class Gone { HeroMidGlide, HeroCarrying, ObjectMidGlide, ObjectCarried };
+    for (Gone gone : {Gone::HeroMidGlide, Gone::HeroCarrying, Gone::ObjectMidGlide, Gone::ObjectCarried}) {
+        SCOPED_TRACE(static_cast<int>(gone));
+        Level1 game;
+        int lost = 0;
+        auto& events = game.Scene().Resolve<Game::Characters::HeroesEventsService>();
+        events.OnLostCaptureObject.Subscribe([&](HeroRoot*, carrytest::BaseHold*) { ++lost; });
+        ASSERT_TRUE(game.WalkIntoHold(game.hero, kUp));
+        for (int i = 0; i < 90 && !game.crate.HoldManager()->IsAnyoneHold(); ++i) game.world.Step();
+        game.world.StepSeconds(gone == Gone::HeroMidGlide || gone == Gone::ObjectMidGlide ? 0.1 : 0.5);
+        const bool heroGoes = gone == Gone::HeroMidGlide || gone == Gone::HeroCarrying;
+        if (heroGoes) {
+            engine::Destroy(game.hero.gameObject());
+        } else {
+            engine::Destroy(game.crate.gameObject());
+        }
+        game.world.StepSeconds(0.5);
+        if (heroGoes) {
+            EXPECT_TRUE(game.Body(game.crate).useGravity());
+            EXPECT_FALSE(game.crate.HoldManager()->IsAnyoneHold());
+            EXPECT_EQ(game.OutlineOf(game.crate).OutlineWidth(), 0);
+            EXPECT_FALSE(Light(game.crate).IsAligning());
+        } else {
+            EXPECT_EQ(lost, 1);
+            EXPECT_FALSE(game.hero.Capture()->HasCapturedObject());
+            EXPECT_EQ(game.hero.Joint()->ConnectedBody(), nullptr);
+            EXPECT_EQ(game.hero.Joint()->joint->connectedBody(), nullptr);
+            EXPECT_FALSE(game.hero.Physic()->Rigidbody()->isKinematic());
+            EXPECT_TRUE(game.hero.Movement()->manualMove->CanMove);
+            EXPECT_FALSE(game.hero.HandsIK()->IsActive());
+        }
+    }
+}
+
+TEST(Carry, ARestartDuringTheGlideLeavesTheNewSceneClean) {
+    Level1 game;
+    ASSERT_TRUE(game.WalkIntoHold(game.hero, kUp));
+    for (int i = 0; i < 90 && !game.crate.HoldManager()->IsAnyoneHold(); ++i) game.world.Step();
+    game.world.StepSeconds(0.1);
+    game.Scene().Resolve<engine::di::SignalBus>().Fire<Infrastructure::Signals::RestartLevelSignal>();
+    game.world.StepSeconds(2);
+    auto& crate = game.Object("Crate");
+    auto& hero = game.Hero("Hero");
+    EXPECT_NE(&crate, &game.crate);
+    EXPECT_FALSE(crate.HoldManager()->IsAnyoneHold());
+    EXPECT_FALSE(hero.Physic()->Rigidbody()->isKinematic());
+    EXPECT_TRUE(hero.Movement()->manualMove->CanMove);
+}
+
+TEST(NecessaryLevelObjects, ANecessaryObjectAddsItselfOnceOthersStayOut) {
+    CarryScenario game(0);
+    auto& necessary = game.Scene().Resolve<Game::InteractiveObjects::Services::NecessaryLevelObjects>();
+    EXPECT_EQ(necessary.Count(), 0) << "level 1's crate is not necessary";
+    const engine::GameObject* source = engine::Resources::Load("prefabs/Sack");
+    engine::GameObject& copy =
+        engine::Instantiate(*source, Vector3(2, 0.2f, 0), engine::Quaternion(1, 0, 0, 0));
+    copy.GetComponent<InteractiveObjectRoot>()->isNecessaryObject = true;
+    auto& injector = game.Scene().Resolve<Infrastructure::LateInjection::ILateInjector>();
+    injector.Inject(copy);
+    injector.Inject(copy);
+    game.world.StepFrames(2);
+    ASSERT_EQ(necessary.Count(), 1);
+    EXPECT_EQ(necessary.Items()[0], copy.GetComponent<InteractiveObjectRoot>());
 }
