@@ -20,6 +20,9 @@ namespace engine {
 namespace {
 
 constexpr int kJointSolverIterations = 40;
+// Contacts get half as many: enough that a body held on a joint and pressed against a wall
+// by its carrier is held off the wall rather than pulled into it by the joint's extra passes.
+constexpr int kContactSolverIterations = 20;
 
 uint64_t PairKey(int32_t a, int32_t b) {
     if (a > b) std::swap(a, b);
@@ -103,6 +106,7 @@ PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>(*this)) {
     _settings = &PhysicsModule::Get().settings();
     _matrixVersion = _settings->matrixVersion();
     _world->setGravity(ToBt(_settings->gravity));
+    _world->getSolverInfo().m_numIterations = kContactSolverIterations;
     _world->setInternalTickCallback(
         [](btDynamicsWorld* w, btScalar dt) {
             static_cast<PhysicsWorld*>(w->getWorldUserInfo())->StartKinematicMoves(dt);
@@ -616,8 +620,16 @@ void PhysicsWorld::ApplyJointLimits(ConfigurableJoint& j) {
 void PhysicsWorld::Flush() {
     if (!_dirty) return;
     _dirty = false;
+    FlushBodies();
+    FlushJoints();
+}
+
+void PhysicsWorld::FlushBodies() {
     for (Rigidbody* b : _bodies)
         if (b->_shapeDirty) RebuildBodyShape(*b);
+}
+
+void PhysicsWorld::FlushJoints() {
     for (ConfigurableJoint* j : _joints) {
         if (j->_connectionDirty) RebuildJoint(*j);
         if (j->_limitsDirty) ApplyJointLimits(*j);
@@ -730,9 +742,14 @@ void PhysicsWorld::RequireNotStepping(const char* change) const {
 
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
-    Flush();
+    const bool dirty = _dirty;
+    _dirty = false;
+    if (dirty) FlushBodies();
     CheckLayers();
     SyncTransformsIn();
+    // A joint connected since the last step takes its rest pose from where the bodies
+    // are now, a transform set by code this frame included.
+    if (dirty) FlushJoints();
     // Bullet reads the sleep delay from a global: every world shares the project's.
     gDeactivationTime = _settings->defaults.sleepDelay;
     {

@@ -107,6 +107,8 @@ private:
     void RefreshAll();
     bool PairIgnored(const PhysicsProxy& a, const PhysicsProxy& b) const;
     bool Joined(const Rigidbody& a, const Rigidbody& b) const;
+    void FlushBodies();
+    void FlushJoints();
     void RebuildJoint(ConfigurableJoint& j);
     void DestroyJointConstraint(ConfigurableJoint& j);
     void ApplyJointLimits(ConfigurableJoint& j);

@@ -1,20 +1,27 @@
 // Asset and container registrations of the hero components.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/di/Register.h"
+#include "game/Game/Characters/HeroAnimator.h"
+#include "game/Game/Characters/HeroHandsIK.h"
 #include "game/Game/Characters/HeroMovement.h"
 #include "game/Game/Characters/HeroRoot.h"
 #include "game/Game/Characters/HeroSelector.h"
 #include "game/Game/Characters/HeroStats.h"
 #include "game/Game/Characters/HeroSwitchService.h"
 #include "game/Game/Characters/LevelHeroes.h"
+#include "game/Game/Characters/Movement/HeroRotationConstrain.h"
 #include "game/Game/Characters/Movement/VelocityExtinguish.h"
 #include "game/Game/Characters/NotActiveCharacterInteraction.h"
+#include "game/Game/Characters/ObjectCapture.h"
+#include "game/Game/Characters/ObjectJoint.h"
+#include "game/Game/Characters/ObjectThrow.h"
 #include "game/Game/Characters/SelectionView.h"
 
 namespace Game::Characters {
 DI_REGISTER(HeroRoot, Infrastructure::LateInjection::ILateInjectable);
 DI_REGISTER(HeroMovement, Infrastructure::LateInjection::ILateInjectable);
 DI_REGISTER(NotActiveCharacterInteraction, Infrastructure::LateInjection::ILateInjectable);
+DI_REGISTER(ObjectCapture, Infrastructure::LateInjection::ILateInjectable);
 namespace Movement {
 DI_REGISTER(HeroManualMove, Infrastructure::LateInjection::ILateInjectable);
 }
@@ -30,7 +37,12 @@ const engine::ComponentRegistration<HeroRoot> kHeroRoot("HeroRoot", [](auto& typ
     type.Reference("physic", &HeroRoot::physic, Propose::SelfOrDescendants);
     type.Reference("movement", &HeroRoot::movement, Propose::SameObject);
     type.Reference("selector", &HeroRoot::selector, Propose::SelfOrDescendants);
+    type.Reference("joint", &HeroRoot::joint, Propose::SelfOrDescendants);
+    type.Reference("capture", &HeroRoot::capture, Propose::SelfOrDescendants);
+    type.Reference("objectThrow", &HeroRoot::objectThrow, Propose::SelfOrDescendants);
     type.Reference("stats", &HeroRoot::stats, Propose::SelfOrDescendants);
+    type.Reference("animator", &HeroRoot::animator, Propose::SelfOrDescendants);
+    type.Reference("handsIK", &HeroRoot::handsIK, Propose::SelfOrDescendants);
     type.Field("addToLevelHeroList", &HeroRoot::addToLevelHeroList);
 });
 
@@ -81,6 +93,28 @@ const engine::ComponentRegistration<VelocityExtinguish> kVelocityExtinguish(
         type.Reference("physic", &VelocityExtinguish::physic, Propose::SelfOrAncestors);
         type.Field("angularToo", &VelocityExtinguish::angularToo);
         type.Field("extinguishModifierY", &VelocityExtinguish::extinguishModifierY);
+    });
+
+const engine::ComponentRegistration<ObjectCapture> kObjectCapture("ObjectCapture", [](auto& type) {
+    type.Reference("root", &ObjectCapture::root, Propose::SelfOrDescendants);
+    type.Reference("selector", &ObjectCapture::selector, Propose::SelfOrDescendants);
+    type.Reference("observer", &ObjectCapture::observer, Propose::SelfOrDescendants);
+    type.Field("captureDelay", &ObjectCapture::captureDelay);
+});
+
+const engine::ComponentRegistration<ObjectJoint> kObjectJoint("ObjectJoint", [](auto& type) {
+    type.Reference("joint", &ObjectJoint::joint, Propose::SameObject);
+});
+
+const engine::ComponentRegistration<ObjectThrow> kObjectThrow("ObjectThrow", [](auto& type) {
+    type.Reference("capture", &ObjectThrow::capture, Propose::SelfOrDescendants);
+});
+
+const engine::ComponentRegistration<HeroRotationConstrain> kRotationConstrain(
+    "HeroRotationConstrain", [](auto& type) {
+        type.Reference("physic", &HeroRotationConstrain::physic, Propose::SameObject);
+        type.Reference("capture", &HeroRotationConstrain::capture, Propose::SameObject);
+        type.Field("rotationLerpValue", &HeroRotationConstrain::rotationLerpValue);
     });
 
 const engine::ComponentRegistration<NotActiveCharacterInteraction> kRecruit(

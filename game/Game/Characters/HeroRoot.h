@@ -7,13 +7,18 @@
 
 namespace Game::Characters {
 
+class HeroAnimator;
+class HeroHandsIK;
 class HeroMovement;
 class HeroSelector;
 class HeroStats;
 class LevelHeroes;
+class ObjectCapture;
+class ObjectJoint;
+class ObjectThrow;
 
 // The hero as a whole: every hero event and query passes this to stand for the hero.
-// The capture, joint, throw, animation, hands and overhead parts join as they arrive.
+// The overhead part joins when it arrives.
 class HeroRoot : public Common::Root, public Infrastructure::LateInjection::ILateInjectable {
 public:
     const char* TypeName() const override { return "HeroRoot"; }
@@ -21,7 +26,12 @@ public:
     engine::Ref<Common::PhysicComponent> physic;
     engine::Ref<HeroMovement> movement;
     engine::Ref<HeroSelector> selector;
+    engine::Ref<ObjectJoint> joint;
+    engine::Ref<ObjectCapture> capture;
+    engine::Ref<ObjectThrow> objectThrow;
     engine::Ref<HeroStats> stats;
+    engine::Ref<HeroAnimator> animator;
+    engine::Ref<HeroHandsIK> handsIK;
     bool addToLevelHeroList = true;  // a hero waiting to be recruited sets this false
 
     void Construct(LevelHeroes& heroes) { _heroes = &heroes; }
@@ -30,7 +40,12 @@ public:
     Common::PhysicComponent* Physic() const { return physic.Get(); }
     HeroMovement* Movement() const { return movement.Get(); }
     HeroSelector* Selector() const { return selector.Get(); }
+    ObjectJoint* Joint() const { return joint.Get(); }
+    ObjectCapture* Capture() const { return capture.Get(); }
+    ObjectThrow* Throw() const { return objectThrow.Get(); }
     HeroStats* Stats() const { return stats.Get(); }
+    HeroAnimator* Animator() const { return animator.Get(); }
+    HeroHandsIK* HandsIK() const { return handsIK.Get(); }
 
     void Start() override;
 

@@ -3,7 +3,9 @@
 #include "engine/di/Register.h"
 #include "game/Game/Bootstrap/GameSceneBootstrap.h"
 #include "game/Game/Characters/HeroSwitchService.h"
+#include "game/Game/Characters/HeroesEventsService.h"
 #include "game/Game/Characters/LevelHeroes.h"
+#include "game/Game/InteractiveObjects/Services/NecessaryLevelObjects.h"
 #include "game/Game/Levels/LevelController.h"
 #include "game/Game/Levels/Stars/LevelStarsService.h"
 #include "game/Game/Levels/Times/LevelTimeService.h"
@@ -60,7 +62,11 @@ void GameSceneInstaller::InstallLevelServices(DiContainer& container) {
     // The registry's subscribers start before the bootstrap loads the level, so they hear
     // every hero register.
     container.BindInterfacesAndSelfTo<Game::Characters::LevelHeroes>().AsSingle().Eager();
+    container.BindInterfacesAndSelfTo<Game::InteractiveObjects::Services::NecessaryLevelObjects>()
+        .AsSingle()
+        .Eager();
     container.BindInterfacesAndSelfTo<Game::Characters::HeroSwitchService>().AsSingle().Eager();
+    container.BindInterfacesAndSelfTo<Game::Characters::HeroesEventsService>().AsSingle().Eager();
     // The timer before the stars, so the stars read the time of the same frame.
     container.BindInterfacesAndSelfTo<Game::Levels::Times::LevelTimeService>().AsSingle().Eager();
     container.BindInterfacesAndSelfTo<Game::Levels::Stars::LevelStarsService>().AsSingle().Eager();

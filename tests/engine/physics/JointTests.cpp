@@ -91,3 +91,20 @@ TEST_F(JointTest, JoinedBodiesDoNotCollide) {
     Steps(world, 20);
     EXPECT_NEAR(b.transform().position().y, 5.5f, 0.01f) << "not pushed out of a";
 }
+
+// A body placed by code in the same frame its joint is connected is held where it was
+// placed, not where the last step left it.
+TEST_F(JointTest, AConnectionMadeAfterATeleportAnchorsAtTheNewPose) {
+    Rigidbody& leader = BoxBody("leader", Vector3(0, 5, 0), Vector3(0.4f));
+    leader.SetIsKinematic(true);
+    Rigidbody& carried = BoxBody("carried", Vector3(3, 5, 0), Vector3(0.4f));
+    carried.SetUseGravity(false);
+    auto& joint = leader.gameObject().AddComponent<ConfigurableJoint>();
+    Steps(world, 2);
+
+    carried.transform().SetPosition(Vector3(0, 5, 1));
+    joint.SetConnectedBody(&carried);
+    joint.SetAllMotions(ConfigurableJointMotion::Limited);
+    Steps(world, 30);
+    EXPECT_NEAR(glm::length(carried.transform().position() - Vector3(0, 5, 1)), 0, 0.01f);
+}

@@ -1,0 +1,100 @@
+#include "game/Game/Characters/ObjectCapture.h"
+
+#include "engine/core/GameObject.h"
+#include "game/Game/Characters/HeroRoot.h"
+#include "game/Game/Characters/HeroSelector.h"
+#include "game/Infrastructure/Signals/Signals.h"
+
+namespace Game::Characters {
+
+using Infrastructure::Signals::DropButtonClickSignal;
+
+void ObjectCapture::Start() {
+    if (observer) {
+        observer->OnEnter.Subscribe(this, &ObjectCapture::OnCloseToHold);
+        observer->OnExit.Subscribe(this, &ObjectCapture::OnFarFromHold);
+    }
+    if (_signalBus) _signalBus->Subscribe<DropButtonClickSignal>(this, &ObjectCapture::OnDropButtonClick);
+    _subscribed = true;
+}
+
+void ObjectCapture::OnDestroy() {
+    // Whatever this hero held must not stay joined to, or wait on, a hero that is gone.
+    if (HasCapturedObject()) Release();
+    if (!_subscribed) return;
+    if (observer) {
+        observer->OnEnter.Unsubscribe(this, &ObjectCapture::OnCloseToHold);
+        observer->OnExit.Unsubscribe(this, &ObjectCapture::OnFarFromHold);
+    }
+    if (_signalBus && _signalBus->IsDeclared<DropButtonClickSignal>())
+        _signalBus->Unsubscribe<DropButtonClickSignal>(this, &ObjectCapture::OnDropButtonClick);
+    _subscribed = false;
+}
+
+// A hold destroyed while this hero captured or held it: the hero is free again, and
+// its listeners hear of the loss (with no hold to name).
+void ObjectCapture::Update() {
+    if (!_hadHold || _currentHold) return;
+    StopAllCoroutines();
+    _hadHold = false;
+    _currentHold.Reset();
+    OnCaptureLost.Invoke(root.Get(), nullptr);
+}
+
+bool ObjectCapture::IsSelected() const {
+    return selector && selector->Selected();
+}
+
+void ObjectCapture::EndCapture() {
+    if (HasCapturedObject()) Release();
+}
+
+void ObjectCapture::OnCloseToHold(engine::Collider* other) {
+    if (HasCapturedObject() || !IsSelected() || !other) return;
+    BaseHold* hold = other->gameObject().GetComponent<BaseHold>();
+    if (!hold || hold->Holding()) return;
+    _currentHold = engine::Ref<BaseHold>(hold);
+    _hadHold = true;
+    StartCapture();
+}
+
+void ObjectCapture::OnFarFromHold(engine::Collider* other) {
+    if (!HasCapturedObject() || !other) return;
+    BaseHold* hold = other->gameObject().GetComponent<BaseHold>();
+    // Walking off after completion keeps the hold.
+    if (hold == _currentHold.Get() && !hold->Holding()) Release();
+}
+
+void ObjectCapture::OnDropButtonClick() {
+    if (IsSelected() && HasCapturedObject()) Release();
+}
+
+void ObjectCapture::StartCapture() {
+    OnCaptureStart.Invoke(root.Get(), _currentHold.Get(), captureDelay);
+    // A listener may have let go already.
+    if (!HasCapturedObject()) return;
+    StartCoroutine(Capture(_currentHold));
+}
+
+engine::Routine ObjectCapture::Capture(engine::Ref<BaseHold> hold) {
+    HeroRoot* hero = root.Get();
+    hold->StartHold(hero);
+    co_await engine::WaitForSeconds(captureDelay);
+    if (!hold || hold != _currentHold) co_return;
+    hold->CompleteHold(hero);
+    OnCaptureComplete.Invoke(hero, hold.Get());
+}
+
+void ObjectCapture::Release() {
+    StopAllCoroutines();
+    engine::Ref<BaseHold> hold = _currentHold;
+    OnCaptureLost.Invoke(root.Get(), hold.Get());
+    if (hold) hold->BreakHold(root.Get());
+    // A listener may already have started a new capture on another hold.
+    if (_currentHold == hold) {
+        _currentHold.Reset();
+        _hadHold = false;
+    }
+}
+
+}  // namespace Game::Characters

@@ -1,0 +1,64 @@
+#pragma once
+#include "engine/async/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/di/SignalBus.h"
+#include "engine/physics/Collider.h"
+#include "game/Game/Common/TriggerObserver.h"
+#include "game/Game/InteractiveObjects/Hold/BaseHold.h"
+#include "game/Infrastructure/LateInjection/ILateInjectable.h"
+
+namespace Game::Characters {
+
+class HeroRoot;
+class HeroSelector;
+
+// The hero's side of a hold: the selected hero that walks into a free hold starts a
+// capture, owns the hold after captureDelay seconds of game time, and lets go when it
+// walks off too early, when the drop button is pressed, or when the object side asks.
+class ObjectCapture : public engine::Component, public Infrastructure::LateInjection::ILateInjectable {
+public:
+    using BaseHold = InteractiveObjects::Hold::BaseHold;
+
+    const char* TypeName() const override { return "ObjectCapture"; }
+
+    engine::Ref<HeroRoot> root;
+    engine::Ref<HeroSelector> selector;
+    engine::Ref<Common::TriggerObserver> observer;
+    float captureDelay = 1;  // seconds from the start to the completion of a capture
+
+    engine::Event<HeroRoot*, BaseHold*, float> OnCaptureStart;
+    engine::Event<HeroRoot*, BaseHold*> OnCaptureComplete;
+    engine::Event<HeroRoot*, BaseHold*> OnCaptureLost;
+
+    void Construct(engine::di::SignalBus& signalBus) { _signalBus = &signalBus; }
+    engine::GameObject& InjectReference() override { return gameObject(); }
+
+    // During the delay as well as after completion.
+    bool HasCapturedObject() const { return _currentHold.Get() != nullptr; }
+    BaseHold* CurrentHold() const { return _currentHold.Get(); }
+
+    // Lets go of the current hold, if any.
+    void EndCapture();
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnCloseToHold(engine::Collider* other);
+    void OnFarFromHold(engine::Collider* other);
+    void OnDropButtonClick();
+    void StartCapture();
+    engine::Routine Capture(engine::Ref<BaseHold> hold);
+    void Release();
+    bool IsSelected() const;
+
+    engine::Ref<BaseHold> _currentHold;
+    bool _hadHold = false;  // _currentHold was set: tells a destroyed hold from no hold
+    engine::di::SignalBus* _signalBus = nullptr;
+    bool _subscribed = false;
+};
+
+}  // namespace Game::Characters

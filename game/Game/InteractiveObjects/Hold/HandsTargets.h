@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace Game::InteractiveObjects::Hold {
+
+// Where the holding hero's hands are pulled. Kept level (no roll) so the hands stay even
+// when the object leans sideways.
+class HandsTargets : public engine::Component {
+public:
+    const char* TypeName() const override { return "HandsTargets"; }
+
+    engine::Ref<engine::Transform> leftTarget;
+    engine::Ref<engine::Transform> rightTarget;
+
+    engine::Transform* Left() const { return leftTarget.Get(); }
+    engine::Transform* Right() const { return rightTarget.Get(); }
+
+    void Update() override;
+};
+
+}  // namespace Game::InteractiveObjects::Hold
