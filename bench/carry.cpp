@@ -45,6 +45,13 @@ struct CarryLevel {
     engine::testing::HeadlessWorld world;
     Vector2 press{270, 200};
     int frame = 0;
+    std::vector<InteractiveObjectRoot*> objects;
+
+    int Carried() const {
+        int carried = 0;
+        for (auto* object : objects) carried += object->HoldManager()->IsAnyoneHold() ? 1 : 0;
+        return carried;
+    }
 
     CarryLevel() {
         engine::di::ContextModule::Get().BuildApplicationContext();
@@ -76,6 +83,7 @@ struct CarryLevel {
             objects.push_back(copy.GetComponent<InteractiveObjectRoot>());
         }
         world.StepFrames(2);
+        this->objects = objects;
         // Three heroes each take one object: selected in turn, their capture volume meets
         // the object's first hold, and the delay and glide run.
         auto& switcher = container.Resolve<Game::Characters::HeroSwitchService>();
@@ -123,6 +131,7 @@ void BM_CarryLevel(benchmark::State& state) {
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     Report(state, micros);
+    state.counters["carried"] = level.Carried();
 }
 
 }  // namespace
