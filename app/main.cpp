@@ -23,8 +23,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "game/Analytics/Report/AnalyticsReport.h"
-#include "game/Tools/Plan/LevelPlan.h"
 #include "game/Infrastructure/Development/LevelRun.h"
+#include "game/Tools/Plan/LevelPlan.h"
 
 namespace {
 

@@ -73,7 +73,6 @@ struct CarryLevel {
         // Thirty objects in five rows of six across the level, clear of the inner walls and
         // spaced as a level would place them (their holds do not overlap).
         const char* kinds[] = {"prefabs/SmallCrate", "prefabs/Sack", "prefabs/Barrel"};
-        std::vector<InteractiveObjectRoot*> objects;
         for (int i = 0; i < objectCount; ++i) {
             const engine::GameObject* source = engine::Resources::Load(kinds[i % 3]);
             const float rows[] = {-3.4f, -1.8f, 1.4f, 3.0f, 5.6f};
@@ -83,7 +82,6 @@ struct CarryLevel {
             objects.push_back(copy.GetComponent<InteractiveObjectRoot>());
         }
         world.StepFrames(2);
-        this->objects = objects;
         // Three heroes each take one object: selected in turn, their capture volume meets
         // the object's first hold, and the delay and glide run.
         auto& switcher = container.Resolve<Game::Characters::HeroSwitchService>();
