@@ -46,8 +46,10 @@ struct PlanWorld {
     assets_test::AssetWorld assets;
     PlanWorld() {
         const std::filesystem::path real = LANTERNFALL_ASSETS_DIR;
-        const auto options = std::filesystem::copy_options::recursive;
-        for (const char* folder : {"configs", "animation", "resources/prefabs"}) {
+        // The game's own project settings (its layers) replace the test world's.
+        const auto options =
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+        for (const char* folder : {"configs", "animation", "project", "resources/prefabs"}) {
             std::filesystem::create_directories(assets.folder.path() / folder);
             std::filesystem::copy(real / folder, assets.folder.path() / folder, options);
         }
@@ -100,6 +102,8 @@ TEST(LevelPlan, EachPieceOfTheFixtureLevelIsDrawnWhereTheLevelPutsIt) {
         {"hold", {-1.0f + 0.12f, -1.0f + 0.12f}, kHoldColour},
         {"hold's left placement point", {-1.6f, -1.0f}, kPointColour},
         {"hold's right placement point", {-0.4f, -1.0f}, kPointColour},
+        {"real crate", {0.8f + 0.05f, -0.9f + 0.05f}, Hex(0xB87840)},
+        {"real crate's east hold", {0.8f + 0.52f, -0.9f}, Hex(0xED40D9)},
         {"first hero, in its colour", {-1.5f + 0.17f, -2.2f - 0.17f}, Hex(0x4A90D9)},
         {"second hero", {1.5f + 0.17f, -2.2f - 0.17f}, Hex(0xD9534A)},
         {"waiting hero", {1.5f - 0.17f, 0.17f}, Hex(0x5CB85C)},
