@@ -37,11 +37,15 @@ public:
             Check(AssetDatabase::FileName("resources", path), [&] {
                 if (GameObject* prefab = _db.LoadPrefab(path)) Copy({prefab});
             });
+        for (const std::string& path : _db.List("resources"))
+            AddBrokenRules(AssetDatabase::FileName("resources", path));
         for (const std::string& name : _db.List("scenes"))
             Check(AssetDatabase::FileName("scenes", name), [&] {
                 if (const SceneAsset* scene = _db.LoadScene(name))
                     Copy(std::vector<const GameObject*>(scene->roots.begin(), scene->roots.end()));
             });
+        for (const std::string& name : _db.List("scenes"))
+            AddBrokenRules(AssetDatabase::FileName("scenes", name));
         for (const FolderValidator& v : FolderValidators())
             for (const std::string& path : _db.List(v.folder))
                 Check(AssetDatabase::FileName(v.folder, path), [&] { v.load(path); });
@@ -59,6 +63,10 @@ private:
         } catch (const std::exception& e) {
             Add({file, "", e.what()});
         }
+    }
+
+    void AddBrokenRules(const std::string& file) {
+        for (const AssetProblem& p : _db.BrokenRules(file)) Add(p);
     }
 
     // A copy exercises every registered field of every component; nothing wakes.

@@ -89,6 +89,14 @@ std::vector<std::string> TypeInfo::FieldNames() const {
     return out;
 }
 
+std::vector<const TypeInfo::RuleCheck*> TypeInfo::Rules() const {
+    std::vector<const RuleCheck*> rules;
+    if (base)
+        if (const TypeInfo* b = ComponentRegistry::Instance().Find(*base)) rules = b->Rules();
+    for (const RuleCheck& r : ownRules) rules.push_back(&r);
+    return rules;
+}
+
 bool TypeInfo::IsA(std::type_index other) const {
     for (const TypeInfo* t = this; t; t = t->base ? ComponentRegistry::Instance().Find(*t->base) : nullptr)
         if (t->type() == other) return true;

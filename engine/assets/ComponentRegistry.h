@@ -38,6 +38,11 @@
 // it empty. A single reference is required unless marked Optional(): it may not stay
 // empty. Lists are never required.
 //
+// Rules (components only): type.Rule([](const T& c) { return c.aim ? "" : "no aim"; })
+// states what a well-made file keeps but a broken one may still load with; the component
+// copes at run time. The validator reports a broken rule with the file and the JSON
+// pointer of the object entry that placed the component; loading does not fail.
+//
 // A subclass repeats nothing: type.template Inherits<BaseClass>() takes the registered fields of
 // its base. Abstract classes register too (for their fields); they cannot be placed.
 // The executables link the engine and game libraries whole, so a registration in a .cpp
@@ -117,6 +122,11 @@ public:
 
     std::vector<FieldInfo> ownFields;
     std::optional<std::type_index> base;
+    // Returns what is wrong with a component of this type, or "" (see Rule).
+    using RuleCheck = std::function<std::string(const Component&)>;
+    std::vector<RuleCheck> ownRules;
+    // The base's rules, then this type's own.
+    std::vector<const RuleCheck*> Rules() const;
 
 private:
     std::string _name;
@@ -324,6 +334,15 @@ public:
             }
         };
         return FieldHandle(f);
+    }
+
+    // A rule a well-made file keeps; the check returns what is wrong, or "".
+    template <class F>
+    void Rule(F&& check) {
+        static_assert(std::is_same_v<Root, Component>, "rules are checked on placed components");
+        _info.ownRules.push_back([check = std::forward<F>(check)](const Component& c) {
+            return std::string(check(static_cast<const T&>(c)));
+        });
     }
 
     // Takes the registered fields of a base class (registered in its own .cpp).

@@ -35,6 +35,11 @@ public:
     }
     const std::vector<AssetProblem>& problems() const { return _problems; }
     std::vector<AssetProblem>& problems() { return _problems; }
+    // Broken rules (ComponentRegistry.h): reported by the validator, not a load failure.
+    void BrokenRule(std::string pointer, std::string message) {
+        _brokenRules.push_back({_file, std::move(pointer), std::move(message)});
+    }
+    const std::vector<AssetProblem>& brokenRules() const { return _brokenRules; }
 
     // Extends the pointer by one step for as long as it lives.
     class Scope {
@@ -70,6 +75,7 @@ private:
     std::string _file;
     std::string _pointer;
     std::vector<AssetProblem> _problems;
+    std::vector<AssetProblem> _brokenRules;
 };
 
 // Enum names, declared once per enum with EnumRegistration (ComponentRegistry.h).
