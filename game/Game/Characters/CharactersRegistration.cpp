@@ -1,12 +1,15 @@
 // Asset and container registrations of the hero components.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/di/Register.h"
+#include "game/Game/Characters/HeroAnimator.h"
+#include "game/Game/Characters/HeroHandsIK.h"
 #include "game/Game/Characters/HeroMovement.h"
 #include "game/Game/Characters/HeroRoot.h"
 #include "game/Game/Characters/HeroSelector.h"
 #include "game/Game/Characters/HeroStats.h"
 #include "game/Game/Characters/HeroSwitchService.h"
 #include "game/Game/Characters/LevelHeroes.h"
+#include "game/Game/Characters/Movement/HeroRotationConstrain.h"
 #include "game/Game/Characters/Movement/VelocityExtinguish.h"
 #include "game/Game/Characters/NotActiveCharacterInteraction.h"
 #include "game/Game/Characters/ObjectCapture.h"
@@ -38,6 +41,8 @@ const engine::ComponentRegistration<HeroRoot> kHeroRoot("HeroRoot", [](auto& typ
     type.Reference("capture", &HeroRoot::capture, Propose::SelfOrDescendants);
     type.Reference("objectThrow", &HeroRoot::objectThrow, Propose::SelfOrDescendants);
     type.Reference("stats", &HeroRoot::stats, Propose::SelfOrDescendants);
+    type.Reference("animator", &HeroRoot::animator, Propose::SelfOrDescendants);
+    type.Reference("handsIK", &HeroRoot::handsIK, Propose::SelfOrDescendants);
     type.Field("addToLevelHeroList", &HeroRoot::addToLevelHeroList);
 });
 
@@ -104,6 +109,13 @@ const engine::ComponentRegistration<ObjectJoint> kObjectJoint("ObjectJoint", [](
 const engine::ComponentRegistration<ObjectThrow> kObjectThrow("ObjectThrow", [](auto& type) {
     type.Reference("capture", &ObjectThrow::capture, Propose::SelfOrDescendants);
 });
+
+const engine::ComponentRegistration<HeroRotationConstrain> kRotationConstrain(
+    "HeroRotationConstrain", [](auto& type) {
+        type.Reference("physic", &HeroRotationConstrain::physic, Propose::SameObject);
+        type.Reference("capture", &HeroRotationConstrain::capture, Propose::SameObject);
+        type.Field("rotationLerpValue", &HeroRotationConstrain::rotationLerpValue);
+    });
 
 const engine::ComponentRegistration<NotActiveCharacterInteraction> kRecruit(
     "NotActiveCharacterInteraction", [](auto& type) {

@@ -7,6 +7,8 @@
 
 namespace Game::Characters {
 
+class HeroAnimator;
+class HeroHandsIK;
 class HeroMovement;
 class HeroSelector;
 class HeroStats;
@@ -16,7 +18,7 @@ class ObjectJoint;
 class ObjectThrow;
 
 // The hero as a whole: every hero event and query passes this to stand for the hero.
-// The animation, hands and overhead parts join as they arrive.
+// The overhead part joins when it arrives.
 class HeroRoot : public Common::Root, public Infrastructure::LateInjection::ILateInjectable {
 public:
     const char* TypeName() const override { return "HeroRoot"; }
@@ -28,6 +30,8 @@ public:
     engine::Ref<ObjectCapture> capture;
     engine::Ref<ObjectThrow> objectThrow;
     engine::Ref<HeroStats> stats;
+    engine::Ref<HeroAnimator> animator;
+    engine::Ref<HeroHandsIK> handsIK;
     bool addToLevelHeroList = true;  // a hero waiting to be recruited sets this false
 
     void Construct(LevelHeroes& heroes) { _heroes = &heroes; }
@@ -40,6 +44,8 @@ public:
     ObjectCapture* Capture() const { return capture.Get(); }
     ObjectThrow* Throw() const { return objectThrow.Get(); }
     HeroStats* Stats() const { return stats.Get(); }
+    HeroAnimator* Animator() const { return animator.Get(); }
+    HeroHandsIK* HandsIK() const { return handsIK.Get(); }
 
     void Start() override;
 

@@ -7,8 +7,12 @@
 #include "game/Game/InteractiveObjects/Hold/HoldPointWithPlacement.h"
 #include "game/Game/InteractiveObjects/Interactions/ShipmentAreaInteraction.h"
 #include "game/Game/InteractiveObjects/InteractiveObjectRoot.h"
+#include "game/Game/InteractiveObjects/KinematicBeforeCapture.h"
+#include "game/Game/InteractiveObjects/LightInteractiveObject.h"
+#include "game/Game/InteractiveObjects/Outline/BaseOutline.h"
 #include "game/Game/InteractiveObjects/PlacementPoint.h"
 #include "game/Game/InteractiveObjects/Services/NecessaryLevelObjects.h"
+#include "game/Game/InteractiveObjects/Throw/SimpleObjectThrow.h"
 
 namespace Game::InteractiveObjects {
 DI_REGISTER(InteractiveObjectRoot, Infrastructure::LateInjection::ILateInjectable);
@@ -22,6 +26,7 @@ namespace {
 using namespace Game::InteractiveObjects;
 using namespace Game::InteractiveObjects::Hold;
 using engine::Propose;
+using Game::InteractiveObjects::Throw::SimpleObjectThrow;
 
 const engine::ComponentRegistration<InteractiveObjectRoot> kRoot("InteractiveObjectRoot", [](auto& type) {
     type.Field("isNecessaryObject", &InteractiveObjectRoot::isNecessaryObject);
@@ -63,6 +68,29 @@ const engine::ComponentRegistration<HoldPointWithPlacement> kHoldPointWithPlacem
 
 const engine::ComponentRegistration<HoldManager> kHoldManager("HoldManager", [](auto& type) {
     type.Reference("holdable", &HoldManager::holdable, Propose::SelfOrDescendants);
+});
+
+const engine::ComponentRegistration<BaseInteractiveObject> kBaseObject(
+    "BaseInteractiveObject", [](auto& type) {
+        type.Reference("physic", &BaseInteractiveObject::physic, Propose::SelfOrDescendants);
+        type.Reference("holdManager", &BaseInteractiveObject::holdManager, Propose::SelfOrDescendants);
+    });
+
+const engine::ComponentRegistration<LightInteractiveObject> kLightObject(
+    "LightInteractiveObject", [](auto& type) {
+        type.template Inherits<BaseInteractiveObject>();
+        type.Reference("outline", &LightInteractiveObject::outline, Propose::SelfOrDescendants);
+    });
+
+const engine::ComponentRegistration<KinematicBeforeCapture> kKinematicBeforeCapture(
+    "KinematicBeforeCapture", [](auto& type) {
+        type.Reference("holdManager", &KinematicBeforeCapture::holdManager, Propose::SameObject);
+        type.Reference("physic", &KinematicBeforeCapture::physic, Propose::SameObject);
+    });
+
+const engine::ComponentRegistration<SimpleObjectThrow> kSimpleThrow("SimpleObjectThrow", [](auto& type) {
+    type.Reference("holdManager", &SimpleObjectThrow::holdManager, Propose::SelfOrDescendants);
+    type.Reference("physic", &SimpleObjectThrow::physic, Propose::SelfOrDescendants);
 });
 
 }  // namespace

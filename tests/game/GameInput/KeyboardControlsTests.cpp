@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/SignalBus.h"
+#include "game/Infrastructure/Signals/Signals.h"
 #include "tests/game/Game/Characters/HeroScenario.h"
 
 using herotest::HeroScenario;
@@ -50,4 +52,16 @@ TEST(KeyboardControls, TabPressesTheSwitchButtonOnceItIsShown) {
     Key(game, true, "tab");
     Key(game, false, "tab");
     EXPECT_EQ(game.Heroes().SelectedHero(), &game.Hero("HeroRed"));
+}
+
+TEST(KeyboardControls, SpaceFiresTheDropSignalOncePerPress) {
+    HeroScenario game(0);
+    int drops = 0;
+    auto& bus = game.Scene().Resolve<engine::di::SignalBus>();
+    const auto token = bus.Subscribe<Infrastructure::Signals::DropButtonClickSignal>([&] { ++drops; });
+    Key(game, true, "space");
+    game.world.StepFrames(3);
+    Key(game, false, "space");
+    EXPECT_EQ(drops, 1);
+    bus.Unsubscribe<Infrastructure::Signals::DropButtonClickSignal>(token);
 }

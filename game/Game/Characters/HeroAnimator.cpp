@@ -1,0 +1,31 @@
+#include "game/Game/Characters/HeroAnimator.h"
+
+namespace Game::Characters {
+
+namespace {
+constexpr float kSpeedEasing = 0.05f;
+}
+
+void HeroAnimator::IsMoving(bool state) {
+    if (!animator) return;
+    animator->SetBool(_isMovingBoolHash, state);
+    ChangeState();
+}
+
+void HeroAnimator::IsDancing(bool state) {
+    if (!animator) return;
+    animator->SetBool(_isDancingBoolHash, state);
+    ChangeState();
+}
+
+void HeroAnimator::ChangeState() {
+    if (animator) animator->SetTrigger(_changeStateTrigger);
+}
+
+void HeroAnimator::SetSpeed(float speed) {
+    if (!animator) return;
+    const float current = animator->GetFloat(_speedFloatHash);
+    animator->SetFloat(_speedFloatHash, current + (speed - current) * kSpeedEasing);
+}
+
+}  // namespace Game::Characters

@@ -1,0 +1,47 @@
+#include "game/Game/Characters/HeroHandsIK.h"
+
+#include "engine/core/Math.h"
+#include "game/Game/InteractiveObjects/Hold/HandsTargets.h"
+
+namespace Game::Characters {
+
+void HeroHandsIK::SetHandsTargets(const InteractiveObjects::Hold::HandsTargets& handsTargets) {
+    SetHandsTargets(handsTargets.Left(), handsTargets.Right());
+}
+
+void HeroHandsIK::SetHandsTargets(engine::Transform* left, engine::Transform* right) {
+    _leftHandTarget = left;
+    _rightHandTarget = right;
+    _ikActive = true;
+}
+
+void HeroHandsIK::ResetIK() {
+    _ikActive = false;
+    _leftHandTarget.Reset();
+    _rightHandTarget.Reset();
+}
+
+void HeroHandsIK::OnAnimatorIK(int /*layerIndex*/) {
+    if (_ikActive)
+        _handsWeight = engine::math::Clamp01(_handsWeight + (1 - _handsWeight) * ikTransitionLerp);
+    else
+        _handsWeight = engine::math::Clamp01(_handsWeight * (1 - ikTransitionLerp));
+    PullHand(engine::AvatarIKGoal::LeftHand, _leftHandTarget.Get());
+    PullHand(engine::AvatarIKGoal::RightHand, _rightHandTarget.Get());
+}
+
+void HeroHandsIK::PullHand(engine::AvatarIKGoal goal, engine::Transform* target) {
+    if (!animator) return;
+    float weight = _handsWeight;
+    if (_ikActive) {
+        // A target that went away with its object must not drag the hand to where it was.
+        if (target)
+            animator->SetIKPosition(goal, target->position());
+        else
+            weight = 0;
+    }
+    // Fading out, the goal stays where the target last was while the hand returns.
+    animator->SetIKPositionWeight(goal, weight);
+}
+
+}  // namespace Game::Characters

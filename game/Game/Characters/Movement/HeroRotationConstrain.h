@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/Game/Common/PhysicComponent.h"
+#include "game/Game/InteractiveObjects/Hold/BaseHold.h"
+
+namespace Game::Characters {
+class HeroRoot;
+class ObjectCapture;
+}  // namespace Game::Characters
+
+namespace Game::Characters::Movement {
+
+// Pulls the hero upright every physics step: always while free or carrying a light
+// object, never while holding a heavy or group object.
+class HeroRotationConstrain : public engine::Component {
+public:
+    const char* TypeName() const override { return "HeroRotationConstrain"; }
+
+    engine::Ref<Common::PhysicComponent> physic;
+    engine::Ref<ObjectCapture> capture;
+    float rotationLerpValue = 0.5f;  // fraction of the way back to upright per physics step
+
+    bool NeedRotationConstrain() const { return _needRotationConstrain; }
+
+    void Start() override;
+    void OnDestroy() override;
+    void FixedUpdate() override;
+
+private:
+    void OnCaptureComplete(HeroRoot* hero, InteractiveObjects::Hold::BaseHold* hold);
+    void OnCaptureLost(HeroRoot* hero, InteractiveObjects::Hold::BaseHold* hold);
+
+    bool _needRotationConstrain = true;
+    bool _subscribed = false;
+};
+
+}  // namespace Game::Characters::Movement
