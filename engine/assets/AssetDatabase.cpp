@@ -122,14 +122,14 @@ GameObject* AssetDatabase::ParsePrefab(const std::string& path) {
         }
         throw AssetError(ctx.problems());
     }
-    _brokenRules[file] = ctx.brokenRules();
+    _failedChecks[file] = ctx.failedChecks();
     return root;
 }
 
-const std::vector<AssetProblem>& AssetDatabase::BrokenRules(const std::string& file) const {
+const std::vector<AssetProblem>& AssetDatabase::FailedChecks(const std::string& file) const {
     static const std::vector<AssetProblem> kNone;
-    auto it = _brokenRules.find(file);
-    return it == _brokenRules.end() ? kNone : it->second;
+    auto it = _failedChecks.find(file);
+    return it == _failedChecks.end() ? kNone : it->second;
 }
 
 const std::vector<AssetDatabase::PendingReference>* AssetDatabase::PendingOf(const Component& c) const {
@@ -279,7 +279,7 @@ bool ReadContext::CheckResourcePath(const std::string& path) {
 // ---- cache -------------------------------------------------------------------------
 
 void AssetDatabase::Clear() {
-    _brokenRules.clear();
+    _failedChecks.clear();
     _pending.clear();
     _prefabs.clear();
     _configs.clear();

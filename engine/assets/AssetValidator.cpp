@@ -38,14 +38,14 @@ public:
                 if (GameObject* prefab = _db.LoadPrefab(path)) Copy({prefab});
             });
         for (const std::string& path : _db.List("resources"))
-            AddBrokenRules(AssetDatabase::FileName("resources", path));
+            AddFailedChecks(AssetDatabase::FileName("resources", path));
         for (const std::string& name : _db.List("scenes"))
             Check(AssetDatabase::FileName("scenes", name), [&] {
                 if (const SceneAsset* scene = _db.LoadScene(name))
                     Copy(std::vector<const GameObject*>(scene->roots.begin(), scene->roots.end()));
             });
         for (const std::string& name : _db.List("scenes"))
-            AddBrokenRules(AssetDatabase::FileName("scenes", name));
+            AddFailedChecks(AssetDatabase::FileName("scenes", name));
         for (const FolderValidator& v : FolderValidators())
             for (const std::string& path : _db.List(v.folder))
                 Check(AssetDatabase::FileName(v.folder, path), [&] { v.load(path); });
@@ -65,8 +65,8 @@ private:
         }
     }
 
-    void AddBrokenRules(const std::string& file) {
-        for (const AssetProblem& p : _db.BrokenRules(file)) Add(p);
+    void AddFailedChecks(const std::string& file) {
+        for (const AssetProblem& p : _db.FailedChecks(file)) Add(p);
     }
 
     // A copy exercises every registered field of every component; nothing wakes.

@@ -89,11 +89,11 @@ std::vector<std::string> TypeInfo::FieldNames() const {
     return out;
 }
 
-std::vector<const TypeInfo::RuleCheck*> TypeInfo::Rules() const {
-    std::vector<const RuleCheck*> rules;
+std::vector<const TypeInfo::CheckFn*> TypeInfo::Checks() const {
+    std::vector<const CheckFn*> rules;
     if (base)
-        if (const TypeInfo* b = ComponentRegistry::Instance().Find(*base)) rules = b->Rules();
-    for (const RuleCheck& r : ownRules) rules.push_back(&r);
+        if (const TypeInfo* b = ComponentRegistry::Instance().Find(*base)) rules = b->Checks();
+    for (const CheckFn& r : ownChecks) rules.push_back(&r);
     return rules;
 }
 

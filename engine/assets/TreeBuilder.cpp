@@ -455,22 +455,22 @@ void TreeBuilder::Finish() {
     for (const WrittenReference& ref : _written) ResolveWritten(ref);
     for (const OmittedReference& ref : _omitted)
         if (!_writtenKeys.count({ref.component, ref.field})) ProposeOmitted(ref);
-    for (GameObject* root : _roots) CheckRules(*root, "");
+    for (GameObject* root : _roots) RunChecks(*root, "");
 }
 
-void TreeBuilder::CheckRules(GameObject& object, const std::string& pointer) {
+void TreeBuilder::RunChecks(GameObject& object, const std::string& pointer) {
     const std::string& here = _pointers.count(&object) ? _pointers.at(&object) : pointer;
     for (const auto& component : object.components()) {
         const TypeInfo* type = ComponentRegistry::Instance().Of(*component);
         if (!type) continue;
-        for (const TypeInfo::RuleCheck* rule : type->Rules()) {
-            std::string broken = (*rule)(*component);
-            if (broken.empty()) continue;
+        for (const TypeInfo::CheckFn* check : type->Checks()) {
+            std::string failed = (*check)(*component);
+            if (failed.empty()) continue;
             auto at = _pointers.find(component.get());
-            _ctx.BrokenRule(at == _pointers.end() ? here : at->second, std::move(broken));
+            _ctx.FailedCheck(at == _pointers.end() ? here : at->second, std::move(failed));
         }
     }
-    for (const auto& child : object.children()) CheckRules(*child, here);
+    for (const auto& child : object.children()) RunChecks(*child, here);
 }
 
 }  // namespace engine

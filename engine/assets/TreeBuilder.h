@@ -58,7 +58,7 @@ private:
     void ResolveWritten(const WrittenReference& ref);
     Object* ResolveTarget(const WrittenReference& ref, const Json& value);
     void ProposeOmitted(const OmittedReference& ref);
-    void CheckRules(GameObject& object, const std::string& pointer);
+    void RunChecks(GameObject& object, const std::string& pointer);
 
     AssetDatabase& _db;
     ReadContext& _ctx;

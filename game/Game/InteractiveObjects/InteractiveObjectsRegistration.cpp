@@ -33,7 +33,7 @@ const engine::ComponentRegistration<InteractiveObjectRoot> kRoot("InteractiveObj
     type.Reference("physic", &InteractiveObjectRoot::physic, Propose::SameObject);
     type.Reference("holdManager", &InteractiveObjectRoot::holdManager, Propose::SameObject);
     // The delivery counter and the level's win read the interaction on the root object.
-    type.Rule([](const InteractiveObjectRoot& root) -> std::string {
+    type.Check([](const InteractiveObjectRoot& root) -> std::string {
         if (!root.isNecessaryObject ||
             root.gameObject().GetComponent<Interactions::ShipmentAreaInteraction>())
             return "";

@@ -27,7 +27,7 @@ const engine::ComponentRegistration<ThrowAreaWithDirection> kThrowWithDirection(
         type.template Inherits<InteractiveArea>();
         type.Reference("throwDirection", &ThrowAreaWithDirection::throwDirection, Propose::None).Optional();
         type.Field("throwForce", &ThrowAreaWithDirection::throwForce);
-        type.Rule([](const ThrowAreaWithDirection& area) -> std::string {
+        type.Check([](const ThrowAreaWithDirection& area) -> std::string {
             return area.throwDirection
                        ? ""
                        : "throw area without its 'throwDirection' transform: it throws nothing";
@@ -38,7 +38,7 @@ const engine::ComponentRegistration<ThrowAreaWithPoint> kThrowWithPoint("ThrowAr
     type.template Inherits<InteractiveArea>();
     type.Reference("throwPoint", &ThrowAreaWithPoint::throwPoint, Propose::None).Optional();
     type.Field("throwForce", &ThrowAreaWithPoint::throwForce);
-    type.Rule([](const ThrowAreaWithPoint& area) -> std::string {
+    type.Check([](const ThrowAreaWithPoint& area) -> std::string {
         return area.throwPoint ? "" : "throw area without its 'throwPoint' transform: it throws nothing";
     });
 });
