@@ -202,6 +202,7 @@ TEST(Delivery, ALevelWithoutNecessaryObjectsShowsZeroOfZeroAndIsNotWon) {
 TEST(Delivery, ANonNecessaryObjectCarriedInIsLetGoButNotCounted) {
     Delivery game(1);
     auto& blue = game.Hero("HeroBlue");
+    game.Move(game.Object("CrateWest"), Vector3(3, 0.3f, -5.5f));  // out of blue's way
     auto& sack = *game.Place("prefabs/Sack", Vector3(-2, 0.17f, -3.2f)).GetComponent<InteractiveObjectRoot>();
     ASSERT_TRUE(game.WalkIntoHold(blue, kUp));
     game.world.StepSeconds(1.5);
