@@ -20,6 +20,9 @@ namespace {
 // Seconds a body must stay below the sleep thresholds before it sleeps.
 constexpr float kSleepDelay = 0.1f;
 constexpr int kJointSolverIterations = 40;
+// Contacts get half as many: enough that a body held on a joint and pressed against a wall
+// by its carrier is held off the wall rather than pulled into it by the joint's extra passes.
+constexpr int kContactSolverIterations = 20;
 
 uint64_t PairKey(int32_t a, int32_t b) {
     if (a > b) std::swap(a, b);
@@ -104,6 +107,7 @@ PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>(*this)) {
     _settings = &PhysicsModule::Get().settings();
     _matrixVersion = _settings->matrixVersion();
     _world->setGravity(ToBt(_settings->gravity));
+    _world->getSolverInfo().m_numIterations = kContactSolverIterations;
     _world->setInternalTickCallback(
         [](btDynamicsWorld* w, btScalar dt) {
             static_cast<PhysicsWorld*>(w->getWorldUserInfo())->StartKinematicMoves(dt);

@@ -24,7 +24,9 @@ public:
     engine::Ref<Common::PhysicComponent> physic;
     engine::Ref<Hold::HoldManager> holdManager;
 
-    void Construct(Services::NecessaryLevelObjects& necessaryObjects) { _necessaryObjects = &necessaryObjects; }
+    void Construct(Services::NecessaryLevelObjects& necessaryObjects) {
+        _necessaryObjects = &necessaryObjects;
+    }
     engine::GameObject& InjectReference() override { return gameObject(); }
 
     bool IsNecessaryObject() const { return isNecessaryObject; }

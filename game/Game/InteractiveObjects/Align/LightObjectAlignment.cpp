@@ -12,7 +12,8 @@
 namespace Game::InteractiveObjects::Align {
 
 engine::Sequence LightObjectAlignment::Align(Hold::BaseHold* baseHold, Characters::HeroRoot* root,
-                                             std::function<void()> onStart, std::function<void()> onComplete) {
+                                             std::function<void()> onStart,
+                                             std::function<void()> onComplete) {
     InteractiveObjectRoot* object = baseHold ? baseHold->Root() : nullptr;
     auto* placement = root ? root->gameObject().GetComponentInChildren<PlacementPoint>(true) : nullptr;
     engine::Transform* point = placement ? placement->Point() : nullptr;

@@ -9,8 +9,8 @@ class LightObjectAlignment : public IAlignment {
 public:
     static constexpr float Duration = 0.3f;  // seconds
 
-    engine::Sequence Align(Hold::BaseHold* baseHold, Characters::HeroRoot* root, std::function<void()> onStart,
-                           std::function<void()> onComplete) override;
+    engine::Sequence Align(Hold::BaseHold* baseHold, Characters::HeroRoot* root,
+                           std::function<void()> onStart, std::function<void()> onComplete) override;
 };
 
 }  // namespace Game::InteractiveObjects::Align

@@ -196,7 +196,7 @@ TEST(Carry, WalkingIntoAWallAtFullSpeedNeverPushesTheCrateThroughIt) {
     }
     game.Release();
     game.world.StepSeconds(0.5);
-    EXPECT_GT(leastX, -4.7f) << "the crate went more than halfway into the wall";
+    EXPECT_GT(leastX, -4.5f) << "the crate's centre went past the wall's face";
     ExpectCarried(game, game.hero, game.crate);
     EXPECT_LT(engine::math::Distance(game.crate.transform().position(), game.Placement(game.hero).position()),
               0.05f);

@@ -1,0 +1,144 @@
+// A level with things to carry: the real game scene and three-hero level grown to five
+// heroes and thirty light objects (crates, sacks, barrels), three of them carried by three
+// of the heroes; the selected hero walks circles with its crate while the others follow
+// with theirs. Times one 1/60 s frame (logic, physics, navigation, animation; no
+// rendering) and one fixed step's worth of it; mean and p99 are reported as counters.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/di/Context.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/testing/HeadlessWorld.h"
+#include "game/Game/Characters/HeroRoot.h"
+#include "game/Game/Characters/HeroSwitchService.h"
+#include "game/Game/Characters/LevelHeroes.h"
+#include "game/Game/Characters/ObjectCapture.h"
+#include "game/Game/InteractiveObjects/Hold/HoldManager.h"
+#include "game/Game/InteractiveObjects/InteractiveObjectRoot.h"
+#include "game/Infrastructure/LateInjection/ILateInjector.h"
+#include "packages/userprofile/UserProfile.h"
+
+using engine::Vector2;
+using engine::Vector3;
+using engine::input::InputEvent;
+using engine::input::InputEventType;
+using Game::Characters::HeroRoot;
+using Game::InteractiveObjects::InteractiveObjectRoot;
+
+namespace {
+
+constexpr int kHeroes = 5;
+constexpr int kObjects = 30;
+constexpr int kCarried = 3;
+
+struct CarryLevel {
+    engine::testing::HeadlessWorld world;
+    Vector2 press{270, 200};
+    int frame = 0;
+    std::vector<InteractiveObjectRoot*> objects;
+
+    int Carried() const {
+        int carried = 0;
+        for (auto* object : objects) carried += object->HoldManager()->IsAnyoneHold() ? 1 : 0;
+        return carried;
+    }
+
+    CarryLevel() {
+        engine::di::ContextModule::Get().BuildApplicationContext();
+        engine::di::ContextModule::Get()
+            .application()
+            .container()
+            .Resolve<com::velmoor::userprofile::UserProfile>()
+            .UpPlayerLevel();  // the three-hero level
+        world.scenes().LoadScene("Game");
+        world.StepFrames(3);
+        auto& container = engine::di::SceneContext::For(world.activeScene()).container();
+        auto& registry = container.Resolve<Game::Characters::LevelHeroes>();
+        auto& injector = container.Resolve<Infrastructure::LateInjection::ILateInjector>();
+        const engine::GameObject* hero = engine::Resources::Load("prefabs/Hero");
+        for (int i = registry.Count(); i < kHeroes; ++i) {
+            auto& copy = engine::Instantiate(*hero, Vector3(-4 + 2 * float(i - 2), 0, -6.3f),
+                                             engine::Quaternion(1, 0, 0, 0));
+            injector.Inject(copy);
+        }
+        // Thirty objects in three rows of ten across the level, clear of the inner walls.
+        const char* kinds[] = {"prefabs/SmallCrate", "prefabs/Sack", "prefabs/Barrel"};
+        std::vector<InteractiveObjectRoot*> objects;
+        for (int i = 0; i < kObjects; ++i) {
+            const engine::GameObject* source = engine::Resources::Load(kinds[i % 3]);
+            const float rows[] = {-3.2f, -1.6f, 1.2f};
+            const Vector3 at(-4.3f + 0.95f * float(i % 10), 0.35f, rows[i / 10]);
+            auto& copy = engine::Instantiate(*source, at, engine::Quaternion(1, 0, 0, 0));
+            injector.Inject(copy);
+            objects.push_back(copy.GetComponent<InteractiveObjectRoot>());
+        }
+        world.StepFrames(2);
+        this->objects = objects;
+        // Three heroes each take one object: selected in turn, their capture volume meets
+        // the object's first hold, and the delay and glide run.
+        auto& switcher = container.Resolve<Game::Characters::HeroSwitchService>();
+        for (int i = 0; i < kCarried; ++i) {
+            while (registry.SelectedHero() != registry.Items()[i]) switcher.SelectNext();
+            HeroRoot* carrier = registry.Items()[i];
+            auto& hold = *objects[i]->HoldManager()->holdable.front();
+            carrier->Capture()->observer->OnEnter.Invoke(hold.gameObject().GetComponent<engine::Collider>());
+            world.StepSeconds(1.6);
+        }
+        while (registry.SelectedHero() != registry.Items()[0]) switcher.SelectNext();
+        world.StepSeconds(1);
+        Queue(InputEventType::PointerDown, press);
+        world.StepSeconds(1);
+    }
+    void Queue(InputEventType type, Vector2 at) {
+        engine::input::InputSystem::Get().Queue(InputEvent::Pointer(type, 0, at));
+    }
+    // The selected hero walks a circle: the finger turns around the press point.
+    void Frame(double dt) {
+        const float angle = float(frame++) * 0.02f;
+        Queue(InputEventType::PointerMove, press + Vector2(std::cos(angle), std::sin(angle)) * 120.0f);
+        world.Step(dt);
+    }
+};
+
+void Report(benchmark::State& state, std::vector<double>& micros) {
+    std::sort(micros.begin(), micros.end());
+    double sum = 0;
+    for (double m : micros) sum += m;
+    state.counters["mean_ms"] = sum / double(micros.size()) / 1000.0;
+    state.counters["p99_ms"] =
+        micros[std::min(micros.size() - 1, size_t(double(micros.size()) * 0.99))] / 1000.0;
+}
+
+template <double Dt>
+void BM_CarryLevel(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    CarryLevel level;
+    std::vector<double> micros;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        level.Frame(Dt);
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    Report(state, micros);
+    state.counters["carried"] = level.Carried();
+}
+
+}  // namespace
+
+// One frame of 1/60 s (some frames run a fixed step, some none).
+BENCHMARK_TEMPLATE(BM_CarryLevel, 1.0 / 60.0)->Name("CarryPerFrame")->Unit(benchmark::kMicrosecond);
+// A frame of exactly one fixed step (0.02 s).
+BENCHMARK_TEMPLATE(BM_CarryLevel, 0.02)->Name("CarryPerFixedStep")->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
