@@ -5,6 +5,8 @@
 
 #include "engine/core/Screen.h"
 #include "engine/input/InputEvent.h"
+#include "game/Game/Levels/Stars/ILevelStarsService.h"
+#include "game/Game/Levels/Times/ILevelTimeService.h"
 #include "game/Infrastructure/Signals/Signals.h"
 #include "game/UI/Windows/VictoryWindow.h"
 #include "packages/userprofile/UserProfile.h"
@@ -70,6 +72,10 @@ TEST_P(WinningReplay, EndsInVictoryTheVictoryWindowAndAWinLine) {
                l.text.find(line) != std::string::npos && l.text.find("result : win") != std::string::npos;
     EXPECT_TRUE(won);
     EXPECT_EQ(flow.world.log().Count(engine::LogLevel::Error), 0u);
+    // The level's thresholds come from these sessions: a recorded win earns three stars.
+    const float seconds = flow.game().Resolve<Game::Levels::Times::ILevelTimeService>().CurrentTime();
+    RecordProperty("winning_seconds", std::to_string(seconds));
+    EXPECT_EQ(flow.game().Resolve<Game::Levels::Stars::ILevelStarsService>().Stars(), 3) << seconds << " s";
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, WinningReplay,
