@@ -1,5 +1,8 @@
 // Asset registrations of the area interactions carried by interactive objects.
+#include <string>
+
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/physics/Collider.h"
 #include "game/Game/InteractiveObjects/Hold/HoldManager.h"
 #include "game/Game/InteractiveObjects/Interactions/ShipmentAreaInteraction.h"
 #include "game/Game/InteractiveObjects/Interactions/ThrowAreaWithDirectionInteraction.h"
@@ -11,11 +14,20 @@ namespace {
 using namespace Game::InteractiveObjects::Interactions;
 using engine::Propose;
 
+// Every interaction sits on an object with a collider (the object's own body shape).
+template <class T>
+std::string NeedsCollider(const T& interaction) {
+    return interaction.gameObject().template GetComponent<engine::Collider>()
+               ? ""
+               : "area interaction on an object without a collider";
+}
+
 const engine::ComponentRegistration<ShipmentAreaInteraction> kShipment(
     "ShipmentAreaInteraction", [](auto& type) {
         type.Reference("areaObserver", &ShipmentAreaInteraction::areaObserver, Propose::SelfOrDescendants);
         type.Reference("root", &ShipmentAreaInteraction::root, Propose::SelfOrAncestors);
         type.Reference("holdManager", &ShipmentAreaInteraction::holdManager, Propose::SelfOrDescendants);
+        type.Check(NeedsCollider<ShipmentAreaInteraction>);
     });
 
 const engine::ComponentRegistration<ThrowAreaWithDirectionInteraction> kThrowWithDirection(
@@ -24,6 +36,7 @@ const engine::ComponentRegistration<ThrowAreaWithDirectionInteraction> kThrowWit
                        Propose::SelfOrDescendants);
         type.Reference("holdManager", &ThrowAreaWithDirectionInteraction::holdManager,
                        Propose::SelfOrDescendants);
+        type.Check(NeedsCollider<ThrowAreaWithDirectionInteraction>);
     });
 
 const engine::ComponentRegistration<ThrowAreaWithPointInteraction> kThrowWithPoint(
@@ -33,6 +46,7 @@ const engine::ComponentRegistration<ThrowAreaWithPointInteraction> kThrowWithPoi
         type.Reference("root", &ThrowAreaWithPointInteraction::root, Propose::SelfOrAncestors);
         type.Reference("holdManager", &ThrowAreaWithPointInteraction::holdManager,
                        Propose::SelfOrDescendants);
+        type.Check(NeedsCollider<ThrowAreaWithPointInteraction>);
     });
 
 }  // namespace

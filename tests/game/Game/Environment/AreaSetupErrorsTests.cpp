@@ -47,7 +47,8 @@ TEST(AreaSetupChecks, TheValidatorNamesFileAndPointerButTheLevelStillLoads) {
             { "type": "TriggerObserver" }, { "type": "ShipmentAreaInteraction" } ] },
         { "name": "Pad", "components": [
             { "type": "BoxCollider", "fields": { "isTrigger": true } }, { "type": "ThrowAreaWithDirection" } ] },
-        { "prefab": "prefabs/Catapult" }
+        { "prefab": "prefabs/Catapult" },
+        { "name": "Loose", "components": [ { "type": "TriggerObserver" }, { "type": "ThrowAreaWithDirectionInteraction" }, { "type": "HoldManager" } ] }
       ] })");
     engine::EngineSettings settings;
     settings.assetsPath = folder.path();
@@ -61,6 +62,8 @@ TEST(AreaSetupChecks, TheValidatorNamesFileAndPointerButTheLevelStillLoads) {
                   "'throwDirection' transform: it throws nothing",
                   "resources/levels/Broken.json: /children/4: throw area without its 'throwPoint' transform: "
                   "it throws nothing",
+                  "resources/levels/Broken.json: /children/5/components/1: area interaction on an object "
+                  "without a collider",
                   "resources/prefabs/Catapult.json: /components/1: throw area without its 'throwPoint' "
                   "transform: it throws nothing",
               }));
