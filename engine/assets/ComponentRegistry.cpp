@@ -90,11 +90,11 @@ std::vector<std::string> TypeInfo::FieldNames() const {
 }
 
 std::vector<const TypeInfo::CheckFn*> TypeInfo::Checks() const {
-    std::vector<const CheckFn*> rules;
+    std::vector<const CheckFn*> checks;
     if (base)
-        if (const TypeInfo* b = ComponentRegistry::Instance().Find(*base)) rules = b->Checks();
-    for (const CheckFn& r : ownChecks) rules.push_back(&r);
-    return rules;
+        if (const TypeInfo* b = ComponentRegistry::Instance().Find(*base)) checks = b->Checks();
+    for (const CheckFn& c : ownChecks) checks.push_back(&c);
+    return checks;
 }
 
 bool TypeInfo::IsA(std::type_index other) const {
