@@ -1,8 +1,8 @@
 // A level with things to carry: the real game scene and three-hero level grown to five
 // heroes and thirty light objects (crates, sacks, barrels), three of them carried by three
-// of the heroes; the selected hero walks circles with its crate while the others follow
-// with theirs. Times one 1/60 s frame (logic, physics, navigation, animation; no
-// rendering) and one fixed step's worth of it; mean and p99 are reported as counters.
+// of the heroes (the arguments set both counts); the selected hero walks circles with its crate while the
+// others follow with theirs. Times one 1/60 s frame (logic, physics, navigation, animation; no rendering) and
+// one fixed step's worth of it; mean and p99 are reported as counters.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -38,8 +38,6 @@ using Game::InteractiveObjects::InteractiveObjectRoot;
 namespace {
 
 constexpr int kHeroes = 5;
-constexpr int kObjects = 30;
-constexpr int kCarried = 3;
 
 struct CarryLevel {
     engine::testing::HeadlessWorld world;
@@ -53,7 +51,8 @@ struct CarryLevel {
         return carried;
     }
 
-    CarryLevel() {
+    // objects light objects in the level, carried of them carried (at most three).
+    CarryLevel(int objectCount, int carried) {
         engine::di::ContextModule::Get().BuildApplicationContext();
         engine::di::ContextModule::Get()
             .application()
@@ -71,13 +70,14 @@ struct CarryLevel {
                                              engine::Quaternion(1, 0, 0, 0));
             injector.Inject(copy);
         }
-        // Thirty objects in three rows of ten across the level, clear of the inner walls.
+        // Thirty objects in five rows of six across the level, clear of the inner walls and
+        // spaced as a level would place them (their holds do not overlap).
         const char* kinds[] = {"prefabs/SmallCrate", "prefabs/Sack", "prefabs/Barrel"};
         std::vector<InteractiveObjectRoot*> objects;
-        for (int i = 0; i < kObjects; ++i) {
+        for (int i = 0; i < objectCount; ++i) {
             const engine::GameObject* source = engine::Resources::Load(kinds[i % 3]);
-            const float rows[] = {-3.2f, -1.6f, 1.2f};
-            const Vector3 at(-4.3f + 0.95f * float(i % 10), 0.35f, rows[i / 10]);
+            const float rows[] = {-3.4f, -1.8f, 1.4f, 3.0f, 5.6f};
+            const Vector3 at(-4.2f + 1.45f * float(i % 6), 0.35f, rows[i / 6]);
             auto& copy = engine::Instantiate(*source, at, engine::Quaternion(1, 0, 0, 0));
             injector.Inject(copy);
             objects.push_back(copy.GetComponent<InteractiveObjectRoot>());
@@ -87,7 +87,7 @@ struct CarryLevel {
         // Three heroes each take one object: selected in turn, their capture volume meets
         // the object's first hold, and the delay and glide run.
         auto& switcher = container.Resolve<Game::Characters::HeroSwitchService>();
-        for (int i = 0; i < kCarried; ++i) {
+        for (int i = 0; i < carried; ++i) {
             while (registry.SelectedHero() != registry.Items()[i]) switcher.SelectNext();
             HeroRoot* carrier = registry.Items()[i];
             auto& hold = *objects[i]->HoldManager()->holdable.front();
@@ -122,7 +122,7 @@ void Report(benchmark::State& state, std::vector<double>& micros) {
 template <double Dt>
 void BM_CarryLevel(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
-    CarryLevel level;
+    CarryLevel level(int(state.range(0)), int(state.range(1)));
     std::vector<double> micros;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -137,8 +137,18 @@ void BM_CarryLevel(benchmark::State& state) {
 }  // namespace
 
 // One frame of 1/60 s (some frames run a fixed step, some none).
-BENCHMARK_TEMPLATE(BM_CarryLevel, 1.0 / 60.0)->Name("CarryPerFrame")->Unit(benchmark::kMicrosecond);
+// Arguments: objects, carried. 30/3 is the level; 30/0 and 0/0 show what the objects and
+// the carrying add to the five heroes.
+BENCHMARK_TEMPLATE(BM_CarryLevel, 1.0 / 60.0)
+    ->Name("CarryPerFrame")
+    ->Args({30, 3})
+    ->Args({30, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMicrosecond);
 // A frame of exactly one fixed step (0.02 s).
-BENCHMARK_TEMPLATE(BM_CarryLevel, 0.02)->Name("CarryPerFixedStep")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_CarryLevel, 0.02)
+    ->Name("CarryPerFixedStep")
+    ->Args({30, 3})
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 #include "game/Game/InteractiveObjects/Hold/HoldPoint.h"
 
+#include <cmath>
+
 #include "engine/core/Math.h"
 #include "game/Game/Characters/HeroRoot.h"
 #include "game/Game/InteractiveObjects/Hold/HandsTargets.h"
@@ -29,6 +31,8 @@ void HoldPoint::BreakHold(Characters::HeroRoot* hero) {
 
 void HandsTargets::Update() {
     const engine::Vector3 angles = transform().eulerAngles();
+    // Level already (an object at rest or carried upright): leave the transforms clean.
+    if (std::abs(angles.z) < 1e-3f) return;
     transform().SetEulerAngles(engine::Vector3(angles.x, angles.y, 0));
 }
 
