@@ -119,6 +119,7 @@ GameObject* AssetDatabase::ParsePrefab(const std::string& path) {
         if (root) DestroyTemplate(*root);
         throw AssetError(ctx.problems());
     }
+    _failedChecks[file] = ctx.failedChecks();
     return root;
 }
 
@@ -126,6 +127,12 @@ void AssetDatabase::DestroyTemplate(GameObject& root) {
     for (auto& [component, pending] : std::vector(_pending.begin(), _pending.end()))
         if (&component->gameObject().transform().root() == &root.transform()) _pending.erase(component);
     PlayerLoop::DestroyNow(root);  // dormant: no callbacks
+}
+
+const std::vector<AssetProblem>& AssetDatabase::FailedChecks(const std::string& file) const {
+    static const std::vector<AssetProblem> kNone;
+    auto it = _failedChecks.find(file);
+    return it == _failedChecks.end() ? kNone : it->second;
 }
 
 const std::vector<AssetDatabase::PendingReference>* AssetDatabase::PendingOf(const Component& c) const {
@@ -278,6 +285,7 @@ bool ReadContext::CheckResourcePath(const std::string& path) {
 // ---- cache -------------------------------------------------------------------------
 
 void AssetDatabase::Clear() {
+    _failedChecks.clear();
     _pending.clear();
     _prefabs.clear();
     _configs.clear();

@@ -101,6 +101,10 @@ public:
     const std::vector<PendingReference>* PendingOf(const Component& c) const;
     void AddPending(const Component& c, PendingReference pending);
 
+    // The checks (ComponentRegistry.h) a loaded prefab or scene file fails, by file name
+    // ("resources/levels/Level_1.json"); empty for a well-made or unloaded file.
+    const std::vector<AssetProblem>& FailedChecks(const std::string& file) const;
+
     // The chain of files being loaded, for cycle messages.
     const std::vector<std::string>& loading() const { return _loading; }
 
@@ -137,6 +141,7 @@ private:
     std::unordered_map<std::string, ConfigEntry> _configs;
     std::unordered_map<std::string, SceneEntry> _scenes;
     std::unordered_map<const Component*, std::vector<PendingReference>> _pending;
+    std::unordered_map<std::string, std::vector<AssetProblem>> _failedChecks;
     std::optional<ProjectSettings> _project;
     std::vector<AssetProblem> _projectProblems;
     std::vector<std::string> _loading;

@@ -39,6 +39,8 @@ public:
                 if (const SceneAsset* scene = _db.LoadScene(name))
                     Copy(std::vector<const GameObject*>(scene->roots.begin(), scene->roots.end()));
             });
+        for (const std::string& name : _db.List("scenes"))
+            AddFailedChecks(AssetDatabase::FileName("scenes", name));
         for (const FolderValidator& v : FolderValidators())
             for (const std::string& path : _db.List(v.folder))
                 Check(AssetDatabase::FileName(v.folder, path), [&] { v.load(path); });
@@ -59,6 +61,7 @@ private:
             else if (mustExist)
                 Add({file, "", "the file does not exist"});
         });
+        AddFailedChecks(file);
     }
 
     template <class F>
@@ -71,6 +74,10 @@ private:
         } catch (const std::exception& e) {
             Add({file, "", e.what()});
         }
+    }
+
+    void AddFailedChecks(const std::string& file) {
+        for (const AssetProblem& p : _db.FailedChecks(file)) Add(p);
     }
 
     // A copy exercises every registered field of every component; nothing wakes.

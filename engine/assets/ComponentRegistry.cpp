@@ -89,6 +89,14 @@ std::vector<std::string> TypeInfo::FieldNames() const {
     return out;
 }
 
+std::vector<const TypeInfo::CheckFn*> TypeInfo::Checks() const {
+    std::vector<const CheckFn*> checks;
+    if (base)
+        if (const TypeInfo* b = ComponentRegistry::Instance().Find(*base)) checks = b->Checks();
+    for (const CheckFn& c : ownChecks) checks.push_back(&c);
+    return checks;
+}
+
 bool TypeInfo::IsA(std::type_index other) const {
     for (const TypeInfo* t = this; t; t = t->base ? ComponentRegistry::Instance().Find(*t->base) : nullptr)
         if (t->type() == other) return true;

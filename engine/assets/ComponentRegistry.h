@@ -43,6 +43,11 @@
 // it empty. A single reference is required unless marked Optional(): it may not stay
 // empty. Lists are never required.
 //
+// Checks (components only): type.Check([](const T& c) { return c.aim ? "" : "no aim"; })
+// states what a well-made file keeps but a file may still load without; the component
+// copes at run time. The validator reports a failed check with the file and the JSON
+// pointer of the entry that placed the component; loading does not fail.
+//
 // A subclass repeats nothing: type.template Inherits<BaseClass>() takes the registered fields of
 // its base. Abstract classes register too (for their fields); they cannot be placed.
 // The executables link the engine and game libraries whole, so a registration in a .cpp
@@ -122,6 +127,11 @@ public:
 
     std::vector<FieldInfo> ownFields;
     std::optional<std::type_index> base;
+    // Returns what is wrong with a component of this type, or "" (see Check).
+    using CheckFn = std::function<std::string(const Component&)>;
+    std::vector<CheckFn> ownChecks;
+    // The base's checks, then this type's own.
+    std::vector<const CheckFn*> Checks() const;
 
 private:
     std::string _name;
@@ -337,6 +347,15 @@ public:
             }
         };
         return FieldHandle(f);
+    }
+
+    // What a well-made file keeps; check returns what is wrong, or "".
+    template <class F>
+    void Check(F&& check) {
+        static_assert(std::is_same_v<Root, Component>, "checks run on placed components");
+        _info.ownChecks.push_back([check = std::forward<F>(check)](const Component& c) {
+            return std::string(check(static_cast<const T&>(c)));
+        });
     }
 
     // Takes the registered fields of a base class (registered in its own .cpp).

@@ -36,6 +36,11 @@ public:
     }
     const std::vector<AssetProblem>& problems() const { return _problems; }
     std::vector<AssetProblem>& problems() { return _problems; }
+    // Failed checks (ComponentRegistry.h): reported by the validator, not a load failure.
+    void FailedCheck(std::string pointer, std::string message) {
+        _failedChecks.push_back({_file, std::move(pointer), std::move(message)});
+    }
+    const std::vector<AssetProblem>& failedChecks() const { return _failedChecks; }
 
     // Extends the pointer by one step for as long as it lives.
     class Scope {
@@ -71,6 +76,7 @@ private:
     std::string _file;
     std::string _pointer;
     std::vector<AssetProblem> _problems;
+    std::vector<AssetProblem> _failedChecks;
 };
 
 // Enum names, declared once per enum with EnumRegistration (ComponentRegistry.h).

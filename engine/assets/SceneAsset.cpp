@@ -147,6 +147,7 @@ std::unique_ptr<SceneAsset> AssetDatabase::ParseScene(const std::string& name) {
         for (GameObject* root : asset->roots) PlayerLoop::DestroyNow(*root);
         throw AssetError(ctx.problems());
     }
+    _failedChecks[asset->file] = ctx.failedChecks();
     return asset;
 }
 

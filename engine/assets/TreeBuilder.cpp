@@ -68,6 +68,7 @@ GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, Scene& sce
         FieldCodec<std::string>::Read(entry["name"], name, _ctx);
     }
     GameObject& object = parent ? parent->CreateChild(name) : scene.CreateGameObject(name);
+    _pointers[&object] = _ctx.pointer();
     ApplyObjectKeys(object, entry);
     AddComponents(object, entry);
     AddChildren(object, entry, scene);
@@ -115,6 +116,7 @@ GameObject* TreeBuilder::BuildInstance(const Json& entry, GameObject* parent, Sc
 
     auto clone = detail::CloneForest({prefab}, parent, parent ? nullptr : &scene);
     GameObject& instance = *clone.roots.front();
+    _pointers[&instance] = instancePointer;
     for (auto [from, to] : clone.components) {
         if (const auto* pending = _db.PendingOf(*from))
             for (const auto& p : *pending) _omitted.push_back({to, p.field, instancePointer, p.origin});
@@ -200,6 +202,7 @@ void TreeBuilder::AddComponents(GameObject& object, const Json& entry) {
         }
         const TypeInfo& type = *registry.FindComponent(typeName);
         Component& component = object.AddComponent(type.createComponent());
+        _pointers[&component] = _ctx.pointer();
         if (c.contains("enabled")) {
             Scope scope(_ctx, "enabled");
             bool enabled = true;
@@ -452,6 +455,22 @@ void TreeBuilder::Finish() {
     for (const WrittenReference& ref : _written) ResolveWritten(ref);
     for (const OmittedReference& ref : _omitted)
         if (!_writtenKeys.count({ref.component, ref.field})) ProposeOmitted(ref);
+    for (GameObject* root : _roots) RunChecks(*root, "");
+}
+
+void TreeBuilder::RunChecks(GameObject& object, const std::string& pointer) {
+    const std::string& here = _pointers.count(&object) ? _pointers.at(&object) : pointer;
+    for (const auto& component : object.components()) {
+        const TypeInfo* type = ComponentRegistry::Instance().Of(*component);
+        if (!type) continue;
+        for (const TypeInfo::CheckFn* check : type->Checks()) {
+            std::string failed = (*check)(*component);
+            if (failed.empty()) continue;
+            auto at = _pointers.find(component.get());
+            _ctx.FailedCheck(at == _pointers.end() ? here : at->second, std::move(failed));
+        }
+    }
+    for (const auto& child : object.children()) RunChecks(*child, here);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,7 @@ private:
     void ResolveWritten(const WrittenReference& ref);
     Object* ResolveTarget(const WrittenReference& ref, const Json& value);
     void ProposeOmitted(const OmittedReference& ref);
+    void RunChecks(GameObject& object, const std::string& pointer);
 
     AssetDatabase& _db;
     ReadContext& _ctx;
@@ -65,6 +67,9 @@ private:
     std::vector<WrittenReference> _written;
     std::vector<OmittedReference> _omitted;
     std::set<std::pair<const Component*, const FieldInfo*>> _writtenKeys;
+    // Where each object and component of this file was written (objects of a nested
+    // prefab have none of their own: they report at the instance).
+    std::unordered_map<const Object*, std::string> _pointers;
 };
 
 }  // namespace engine

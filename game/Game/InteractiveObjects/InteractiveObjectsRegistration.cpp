@@ -5,6 +5,7 @@
 #include "game/Game/InteractiveObjects/Hold/HandsTargets.h"
 #include "game/Game/InteractiveObjects/Hold/HoldManager.h"
 #include "game/Game/InteractiveObjects/Hold/HoldPointWithPlacement.h"
+#include "game/Game/InteractiveObjects/Interactions/ShipmentAreaInteraction.h"
 #include "game/Game/InteractiveObjects/InteractiveObjectRoot.h"
 #include "game/Game/InteractiveObjects/KinematicBeforeCapture.h"
 #include "game/Game/InteractiveObjects/LightInteractiveObject.h"
@@ -31,6 +32,14 @@ const engine::ComponentRegistration<InteractiveObjectRoot> kRoot("InteractiveObj
     type.Field("isNecessaryObject", &InteractiveObjectRoot::isNecessaryObject);
     type.Reference("physic", &InteractiveObjectRoot::physic, Propose::SameObject);
     type.Reference("holdManager", &InteractiveObjectRoot::holdManager, Propose::SameObject);
+    // The delivery counter and the level's win read the interaction on the root object.
+    type.Check([](const InteractiveObjectRoot& root) -> std::string {
+        if (!root.isNecessaryObject ||
+            root.gameObject().GetComponent<Interactions::ShipmentAreaInteraction>())
+            return "";
+        return "necessary object without a ShipmentAreaInteraction on its root object: it cannot be "
+               "delivered";
+    });
 });
 
 const engine::ComponentRegistration<PlacementPoint> kPlacementPoint("PlacementPoint", [](auto& type) {

@@ -6,6 +6,7 @@
 #include "game/Game/Characters/HeroesEventsService.h"
 #include "game/Game/Characters/LevelHeroes.h"
 #include "game/Game/InteractiveObjects/Services/NecessaryLevelObjects.h"
+#include "game/Game/InteractiveObjects/Services/NecessaryObjectsEvents.h"
 #include "game/Game/Levels/LevelController.h"
 #include "game/Game/Levels/Stars/LevelStarsService.h"
 #include "game/Game/Levels/Times/LevelTimeService.h"
@@ -63,6 +64,9 @@ void GameSceneInstaller::InstallLevelServices(DiContainer& container) {
     // every hero register.
     container.BindInterfacesAndSelfTo<Game::Characters::LevelHeroes>().AsSingle().Eager();
     container.BindInterfacesAndSelfTo<Game::InteractiveObjects::Services::NecessaryLevelObjects>()
+        .AsSingle()
+        .Eager();
+    container.BindInterfacesAndSelfTo<Game::InteractiveObjects::Services::NecessaryObjectsEvents>()
         .AsSingle()
         .Eager();
     container.BindInterfacesAndSelfTo<Game::Characters::HeroSwitchService>().AsSingle().Eager();

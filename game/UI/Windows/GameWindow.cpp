@@ -25,6 +25,8 @@ void GameWindow::Start() {
         _signalBus->Subscribe<StartGameSignal>(this, &GameWindow::StartGameListener);
         _subscribed = true;
     }
+    if (auto* b = pauseButton.Get()) b->HideImmediately();
+    if (auto* b = restartButton.Get()) b->HideImmediately();
     if (auto* group = levelProgressGroup.Get()) group->alpha = 0;
     if (auto* group = necessaryObjectsGroup.Get()) group->alpha = 0;
 }
@@ -41,6 +43,8 @@ engine::Task<> GameWindow::Show() {
 }
 
 void GameWindow::StartGameListener() {
+    if (auto* b = pauseButton.Get()) b->Show();
+    if (auto* b = restartButton.Get()) b->Show();
     Fade(levelLabelGroup.Get(), 0);
     Fade(levelProgressGroup.Get(), 1);
     Fade(necessaryObjectsGroup.Get(), 1);
@@ -59,6 +63,8 @@ DI_REGISTER(GameWindow);
 namespace {
 const engine::ComponentRegistration<GameWindow> kGameWindow("GameWindow", [](auto& type) {
     type.Reference("levelLabel", &GameWindow::levelLabel, engine::Propose::SelfOrDescendants);
+    type.Reference("pauseButton", &GameWindow::pauseButton, engine::Propose::None).Optional();
+    type.Reference("restartButton", &GameWindow::restartButton, engine::Propose::None).Optional();
     type.Reference("levelLabelGroup", &GameWindow::levelLabelGroup, engine::Propose::None).Optional();
     type.Reference("levelProgressGroup", &GameWindow::levelProgressGroup, engine::Propose::None).Optional();
     type.Reference("necessaryObjectsGroup", &GameWindow::necessaryObjectsGroup, engine::Propose::None)

@@ -3,19 +3,22 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/UI/Game/Buttons/BaseButton.h"
 #include "game/UI/Windows/BaseCameraWindow.h"
 #include "packages/userprofile/UserProfile.h"
 
 namespace UI::Windows {
 
 // The in-level HUD. It shows the level number until the player starts, then the level
-// progress and the necessary objects.
+// progress, the necessary objects and the pause and restart buttons.
 class GameWindow : public BaseCameraWindow {
 public:
     const char* TypeName() const override { return "GameWindow"; }
     static constexpr float kRevealDuration = 0.4f;
 
     engine::Ref<engine::ui::Text> levelLabel;
+    engine::Ref<UI::Game::Buttons::BaseButton> pauseButton;
+    engine::Ref<UI::Game::Buttons::BaseButton> restartButton;
     engine::Ref<engine::ui::CanvasGroup> levelLabelGroup;
     engine::Ref<engine::ui::CanvasGroup> levelProgressGroup;
     engine::Ref<engine::ui::CanvasGroup> necessaryObjectsGroup;

@@ -14,7 +14,7 @@ public:
     engine::Ref<engine::ui::Button> resumeButton;
 
     void Construct(com::velmoor::windows::Runtime::Windows::IWindowService& windowService,
-                   Components::UiCamera& uiCamera, Game::Services::IPauseService& pauseService);
+                   Components::UiCamera& uiCamera, ::Game::Services::IPauseService& pauseService);
 
     engine::Task<> Show() override;
     engine::Task<> Hide() override;
@@ -23,7 +23,7 @@ private:
     void OnResumeClick();
     engine::Task<> Resume();
 
-    Game::Services::IPauseService* _pauseService = nullptr;
+    ::Game::Services::IPauseService* _pauseService = nullptr;
 };
 
 }  // namespace UI::Windows

@@ -57,7 +57,7 @@ void FailWindow::OnNoThanksClick() {
 }
 
 void PauseWindow::Construct(IWindowService& windowService, Components::UiCamera& uiCamera,
-                            Game::Services::IPauseService& pauseService) {
+                            ::Game::Services::IPauseService& pauseService) {
     BaseCameraWindow::Construct(windowService, uiCamera);
     _pauseService = &pauseService;
 }

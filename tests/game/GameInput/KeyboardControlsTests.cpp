@@ -1,4 +1,5 @@
-// Desktop keys on the real game scene: they drive the joystick and the switch button.
+// Desktop keys on the real game scene: they drive the joystick and the switch button (the
+// HUD buttons' keys are in tests/game/UI/Game/HudButtonsTests.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,16 +53,4 @@ TEST(KeyboardControls, TabPressesTheSwitchButtonOnceItIsShown) {
     Key(game, true, "tab");
     Key(game, false, "tab");
     EXPECT_EQ(game.Heroes().SelectedHero(), &game.Hero("HeroRed"));
-}
-
-TEST(KeyboardControls, SpaceFiresTheDropSignalOncePerPress) {
-    HeroScenario game(0);
-    int drops = 0;
-    auto& bus = game.Scene().Resolve<engine::di::SignalBus>();
-    const auto token = bus.Subscribe<Infrastructure::Signals::DropButtonClickSignal>([&] { ++drops; });
-    Key(game, true, "space");
-    game.world.StepFrames(3);
-    Key(game, false, "space");
-    EXPECT_EQ(drops, 1);
-    bus.Unsubscribe<Infrastructure::Signals::DropButtonClickSignal>(token);
 }

@@ -405,7 +405,7 @@ TEST(Carry, ARestartDuringTheGlideLeavesTheNewSceneClean) {
 TEST(NecessaryLevelObjects, ANecessaryObjectAddsItselfOnceOthersStayOut) {
     CarryScenario game(0);
     auto& necessary = game.Scene().Resolve<Game::InteractiveObjects::Services::NecessaryLevelObjects>();
-    EXPECT_EQ(necessary.Count(), 0) << "level 1's crate is not necessary";
+    EXPECT_EQ(necessary.Count(), 1) << "level 1's crate";
     const engine::GameObject* source = engine::Resources::Load("prefabs/Sack");
     engine::GameObject& copy =
         engine::Instantiate(*source, Vector3(2, 0.2f, 0), engine::Quaternion(1, 0, 0, 0));
@@ -414,6 +414,6 @@ TEST(NecessaryLevelObjects, ANecessaryObjectAddsItselfOnceOthersStayOut) {
     injector.Inject(copy);
     injector.Inject(copy);
     game.world.StepFrames(2);
-    ASSERT_EQ(necessary.Count(), 1);
-    EXPECT_EQ(necessary.Items()[0], copy.GetComponent<InteractiveObjectRoot>());
+    ASSERT_EQ(necessary.Count(), 2);
+    EXPECT_EQ(necessary.Items()[1], copy.GetComponent<InteractiveObjectRoot>());
 }

@@ -1,0 +1,52 @@
+// Asset registrations of the area interactions carried by interactive objects.
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/physics/Collider.h"
+#include "game/Game/InteractiveObjects/Hold/HoldManager.h"
+#include "game/Game/InteractiveObjects/Interactions/ShipmentAreaInteraction.h"
+#include "game/Game/InteractiveObjects/Interactions/ThrowAreaWithDirectionInteraction.h"
+#include "game/Game/InteractiveObjects/Interactions/ThrowAreaWithPointInteraction.h"
+#include "game/Game/InteractiveObjects/InteractiveObjectRoot.h"
+
+namespace {
+
+using namespace Game::InteractiveObjects::Interactions;
+using engine::Propose;
+
+// Every interaction sits on an object with a collider (the object's own body shape).
+template <class T>
+std::string NeedsCollider(const T& interaction) {
+    return interaction.gameObject().template GetComponent<engine::Collider>()
+               ? ""
+               : "area interaction on an object without a collider";
+}
+
+const engine::ComponentRegistration<ShipmentAreaInteraction> kShipment(
+    "ShipmentAreaInteraction", [](auto& type) {
+        type.Reference("areaObserver", &ShipmentAreaInteraction::areaObserver, Propose::SelfOrDescendants);
+        type.Reference("root", &ShipmentAreaInteraction::root, Propose::SelfOrAncestors);
+        type.Reference("holdManager", &ShipmentAreaInteraction::holdManager, Propose::SelfOrDescendants);
+        type.Check(NeedsCollider<ShipmentAreaInteraction>);
+    });
+
+const engine::ComponentRegistration<ThrowAreaWithDirectionInteraction> kThrowWithDirection(
+    "ThrowAreaWithDirectionInteraction", [](auto& type) {
+        type.Reference("areaObserver", &ThrowAreaWithDirectionInteraction::areaObserver,
+                       Propose::SelfOrDescendants);
+        type.Reference("holdManager", &ThrowAreaWithDirectionInteraction::holdManager,
+                       Propose::SelfOrDescendants);
+        type.Check(NeedsCollider<ThrowAreaWithDirectionInteraction>);
+    });
+
+const engine::ComponentRegistration<ThrowAreaWithPointInteraction> kThrowWithPoint(
+    "ThrowAreaWithPointInteraction", [](auto& type) {
+        type.Reference("areaObserver", &ThrowAreaWithPointInteraction::areaObserver,
+                       Propose::SelfOrDescendants);
+        type.Reference("root", &ThrowAreaWithPointInteraction::root, Propose::SelfOrAncestors);
+        type.Reference("holdManager", &ThrowAreaWithPointInteraction::holdManager,
+                       Propose::SelfOrDescendants);
+        type.Check(NeedsCollider<ThrowAreaWithPointInteraction>);
+    });
+
+}  // namespace

@@ -1,0 +1,282 @@
+// Delivering necessary objects and throwing carried ones on the real levels.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/Game/Characters/HeroSwitchService.h"
+#include "game/Game/Characters/ObjectThrow.h"
+#include "game/Game/Environment/Areas/ShipmentArea.h"
+#include "game/Game/Environment/Areas/ThrowAreaWithDirection.h"
+#include "game/Game/InteractiveObjects/Interactions/ShipmentAreaInteraction.h"
+#include "game/Game/InteractiveObjects/Services/NecessaryLevelObjects.h"
+#include "game/Game/InteractiveObjects/Services/NecessaryObjectsEvents.h"
+#include "game/UI/Game/LevelObjects/NecessaryObjectsWidget.h"
+#include "tests/game/Game/InteractiveObjects/CarryScenario.h"
+
+using carrytest::CarryScenario;
+using engine::Vector2;
+using engine::Vector3;
+using Game::Environment::Areas::ShipmentArea;
+using Game::Environment::Areas::ThrowAreaWithDirection;
+using Game::InteractiveObjects::InteractiveObjectRoot;
+using Game::InteractiveObjects::Interactions::ShipmentAreaInteraction;
+using Game::InteractiveObjects::Services::NecessaryLevelObjects;
+using Game::InteractiveObjects::Services::NecessaryObjectsEvents;
+using Infrastructure::Signals::VictoryLevelSignal;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+constexpr Vector2 kUp{0, 1};
+
+struct Delivery : CarryScenario {
+    explicit Delivery(int level) : CarryScenario(level) {
+        victoryToken = Bus().Subscribe<VictoryLevelSignal>([this] { ++victories; });
+    }
+    ~Delivery() { Bus().Unsubscribe<VictoryLevelSignal>(victoryToken); }
+
+    engine::di::SignalBus& Bus() { return Scene().Resolve<engine::di::SignalBus>(); }
+    NecessaryLevelObjects& Necessary() { return Scene().Resolve<NecessaryLevelObjects>(); }
+    std::string Label() {
+        auto* widget =
+            world.activeScene().FindObjectOfType<UI::Game::LevelObjects::NecessaryObjectsWidget>(true);
+        return widget ? widget->label->text : "(no widget)";
+    }
+    ShipmentArea& Area(const std::string& name = "ShipmentArea") {
+        std::vector<ShipmentArea*> all;
+        world.activeScene().FindObjectsOfType(all, true);
+        for (auto* area : all)
+            if (area->gameObject().name() == name) return *area;
+        throw std::runtime_error("no shipment area " + name);
+    }
+
+    // A copy of a prefab placed as the level loader would place it; objects may be marked
+    // necessary before they start.
+    engine::GameObject& Place(const std::string& prefab, const Vector3& at, bool necessary = false) {
+        const engine::GameObject* source = engine::Resources::Load(prefab);
+        if (!source) throw std::runtime_error("no prefab " + prefab);
+        engine::GameObject& copy = engine::Instantiate(*source, at, engine::Quaternion(1, 0, 0, 0));
+        if (auto* root = copy.GetComponent<InteractiveObjectRoot>()) root->isNecessaryObject = necessary;
+        Scene().Resolve<Infrastructure::LateInjection::ILateInjector>().Inject(copy);
+        world.StepFrames(1);
+        return copy;
+    }
+    // Puts a free object down at a point and lets the physics report it.
+    void Move(InteractiveObjectRoot& object, const Vector3& at) {
+        object.transform().SetPosition(at);
+        Body(object).SetVelocity(Vector3(0));
+        world.StepFrames(3);
+    }
+    static Vector3 Inside(ShipmentArea& area) {
+        return area.transform().position() + Vector3(0.3f, 0.3f, 0.3f);
+    }
+
+    int victories = 0;
+    engine::EventToken victoryToken;
+};
+
+}  // namespace
+
+TEST(Delivery, CarryingTheCrateInLetsGoCountsWinsOnceThenTellsTheCounter) {
+    Delivery game(0);
+    auto& hero = game.Hero("Hero");
+    auto& crate = game.Object("Crate");
+    auto& area = game.Area();
+    auto* interaction = crate.gameObject().GetComponent<ShipmentAreaInteraction>();
+    EXPECT_EQ(game.Label(), "0 / 1");
+
+    Lines order;
+    const auto lost = hero.Capture()->OnCaptureLost.Subscribe([&](auto*, auto*) {
+        order.push_back(interaction->IsInShipmentArea() ? "lost inside" : "lost outside");
+    });
+    const auto victory = game.Bus().Subscribe<VictoryLevelSignal>([&] {
+        order.push_back("victory held=" + std::to_string(crate.HoldManager()->IsAnyoneHold()) +
+                        " count=" + std::to_string(area.ObjectsInArea()) + " label=" + game.Label());
+    });
+    auto& events = game.Scene().Resolve<NecessaryObjectsEvents>();
+    const auto enter = events.OnShipmentAreaEnter.Subscribe([&](InteractiveObjectRoot* root) {
+        order.push_back(std::string("enter ") + (root == &crate ? "crate" : "?") + " label=" + game.Label());
+    });
+
+    ASSERT_TRUE(game.WalkIntoHold(hero, kUp));
+    game.world.StepSeconds(1.5);
+    ASSERT_TRUE(crate.HoldManager()->IsAnyoneHold());
+    game.Push(kUp * 400.0f);
+    for (int i = 0; i < 240 && game.victories == 0; ++i) game.world.Step();
+    game.Release();
+
+    // The widget heard the enter after the victory, so it recounted then.
+    EXPECT_EQ(order, (Lines{"lost inside", "victory held=0 count=1 label=0 / 1", "enter crate label=1 / 1"}));
+    EXPECT_EQ(game.victories, 1);
+    EXPECT_EQ(game.Label(), "1 / 1");
+    hero.Capture()->OnCaptureLost.Unsubscribe(lost);
+    game.Bus().Unsubscribe<VictoryLevelSignal>(victory);
+    events.OnShipmentAreaEnter.Unsubscribe(enter);
+}
+
+TEST(Delivery, VictoryComesOnceAndStaysWhileTheCrateGoesInAndOut) {
+    Delivery game(0);
+    auto& crate = game.Object("Crate");
+    auto& area = game.Area();
+    for (int i = 0; i < 3; ++i) {
+        game.Move(crate, game.Inside(area));
+        EXPECT_EQ(area.ObjectsInArea(), 1);
+        EXPECT_EQ(game.Label(), "1 / 1");
+        game.Move(crate, Vector3(0, 0.3f, -3));
+        EXPECT_EQ(area.ObjectsInArea(), 0);
+        EXPECT_EQ(game.Label(), "0 / 1");
+    }
+    EXPECT_EQ(game.victories, 1);
+    EXPECT_TRUE(game.world.log().Contains(engine::LogLevel::Info, "level_finish"));
+}
+
+TEST(Delivery, TheCounterOfThreeReadsRightWhicheverStartsFirstAndFollowsPushesOut) {
+    Delivery game(1);  // two necessary crates and a sack that is not needed
+    EXPECT_EQ(game.Label(), "0 / 2");
+    // A third necessary object starting after the in-level screen still counts.
+    auto& extra = *game.Place("prefabs/SmallCrate", Vector3(-3.5f, 0.22f, -2), true)
+                       .GetComponent<InteractiveObjectRoot>();
+    EXPECT_EQ(game.Necessary().Count(), 3);
+    EXPECT_EQ(game.Label(), "0 / 3");
+
+    auto& area = game.Area();
+    game.Move(extra, game.Inside(area));
+    EXPECT_EQ(game.Label(), "1 / 3");
+    game.Move(game.Object("Sack"), game.Inside(area) + Vector3(-0.8f, 0, 0));
+    EXPECT_EQ(game.Label(), "1 / 3") << "the sack is not needed";
+    EXPECT_EQ(area.ObjectsInArea(), 1);
+    game.Move(extra, Vector3(-3.5f, 0.3f, -2));
+    EXPECT_EQ(game.Label(), "0 / 3");
+    EXPECT_EQ(game.victories, 0);
+}
+
+TEST(Delivery, ObjectsSpreadOverTwoAreasDoNotWin) {
+    Delivery game(1);
+    auto& first = game.Area();
+    auto& second = *game.Place("prefabs/ShipmentArea", Vector3(-3.2f, 0, -3.5f)).GetComponent<ShipmentArea>();
+    auto& west = game.Object("CrateWest");
+    auto& east = game.Object("CrateEast");
+    game.Move(west, game.Inside(first));
+    game.Move(east, game.Inside(second));
+    EXPECT_EQ(game.Label(), "2 / 2");  // inside any area
+    EXPECT_EQ(first.ObjectsInArea(), 1);
+    EXPECT_EQ(second.ObjectsInArea(), 1);
+    EXPECT_EQ(game.victories, 0);
+    game.Move(east, game.Inside(first) + Vector3(-0.8f, 0, -0.6f));
+    EXPECT_EQ(first.ObjectsInArea(), 2);
+    EXPECT_EQ(game.victories, 1);
+}
+
+TEST(Delivery, ALevelWithoutNecessaryObjectsShowsZeroOfZeroAndIsNotWon) {
+    // Level 1 with its crate not needed: the template is changed before the level is placed
+    // (templates belong to this world alone).
+    engine::testing::HeadlessWorld world;
+    auto* level = const_cast<engine::GameObject*>(engine::Resources::Load("levels/Level_1"));
+    ASSERT_NE(level, nullptr);
+    for (auto* root : level->GetComponentsInChildren<InteractiveObjectRoot>(true))
+        root->isNecessaryObject = false;
+    engine::di::ContextModule::Get().BuildApplicationContext();
+    world.scenes().LoadScene("Game");
+    world.StepFrames(3);
+    auto& scene = engine::di::SceneContext::For(world.activeScene()).container();
+    int victories = 0;
+    auto& bus = scene.Resolve<engine::di::SignalBus>();
+    const auto token = bus.Subscribe<VictoryLevelSignal>([&] { ++victories; });
+    auto* widget = world.activeScene().FindObjectOfType<UI::Game::LevelObjects::NecessaryObjectsWidget>(true);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->label->text, "0 / 0");
+
+    auto* crate = world.activeScene().FindObjectOfType<InteractiveObjectRoot>(true);
+    auto* area = world.activeScene().FindObjectOfType<ShipmentArea>(true);
+    crate->transform().SetPosition(area->transform().position() + Vector3(0, 0.3f, 0));
+    world.StepFrames(3);
+    EXPECT_TRUE(crate->gameObject().GetComponent<ShipmentAreaInteraction>()->IsInShipmentArea());
+    EXPECT_EQ(area->ObjectsInArea(), 0);
+    EXPECT_EQ(victories, 0);
+    EXPECT_EQ(widget->label->text, "0 / 0");
+    bus.Unsubscribe<VictoryLevelSignal>(token);
+}
+
+TEST(Delivery, ANonNecessaryObjectCarriedInIsLetGoButNotCounted) {
+    Delivery game(1);
+    auto& blue = game.Hero("HeroBlue");
+    game.Move(game.Object("CrateWest"), Vector3(3, 0.3f, -5.5f));  // out of blue's way
+    auto& sack = *game.Place("prefabs/Sack", Vector3(-2, 0.17f, -3.2f)).GetComponent<InteractiveObjectRoot>();
+    ASSERT_TRUE(game.WalkIntoHold(blue, kUp));
+    game.world.StepSeconds(1.5);
+    ASSERT_TRUE(sack.HoldManager()->IsAnyoneHold());
+    // An area laid across the hero's way.
+    auto& area = *game.Place("prefabs/ShipmentArea", Vector3(-2, 0, -0.8f)).GetComponent<ShipmentArea>();
+    auto* interaction = sack.gameObject().GetComponent<ShipmentAreaInteraction>();
+    game.Push(kUp * 400.0f);
+    for (int i = 0; i < 60 && !interaction->IsInShipmentArea(); ++i) game.world.Step();
+    game.Release();
+    ASSERT_TRUE(interaction->IsInShipmentArea());
+    EXPECT_FALSE(sack.HoldManager()->IsAnyoneHold());
+    EXPECT_EQ(blue.Capture()->CurrentHold(), nullptr);
+    EXPECT_EQ(area.ObjectsInArea(), 0);
+    EXPECT_EQ(game.Label(), "0 / 2");
+    EXPECT_EQ(game.victories, 0);
+}
+
+TEST(ThrowArea, ThrowsACarriedCrateFromItsHolderAcrossTheGapAndLeavesAFreeOneAlone) {
+    Delivery game(2);
+    auto& hero = game.Hero("Hero");
+    auto& crate = game.Object("Crate");
+    auto* pad = game.world.activeScene().FindObjectOfType<ThrowAreaWithDirection>(true);
+    ASSERT_NE(pad, nullptr);
+
+    // A free crate put on the pad only drops onto it.
+    game.Move(crate, pad->transform().position() + Vector3(0, 0.5f, 0));
+    game.world.StepSeconds(0.5);
+    EXPECT_LT(glm::length(game.Body(crate).velocity()), 0.2f);
+    EXPECT_NEAR(crate.transform().position().z, pad->transform().position().z, 0.3f);
+
+    // Carried onto it, it flies over the railing and the gap into the shipment area.
+    hero.transform().SetPosition(Vector3(0, 0, -5.5f));
+    game.Move(crate, Vector3(0, 0.22f, -4.3f));
+    ASSERT_TRUE(game.WalkIntoHold(hero, kUp));
+    game.world.StepSeconds(1.5);
+    ASSERT_TRUE(crate.HoldManager()->IsAnyoneHold());
+    int throws = 0;
+    const auto token = hero.Throw()->OnThrow.Subscribe([&] { ++throws; });
+    game.Push(kUp * 400.0f);
+    for (int i = 0; i < 200 && throws == 0; ++i) game.world.Step();
+    game.Release();
+    hero.Throw()->OnThrow.Unsubscribe(token);
+    ASSERT_EQ(throws, 1);
+    EXPECT_FALSE(hero.Capture()->HasCapturedObject());
+    EXPECT_GT(game.Body(crate).velocity().z, 4.0f);
+    EXPECT_GT(game.Body(crate).velocity().y, 2.0f);
+    game.world.StepSeconds(2.5);
+    EXPECT_GT(crate.transform().position().z, 3.5f) << "over the gap";
+    EXPECT_EQ(game.victories, 1);
+}
+
+TEST(ThrowArea, TheVelocityChangeIsTheSameForAnyMass) {
+    std::vector<Vector3> changes;
+    Vector3 push(0);
+    for (float mass : {2.0f, 6.0f, 60.0f}) {
+        SCOPED_TRACE(mass);
+        Delivery game(2);
+        auto& hero = game.Hero("Hero");
+        auto& crate = game.Object("Crate");
+        auto* pad = game.world.activeScene().FindObjectOfType<ThrowAreaWithDirection>(true);
+        game.Body(crate).SetMass(mass);
+        game.Move(crate, hero.transform().position() + Vector3(0, 0.22f, 1.2f));
+        ASSERT_TRUE(game.WalkIntoHold(hero, kUp));
+        game.world.StepSeconds(2);
+        ASSERT_TRUE(hero.Capture()->HasCapturedObject());
+        const Vector3 before = game.Body(crate).velocity();
+        push = pad->ThrowDirection() * 0.02f;  // one physics step of the pad's push
+        hero.Throw()->ThrowObject(pad->ThrowDirection());
+        game.world.StepFrames(1);
+        changes.push_back(game.Body(crate).velocity() - before);
+    }
+    for (const Vector3& change : changes) {
+        EXPECT_NEAR(change.z, push.z, 0.05f);
+        EXPECT_LT(glm::length(change - changes[0]), 0.05f);
+    }
+}

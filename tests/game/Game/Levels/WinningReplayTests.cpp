@@ -1,0 +1,86 @@
+// The recorded winning sessions of the first levels, replayed on the real game.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Screen.h"
+#include "engine/input/InputEvent.h"
+#include "game/Game/Levels/Stars/ILevelStarsService.h"
+#include "game/Game/Levels/Times/ILevelTimeService.h"
+#include "game/Infrastructure/Signals/Signals.h"
+#include "game/UI/Windows/VictoryWindow.h"
+#include "packages/userprofile/UserProfile.h"
+#include "packages/windows/Runtime/Windows/WindowService.h"
+#include "tests/game/FlowTestWorld.h"
+
+namespace {
+
+struct Replay {
+    const char* file;
+    int levelIndex;  // the saved level index the session started from
+};
+
+class WinningReplay : public ::testing::TestWithParam<Replay> {};
+
+// Restores the test screen size whatever the test's outcome.
+struct ScreenSizeGuard {
+    explicit ScreenSizeGuard(int width, int height)
+        : _w(engine::Screen::width()), _h(engine::Screen::height()) {
+        engine::Screen::SetSize(width, height);
+    }
+    ~ScreenSizeGuard() { engine::Screen::SetSize(_w, _h); }
+
+private:
+    int _w, _h;
+};
+
+}  // namespace
+
+TEST_P(WinningReplay, EndsInVictoryTheVictoryWindowAndAWinLine) {
+    const Replay& replay = GetParam();
+    flowtest::FlowWorld flow;
+    ScreenSizeGuard screen(540, 960);  // the size the sessions were recorded at
+    engine::di::ContextModule::Get().BuildApplicationContext();
+    auto& profile = flow.app().Resolve<com::velmoor::userprofile::UserProfile>();
+    for (int i = 0; i < replay.levelIndex; ++i) profile.UpPlayerLevel();
+
+    auto& input = engine::input::InputSystem::Get();
+    input.Play(
+        engine::input::LoadInputScript(std::string(LANTERNFALL_TEST_DATA_DIR) + "/replays/" + replay.file));
+    flow.world.scenes().LoadScene("Loading");
+    int victories = 0;
+    engine::Scene* hooked = nullptr;
+    while (auto dt = input.NextFrameDelta()) {
+        flow.world.Step(*dt);
+        engine::Scene* scene = flow.world.scenes().activeScene();
+        if (scene && scene != hooked && scene->name() == "Game" && !flow.world.scenes().pendingLoad()) {
+            hooked = scene;
+            flow.game()
+                .Resolve<engine::di::SignalBus>()
+                .Subscribe<Infrastructure::Signals::VictoryLevelSignal>([&] { ++victories; });
+        }
+    }
+    flow.world.StepSeconds(2.5);  // the victory window opens two seconds after the win
+
+    EXPECT_EQ(victories, 1);
+    auto& windows = flow.game().Resolve<com::velmoor::windows::Runtime::Windows::WindowService>();
+    EXPECT_NE(dynamic_cast<UI::Windows::VictoryWindow*>(windows.Top()), nullptr);
+    const std::string line = "level_number : " + std::to_string(replay.levelIndex + 1);
+    bool won = false;
+    for (const auto& l : flow.world.log().Lines())
+        won |= l.text.find("DEBUG_ANALYTICS_LOG: level_finish") != std::string::npos &&
+               l.text.find(line) != std::string::npos && l.text.find("result : win") != std::string::npos;
+    EXPECT_TRUE(won);
+    EXPECT_EQ(flow.world.log().Count(engine::LogLevel::Error), 0u);
+    // The level's thresholds come from these sessions: a recorded win earns three stars.
+    const float seconds = flow.game().Resolve<Game::Levels::Times::ILevelTimeService>().CurrentTime();
+    RecordProperty("winning_seconds", std::to_string(seconds));
+    EXPECT_EQ(flow.game().Resolve<Game::Levels::Stars::ILevelStarsService>().Stars(), 3) << seconds << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevels, WinningReplay,
+                         ::testing::Values(Replay{"level_1.txt", 0}, Replay{"level_2.txt", 1},
+                                           Replay{"level_3.txt", 2}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.levelIndex + 1);
+                         });
