@@ -41,7 +41,7 @@ json ReadJson(const std::string& relative) {
     text << in.rdbuf();
     try {
         return json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number too large for a double
         throw AssetError(relative, "", std::string("not valid JSON: ") + e.what());
     }
 }
