@@ -14,11 +14,14 @@ echo "== fuzz: configure and build"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-$(nproc)}"
 
-# libFuzzer adds what it finds to the working corpus; the seeds in the tree stay as they are.
+# libFuzzer adds what it finds to the working corpus (under build/, seeded from the tree, whose
+# seeds stay as they are). A long run keeps its corpus in build/fuzz-corpus/ for the next one;
+# the short runs start from the seeds every time, since replaying a grown corpus alone can take
+# longer than their whole budget.
 run_target() {
-  local target=$1
-  shift
-  local corpus=build/fuzz-corpus/$target findings=build/fuzz-findings/$target
+  local corpus=$1 target=$2
+  shift 2
+  local findings=build/fuzz-findings/$target
   mkdir -p "$corpus" "$findings"
   cp -n "fuzz/corpus/$target"/* "$corpus/" 2>/dev/null || true
   echo "== fuzz: $target $*"
@@ -27,7 +30,7 @@ run_target() {
 }
 
 if [ $# -gt 0 ]; then
-  run_target "$@"
+  run_target "build/fuzz-corpus/$1" "$@"
   exit 0
 fi
 
@@ -37,7 +40,8 @@ for source in fuzz/*Fuzzer.cpp; do
   target=$(basename "$source" .cpp)
   log=build/fuzz-findings/$target.log
   mkdir -p build/fuzz-findings
-  if ! run_target "$target" -max_total_time="$seconds" >"$log" 2>&1; then
+  rm -rf "build/fuzz-brief/$target"
+  if ! run_target "build/fuzz-brief/$target" "$target" -max_total_time="$seconds" >"$log" 2>&1; then
     status=1
     echo "fuzz: $target found a problem:"
     tail -n 40 "$log"
