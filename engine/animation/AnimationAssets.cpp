@@ -1,6 +1,8 @@
 #include "engine/animation/AnimationAssets.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/animation/Animator.h"
@@ -41,7 +43,7 @@ json ReadJson(const std::string& relative) {
     text << in.rdbuf();
     try {
         return json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number too large for a double
         throw AssetError(relative, "", std::string("not valid JSON: ") + e.what());
     }
 }
@@ -50,10 +52,20 @@ json ReadJson(const std::string& relative) {
     throw AssetError(file, pointer, what);
 }
 
+// A number as a float; one beyond the float range is an error rather than a conversion
+// that is undefined.
+float AsFloat(const json& j, const std::string& file, const std::string& ptr) {
+    const double d = j.get<double>();
+    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        Fail(file, ptr, "number " + j.dump() + " is out of range");
+    return static_cast<float>(d);
+}
+
 Vector3 ReadVector(const json& j, const std::string& file, const std::string& ptr) {
     if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
         Fail(file, ptr, "expected [x, y, z]");
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+    return {AsFloat(j[0], file, ptr + "/0"), AsFloat(j[1], file, ptr + "/1"),
+            AsFloat(j[2], file, ptr + "/2")};
 }
 
 template <class E>
@@ -83,7 +95,7 @@ float ReadFloat(const json& j, const char* key, float fallback, const std::strin
                 const std::string& ptr) {
     if (!j.contains(key)) return fallback;
     if (!j[key].is_number()) Fail(file, ptr + "/" + key, "expected a number");
-    return j[key].get<float>();
+    return AsFloat(j[key], file, ptr + "/" + key);
 }
 
 const std::map<std::string, ClipProperty> kProperties{{"position", ClipProperty::Position},
@@ -147,7 +159,13 @@ const bool kValidated = [] {
 
 }  // namespace
 
-std::shared_ptr<AnimationClip> AnimationAssets::ParseClip(const json& j, const std::string& file) {
+// A member of the wrong JSON type that a check above did not catch surfaces as the JSON
+// library's exception; it is a problem of the file like any other.
+[[noreturn]] void FailOnJson(const std::string& file, const json::exception& e) {
+    Fail(file, "", std::string("a value has the wrong type: ") + e.what());
+}
+
+std::shared_ptr<AnimationClip> AnimationAssets::ParseClip(const json& j, const std::string& file) try {
     CheckKeys(j, {"name", "length", "loop", "interpolation", "tracks"}, file, "");
     auto clip = std::make_shared<AnimationClip>();
     clip->name = j.value("name", std::string());
@@ -171,7 +189,7 @@ std::shared_ptr<AnimationClip> AnimationAssets::ParseClip(const json& j, const s
             std::string kp = ptr + "/keys/" + std::to_string(k);
             if (!keys[k].is_array() || keys[k].size() != 2 || !keys[k][0].is_number())
                 Fail(file, kp, "expected [time, [x, y, z]]");
-            float time = keys[k][0].get<float>();
+            float time = AsFloat(keys[k][0], file, kp + "/0");
             if (!track.times.empty() && time < track.times.back())
                 Fail(file, kp, "key times must not go down");
             if (time < 0 || time > clip->length + 1e-4f) Fail(file, kp, "key time outside the clip");
@@ -189,10 +207,12 @@ std::shared_ptr<AnimationClip> AnimationAssets::ParseClip(const json& j, const s
         clip->tracks.push_back(std::move(track));
     }
     return clip;
+} catch (const json::exception& e) {
+    FailOnJson(file, e);
 }
 
 std::shared_ptr<AnimatorController> AnimationAssets::ParseController(const json& j, const std::string& file,
-                                                                     const ClipLoader& loadClip) {
+                                                                     const ClipLoader& loadClip) try {
     CheckKeys(j, {"name", "parameters", "layers"}, file, "");
     auto c = std::make_shared<AnimatorController>();
     c->name = j.value("name", file);
@@ -221,8 +241,11 @@ std::shared_ptr<AnimatorController> AnimationAssets::ParseController(const json&
             const json& d = params[i]["default"];
             if (d.is_boolean())
                 p.defaultBool = d.get<bool>();
+            else if (d.is_number() && std::fabs(d.get<double>()) < 2147483647.0)
+                p.defaultFloat = AsFloat(d, file, ptr + "/default"),
+                p.defaultInt = static_cast<int>(d.get<double>());
             else if (d.is_number())
-                p.defaultFloat = d.get<float>(), p.defaultInt = d.get<int>();
+                Fail(file, ptr + "/default", "number " + d.dump() + " is out of range");
             else
                 Fail(file, ptr + "/default", "expected a number or a bool");
         }
@@ -302,6 +325,8 @@ std::shared_ptr<AnimatorController> AnimationAssets::ParseController(const json&
         c->layers.push_back(std::move(layer));
     }
     return c;
+} catch (const json::exception& e) {
+    FailOnJson(file, e);
 }
 
 std::shared_ptr<const AnimationClip> AnimationAssets::LoadClip(std::string_view path) {

@@ -73,7 +73,7 @@ Json AssetDatabase::ReadDocument(std::string_view folder, std::string_view path)
     text << in.rdbuf();
     try {
         return Json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // a syntax error, or a number too large for a double
         std::string what = e.what();
         if (auto bracket = what.find("] "); bracket != std::string::npos) what = what.substr(bracket + 2);
         throw AssetError(name, "", "invalid JSON: " + what);

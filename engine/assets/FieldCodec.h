@@ -3,6 +3,7 @@
 // member's C++ type; add a specialisation of FieldCodec to support a new value type.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -117,24 +118,35 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr bool supported = true;
     static bool Read(const Json& j, T& out, ReadContext& ctx) {
-        double v = 0;
-        if (j.is_number_integer() || j.is_number_unsigned()) {
-            v = j.is_number_unsigned() ? static_cast<double>(j.get<uint64_t>())
-                                       : static_cast<double>(j.get<int64_t>());
-        } else if (j.is_number_float() &&
-                   j.get<double>() == static_cast<double>(static_cast<int64_t>(j.get<double>()))) {
-            v = j.get<double>();
+        // Range checks come before any conversion: converting a value that does not fit
+        // is undefined, and these values come from files.
+        int64_t whole = 0;
+        if (j.is_number_unsigned()) {
+            const uint64_t u = j.get<uint64_t>();
+            if (!std::in_range<T>(u)) return OutOfRange(j, ctx);
+            out = static_cast<T>(u);
+            return true;
+        }
+        if (j.is_number_integer()) {
+            whole = j.get<int64_t>();
+        } else if (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>()) {
+            // 2^63 is the first double beyond int64_t; whole doubles below it convert exactly.
+            const double d = j.get<double>();
+            if (!(d >= -0x1p63 && d < 0x1p63)) return OutOfRange(j, ctx);
+            whole = static_cast<int64_t>(d);
         } else {
             ctx.Error(std::string("expected a whole number, found ") + detail::JsonKind(j));
             return false;
         }
-        if (v < static_cast<double>(std::numeric_limits<T>::min()) ||
-            v > static_cast<double>(std::numeric_limits<T>::max())) {
-            ctx.Error("number " + j.dump() + " is out of range");
-            return false;
-        }
-        out = static_cast<T>(v);
+        if (!std::in_range<T>(whole)) return OutOfRange(j, ctx);
+        out = static_cast<T>(whole);
         return true;
+    }
+
+private:
+    static bool OutOfRange(const Json& j, ReadContext& ctx) {
+        ctx.Error("number " + j.dump() + " is out of range");
+        return false;
     }
 };
 
@@ -146,7 +158,12 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
             ctx.Error(std::string("expected a number, found ") + detail::JsonKind(j));
             return false;
         }
-        out = j.get<T>();
+        const double d = j.get<double>();
+        if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
+            ctx.Error("number " + j.dump() + " is out of range");
+            return false;
+        }
+        out = static_cast<T>(d);
         return true;
     }
 };

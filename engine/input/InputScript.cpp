@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/input/InputEvent.h"
@@ -25,6 +26,11 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
 bool ParseDouble(std::string_view s, double& out) {
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && ptr == s.data() + s.size() && std::isfinite(out);
+}
+
+// A pointer position is stored as a float: a larger coordinate would not convert.
+bool ParseCoordinate(std::string_view s, double& out) {
+    return ParseDouble(s, out) && std::fabs(out) <= std::numeric_limits<float>::max();
 }
 
 bool ParseInt(std::string_view s, int& out) {
@@ -61,8 +67,8 @@ InputScript ParseInputScript(std::string_view text, const std::string& source) {
         if (kind == "down" || kind == "move" || kind == "up") {
             int id = 0;
             double x = 0, y = 0;
-            if (w.size() != 5 || !ParseInt(w[2], id) || id < 0 || !ParseDouble(w[3], x) ||
-                !ParseDouble(w[4], y))
+            if (w.size() != 5 || !ParseInt(w[2], id) || id < 0 || !ParseCoordinate(w[3], x) ||
+                !ParseCoordinate(w[4], y))
                 fail(fmt::format("expected '{} POINTER X Y' (pointer a whole number >= 0, X and Y in pixels)",
                                  kind));
             auto type = kind == "down"   ? InputEventType::PointerDown

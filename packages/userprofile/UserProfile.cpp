@@ -1,11 +1,21 @@
 #include "packages/userprofile/UserProfile.h"
 
+#include "engine/core/Log.h"
+
 namespace com::velmoor::userprofile {
 
 UserProfile::UserProfile(savesystem::Runtime::Base::DataContainer& dataContainer)
     : DataContainer(dataContainer),
       Inventory(dataContainer.Get<userprofile::UserInventory>()),
-      PlayerData(dataContainer.Get<userprofile::PlayerData>()) {}
+      PlayerData(dataContainer.Get<userprofile::PlayerData>()) {
+    // A save file is outside input: the level index picks a level from the level order and
+    // is counted on from, so one no run can reach is dropped here, once, for every user.
+    if (const int32_t level = PlayerData.Level(); level < 0 || level > kMaxLevel) {
+        engine::Log::Error("Saved level index {} is outside 0..{}; starting again from the first level",
+                           level, kMaxLevel);
+        PlayerData.SetPlayerLevel(0);
+    }
+}
 
 bool UserProfile::TryUpdateWallet(const std::string& currency, int32_t amount) {
     if (!Inventory.TryUpdateItem(currency, amount)) return false;

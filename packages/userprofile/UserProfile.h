@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -15,7 +16,12 @@ namespace com::velmoor::userprofile {
 // and PlayerData records. Changes are made in memory; the save system writes them.
 class UserProfile {
 public:
-    // Requests UserInventory, then PlayerData, which loads or creates their files.
+    // The highest level index: one below the 32-bit limit, so the 1-based level number
+    // shown to the player still fits.
+    static constexpr int32_t kMaxLevel = std::numeric_limits<int32_t>::max() - 1;
+
+    // Requests UserInventory, then PlayerData, which loads or creates their files. A saved
+    // level index outside 0..kMaxLevel is logged and replaced by the first level's, 0.
     DI_INJECT(UserProfile(savesystem::Runtime::Base::DataContainer& dataContainer));
     virtual ~UserProfile() = default;
     UserProfile(const UserProfile&) = delete;
@@ -42,7 +48,10 @@ public:
     void AddItem(const std::string& itemId, int32_t count);
 
     void SetInstallTime(int32_t installTime) { PlayerData.SetInstallTime(installTime); }
-    void UpPlayerLevel() { PlayerData.SetPlayerLevel(PlayerData.Level() + 1); }
+    // Stays at kMaxLevel once there.
+    void UpPlayerLevel() {
+        if (PlayerData.Level() < kMaxLevel) PlayerData.SetPlayerLevel(PlayerData.Level() + 1);
+    }
     void SetLastLevelResult(std::optional<std::string> lastLevelResult) {
         PlayerData.SetLastLevelResult(std::move(lastLevelResult));
     }

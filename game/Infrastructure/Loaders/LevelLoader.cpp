@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/assets/Instantiate.h"
+#include "engine/core/Log.h"
 #include "game/Game/Levels/GameLevel.h"
 #include "game/Infrastructure/Loaders/LevelLoadError.h"
 
@@ -53,7 +54,15 @@ std::string LevelLoader::ChooseName() {
 int32_t LevelLoader::ChoosePosition() {
     const auto count = static_cast<int32_t>(_levelsOrderConfig ? _levelsOrderConfig->levelsOrder.size() : 0);
     if (count == 0) throw LevelLoadError("The level order is empty: LevelsOrderConfig names no level");
-    const int32_t level = _userProfile.Level();
+    int32_t level = _userProfile.Level();
+    if (level < 0) {
+        // The profile drops such an index when it loads; anything setting one later must
+        // still not send the order out of bounds.
+        if (!_reportedNegativeLevel)
+            engine::Log::Error("Level index {} is negative; loading the first level of the order", level);
+        _reportedNegativeLevel = true;
+        level = 0;
+    }
     int32_t position;
     if (level < count) {
         position = level;

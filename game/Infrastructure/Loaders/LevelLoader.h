@@ -51,6 +51,7 @@ private:
     engine::Random _random{kRandomSeed};
     int32_t _loadedLevelNumber = 0;
     bool _randomLevel = false;
+    bool _reportedNegativeLevel = false;
 };
 DI_REGISTER(LevelLoader, ILevelLoader,
             com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider);

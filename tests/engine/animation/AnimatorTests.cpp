@@ -202,6 +202,12 @@ TEST(AnimationAssetsLoading, BadFilesNameTheFilePointerAndProblem) {
         {{{"name", "a"}, {"tracks", {{{"path", "B"}, {"keys", {{0.5, {0, 0, 0}}, {0.2, {0, 0, 0}}}}}}}},
          "/tracks/0/keys/1"},
         {{{"name", "a"}, {"tracks", {{{"path", "B"}, {"keys", {{0, {0, 0}}}}}}}}, "/tracks/0/keys/0/1"},
+        // Values of the wrong type or beyond a float are problems of the file too.
+        {{{"name", "a"}, {"tracks", {{{"path", {1}}, {"keys", {{0, {0, 0, 0}}}}}}}}, "has the wrong type"},
+        {{{"name", 7}}, "has the wrong type"},
+        {{{"name", "a"}, {"tracks", {{{"path", "B"}, {"keys", {{0, {1e39, 0, 0}}}}}}}},
+         "/tracks/0/keys/0/1/0"},
+        {{{"name", "a"}, {"length", 1e300}}, "/length: number 1e+300 is out of range"},
     };
     EXPECT_NO_THROW(clip(good));
     for (const Case& c : cases) {

@@ -67,6 +67,8 @@ const ErrorCase kCases[] = {
     {"invalid JSON", R"({ "name": )", "",
      "invalid JSON: parse error at line 1, column 11: syntax error while parsing value - unexpected end of "
      "input; expected '[', '{', or a literal"},
+    {"number beyond a double", R"({ "name": "p", "layer": 1e920 })", "",
+     "invalid JSON: number overflow parsing '1e920'"},
 };
 
 TEST(AssetErrors, EachProblemNamesTheFileThePointerAndWhatIsWrong) {

@@ -84,6 +84,11 @@ TEST(ComponentRegistry, WrongValuesAreReportedAndLeaveTheDefault) {
         {"flag", "1", "expected true or false, found a number"},
         {"count", "1.5", "expected a whole number, found a number"},
         {"count", "99999999999", "number 99999999999 is out of range"},
+        // Too large even for a 64-bit whole number, as an integer and as a whole float.
+        {"count", "18446744073709551615", "number 18446744073709551615 is out of range"},
+        {"count", "5e111", "number 5e+111 is out of range"},
+        {"count", "-9.3e18", "number -9.3e+18 is out of range"},
+        {"speed", "1e39", "number 1e+39 is out of range"},
         {"speed", "\"fast\"", "expected a number, found a string"},
         {"mood", "\"Angri\"", "unknown Mood value 'Angri' (did you mean 'Angry'?)"},
         {"offset", "[1, 2]", "expected [x, y, z], found [1,2]"},

@@ -54,6 +54,8 @@ TEST(InputScript, MalformedLinesNameTheFileAndLine) {
         {"# header\n\n1 down 0 1\n", 3, "expected 'down POINTER X Y'"},
         {"1 down -1 1 2\n", 1, "expected 'down POINTER X Y'"},
         {"1 move 0 x 2\n", 1, "expected 'move POINTER X Y'"},
+        {"1 up 0 290 1e39\n", 1, "expected 'up POINTER X Y'"},  // beyond a float
+        {"1 down 0 -1e39 2\n", 1, "expected 'down POINTER X Y'"},
         {"1 jump\n", 1, "unknown event 'jump'"},
         {"1 key press a\n", 1, "expected 'key down NAME' or 'key up NAME'"},
         {"1 focus maybe\n", 1, "expected 'focus gained' or 'focus lost'"},

@@ -2,6 +2,8 @@
 // the analytics files and the save file read back.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <unistd.h>
 
 #include "engine/core/Time.h"
@@ -63,6 +65,22 @@ TEST(AdsService, AnInterstitialShownAndClosedReportsItsStepsStartsTheCoolDownAnd
         R"("connection":{"type":"string","value":"1"},"result":{"type":"string","value":"success"}})");
     run.world.Step();
     EXPECT_TRUE(MediationSdk::IsInterstitialReady(kInterUnit));  // the used ad was replaced
+}
+
+TEST(AdsService, ACoolDownBeyondTheClockRangeHoldsInterstitialsOffInsteadOfWrapping) {
+    auto config = TestAdsConfig();
+    config->timeBetweenInterstitials = std::numeric_limits<int32_t>::max();
+    AdsRun run(config);
+    run.StartAndLoad();
+    Answers answers;
+    run.ads().ShowInterstitial("next_level", answers.Callback());
+    run.PlayToEnd();
+    EXPECT_EQ(run.adsData().NextShowInterTime(), std::numeric_limits<int32_t>::max());
+    run.world.Step();
+    Answers refused;
+    run.ads().ShowInterstitial("next_level", refused.Callback());
+    EXPECT_FALSE(MediationSdk::IsShowingAd());
+    EXPECT_EQ(refused.values, std::vector<bool>{false});
 }
 
 TEST(AdsService, TheCoolDownRefusesAtTwentyNineSecondsAllowsAtThirtyAndAClockSetBackProlongsIt) {

@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <random>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
 
 #include "engine/testing/HeadlessWorld.h"
 #include "packages/ads/Runtime/Data/AdsDataContainer.h"
@@ -25,34 +27,51 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Child side: loads the records, then saves growing values until killed, telling the
-// parent through ready once the first save is complete. It never returns into the test
-// runner, whatever happens.
-void SaveLoop(int ready) {
-    DataContainer container;
-    auto& inventory = container.Get<UserInventory>();
-    auto& player = container.Get<PlayerData>();
-    auto& ads = container.Get<AdsDataContainer>();
-    for (;;) {
-        inventory.AddItem("Coins", 1);
-        int32_t n = inventory.GetItemCount("Coins");
-        player.SetPlayerLevel(n);
-        player.IntFields().HasField("n") ? player.IntFields().GetField("n").SetValue(n)
-                                         : player.IntFields().AddField("n", n);
-        ads.SetNextInterTime(n);
-        container.Save();
-        if (ready >= 0) {
-            char byte = 1;
-            (void)::write(ready, &byte, 1);
-            ::close(ready);
-            ready = -1;
-        }
-    }
+using Stage = AtomicFile::Stage;
+constexpr Stage kStages[] = {Stage::Created, Stage::PartWritten, Stage::Written, Stage::Flushed,
+                             Stage::Replaced};
+
+// What the saving child tells the parent when it stops at the chosen point of a write.
+struct StopReport {
+    Stage stage;
+    size_t textSize;
+    char fileName[64];
+};
+
+// The child's stop point: the hits-th time any write reaches stage.
+struct StopPoint {
+    Stage stage = Stage::Created;
+    int hits = 0;
+    int report = -1;
+};
+StopPoint g_stop;
+
+// Runs in the child only: reports where it stands and waits there to be killed.
+void StopAt(Stage stage, const fs::path& path, std::string_view text) {
+    if (stage != g_stop.stage || --g_stop.hits > 0) return;
+    StopReport report{stage, text.size(), {}};
+    std::snprintf(report.fileName, sizeof report.fileName, "%s", path.filename().c_str());
+    (void)::write(g_stop.report, &report, sizeof report);
+    for (;;) ::pause();
 }
 
-[[noreturn]] void SaveForever(int ready) {
+// Child side: loads the records, then saves growing values until it stops in a write. It
+// never returns into the test runner, whatever happens.
+[[noreturn]] void SaveUntilStopped() {
     try {
-        SaveLoop(ready);
+        DataContainer container;
+        auto& inventory = container.Get<UserInventory>();
+        auto& player = container.Get<PlayerData>();
+        auto& ads = container.Get<AdsDataContainer>();
+        for (;;) {
+            inventory.AddItem("Coins", 1);
+            int32_t n = inventory.GetItemCount("Coins");
+            player.SetPlayerLevel(n);
+            player.IntFields().HasField("n") ? player.IntFields().GetField("n").SetValue(n)
+                                             : player.IntFields().AddField("n", n);
+            ads.SetNextInterTime(n);
+            container.Save();
+        }
     } catch (...) {
     }
     ::_exit(3);
@@ -72,48 +91,99 @@ template <class Record>
     return ::testing::AssertionSuccess();
 }
 
+// What the disk holds while the writer is stopped at report's stage.
+::testing::AssertionResult DiskMatchesStage(const StopReport& report) {
+    const fs::path path = SavesDir() / report.fileName;
+    const fs::path tmp = AtomicFile::TemporaryPathFor(path);
+    std::error_code ec;
+    const bool tmpExists = fs::exists(tmp, ec);
+    const auto tmpSize = tmpExists ? fs::file_size(tmp, ec) : 0;
+    size_t expected = report.textSize;
+    switch (report.stage) {
+        case Stage::Created:
+            expected = 0;
+            break;
+        case Stage::PartWritten:
+            expected = report.textSize / 2;
+            if (expected == 0 || expected == report.textSize)
+                return ::testing::AssertionFailure()
+                       << "a text of " << report.textSize << " bytes has no middle";
+            break;
+        case Stage::Written:
+        case Stage::Flushed:
+            break;
+        case Stage::Replaced:
+            if (tmpExists) return ::testing::AssertionFailure() << tmp << " is left after the rename";
+            if (fs::file_size(path, ec) != report.textSize)
+                return ::testing::AssertionFailure() << path << " is not the new text";
+            return ::testing::AssertionSuccess();
+    }
+    if (!tmpExists || tmpSize != expected)
+        return ::testing::AssertionFailure() << tmp << " holds " << tmpSize << " bytes, not " << expected;
+    return ::testing::AssertionSuccess();
+}
+
+// LANTERNFALL_SAVE_KILLS raises the number of kills for a longer run by hand.
+int KillRounds() {
+    const char* value = std::getenv("LANTERNFALL_SAVE_KILLS");
+    const int rounds = value ? std::atoi(value) : 0;
+    return rounds > 0 ? rounds : 20;
+}
+
 }  // namespace
 
-TEST(AtomicSave, ProcessKilledWhileSavingLeavesEveryFileOldOrNew) {
+// Each round stops the saving child at a known point of one file's replacement (before any
+// byte, halfway through the text, after it, after the flush, after the rename), checks the
+// disk is in that state, kills the child there, and checks every file is the old or the new.
+TEST(AtomicSave, ProcessKilledAtEachPointOfASaveLeavesEveryFileOldOrNew) {
     engine::testing::HeadlessWorld world;
-    std::mt19937 random(20240611);
-    // Somewhere within the next few saves (one takes about a millisecond or two).
-    std::uniform_int_distribution<int> killAfterMicros(0, 6000);
+    {
+        // Every file exists before the first kill, so each has an old content to keep.
+        DataContainer container;
+        container.Get<UserInventory>();
+        container.Get<PlayerData>();
+        container.Get<AdsDataContainer>();
+    }
     int32_t lastCoins = 0, lastLevel = 0, lastInter = 0;
-    int killedMidWrite = 0;  // rounds that left a temporary file: the kill hit a write
-
-    for (int round = 0; round < 60; ++round) {
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
+    const int rounds = KillRounds();
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        // Three files per save: the hit count walks the stop over every file and later saves.
+        const Stage stage = kStages[round % std::size(kStages)];
+        const int hits = 1 + (round / static_cast<int>(std::size(kStages))) % 7;
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            ::close(ready[0]);
-            SaveForever(ready[1]);
+            ::close(report[0]);
+            g_stop = {stage, hits, report[1]};
+            AtomicFile::SetStageHookForTesting(&StopAt);
+            SaveUntilStopped();
         }
-        ::close(ready[1]);
-        // Wait for the child's first complete save (however loaded the machine), then let it
-        // run into later saves and kill it at a random point of one.
-        pollfd readyPoll{ready[0], POLLIN, 0};
-        bool started = ::poll(&readyPoll, 1, 30'000) == 1;
-        ::close(ready[0]);
-        if (started) ::usleep(static_cast<useconds_t>(killAfterMicros(random)));
+        ::close(report[1]);
+        StopReport stopped{};
+        // Only a guard against a child that never gets there, however loaded the machine.
+        pollfd reportPoll{report[0], POLLIN, 0};
+        const bool reported =
+            ::poll(&reportPoll, 1, 120'000) == 1 &&
+            ::read(report[0], &stopped, sizeof stopped) == static_cast<ssize_t>(sizeof stopped);
+        ::close(report[0]);
+        const bool onDisk = reported && DiskMatchesStage(stopped);
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
-        ASSERT_TRUE(started) << "the saving child never completed a save";
-        for (const auto& entry : fs::directory_iterator(SavesDir()))
-            if (entry.path().extension() == ".tmp") {
-                ++killedMidWrite;
-                break;
-            }
+        ASSERT_TRUE(reported) << "the saving child never reached the stop point";
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself";
+        ASSERT_EQ(stopped.stage, stage);
+        ASSERT_TRUE(onDisk) << DiskMatchesStage(stopped).message();
+
         UserInventory inventory;
         PlayerData player;
         AdsDataContainer ads;
-        ASSERT_TRUE(IsCompleteFile(SavesDir() / "UserInventory.sav", inventory)) << "round " << round;
-        ASSERT_TRUE(IsCompleteFile(SavesDir() / "PlayerData.sav", player)) << "round " << round;
-        ASSERT_TRUE(IsCompleteFile(SavesDir() / "AdsDataContainer.sav", ads)) << "round " << round;
+        ASSERT_TRUE(IsCompleteFile(SavesDir() / "UserInventory.sav", inventory));
+        ASSERT_TRUE(IsCompleteFile(SavesDir() / "PlayerData.sav", player));
+        ASSERT_TRUE(IsCompleteFile(SavesDir() / "AdsDataContainer.sav", ads));
         // Never older than what an earlier round left.
         EXPECT_GE(inventory.GetItemCount("Coins"), lastCoins);
         EXPECT_GE(player.Level(), lastLevel);
@@ -122,9 +192,14 @@ TEST(AtomicSave, ProcessKilledWhileSavingLeavesEveryFileOldOrNew) {
         lastLevel = player.Level();
         lastInter = ads.NextShowInterTime();
     }
-    EXPECT_GT(killedMidWrite, 0) << "no kill landed in the middle of writing a file";
+    // A container loading what the kills left finds nothing to set aside.
+    DataContainer container;
+    container.Get<UserInventory>();
+    container.Get<PlayerData>();
+    container.Get<AdsDataContainer>();
     for (const auto& entry : fs::directory_iterator(SavesDir()))
         EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << entry.path();
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
 }
 
 TEST(AtomicFile, ReplacesTheFileAndLeavesNoTemporaryBehind) {

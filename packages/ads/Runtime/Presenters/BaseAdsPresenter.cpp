@@ -1,5 +1,9 @@
 #include "packages/ads/Runtime/Presenters/BaseAdsPresenter.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "packages/engineextensions/DateTimeExtensions.h"
 
 namespace com::velmoor::ads::Runtime::Presenters {
@@ -54,7 +58,11 @@ bool BaseAdsPresenter::CheckStartedAdsLevel() const {
 }
 
 void BaseAdsPresenter::SetupInterTimer() {
-    AdsData.SetNextInterTime(Now() + Config.timeBetweenInterstitials);
+    // The cool-down comes from a configuration asset: one past the clock's range holds the
+    // interstitials off for good rather than wrapping round to "now".
+    const int64_t next = int64_t{Now()} + Config.timeBetweenInterstitials;
+    AdsData.SetNextInterTime(static_cast<int32_t>(
+        std::clamp<int64_t>(next, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
 }
 
 void BaseAdsPresenter::Answer(AdsCallback& pending, bool success) {

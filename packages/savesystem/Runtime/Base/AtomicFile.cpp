@@ -5,12 +5,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
 
 namespace com::velmoor::savesystem::Runtime::Base {
 namespace {
+
+std::atomic<AtomicFile::StageHook> g_stageHook{nullptr};
+
+void Reached(AtomicFile::Stage stage, const std::filesystem::path& path, std::string_view text) {
+    if (AtomicFile::StageHook hook = g_stageHook.load(std::memory_order_relaxed)) hook(stage, path, text);
+}
 
 [[noreturn]] void Fail(std::string_view step, const std::filesystem::path& path, int error) {
     throw std::runtime_error(fmt::format("{} \"{}\": {}", step, path.string(), std::strerror(error)));
@@ -65,19 +72,30 @@ std::filesystem::path AtomicFile::TemporaryPathFor(const std::filesystem::path& 
     return tmp;
 }
 
+void AtomicFile::SetStageHookForTesting(StageHook hook) {
+    g_stageHook.store(hook, std::memory_order_relaxed);
+}
+
 void AtomicFile::Write(const std::filesystem::path& path, std::string_view text, bool flushToDisk) {
     const auto tmp = TemporaryPathFor(path);
     try {
         FileDescriptor file(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
         if (file.get() < 0) Fail("Cannot create", tmp, errno);
-        WriteAll(file.get(), text, tmp);
+        Reached(Stage::Created, path, text);
+        const size_t half = text.size() / 2;
+        WriteAll(file.get(), text.substr(0, half), tmp);
+        Reached(Stage::PartWritten, path, text);
+        WriteAll(file.get(), text.substr(half), tmp);
+        Reached(Stage::Written, path, text);
         if (flushToDisk && ::fsync(file.get()) != 0) Fail("Cannot flush", tmp, errno);
         if (file.Close() != 0) Fail("Cannot close", tmp, errno);
+        Reached(Stage::Flushed, path, text);
         if (::rename(tmp.c_str(), path.c_str()) != 0) Fail("Cannot replace", path, errno);
     } catch (...) {
         ::unlink(tmp.c_str());
         throw;
     }
+    Reached(Stage::Replaced, path, text);
     if (flushToDisk) FlushFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
 }
 

@@ -22,6 +22,14 @@ public:
 
     // The temporary file Write uses for path.
     static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
+
+    // The points Write passes, in order. The text goes out in two halves, so PartWritten
+    // is a point in the middle of writing it.
+    enum class Stage { Created, PartWritten, Written, Flushed, Replaced };
+    // Called at each stage with the target path and the full text; for tests that stop the
+    // process at a known point of a write. Null (the default) calls nothing.
+    using StageHook = void (*)(Stage stage, const std::filesystem::path& path, std::string_view text);
+    static void SetStageHookForTesting(StageHook hook);
 };
 
 }  // namespace com::velmoor::savesystem::Runtime::Base

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <string>
 
 #include "engine/testing/HeadlessWorld.h"
 #include "game/Game/Levels/GameLevel.h"
@@ -8,6 +11,7 @@
 #include "game/Infrastructure/Loaders/LevelLoader.h"
 #include "game/Infrastructure/Loaders/ResourceLoader.h"
 #include "tests/game/FlowTestWorld.h"
+#include "tests/packages/savesystem/SaveTestSupport.h"
 
 using namespace Infrastructure::Loaders;
 
@@ -60,6 +64,55 @@ TEST_F(LevelLoaderTest, EmptyOrderOrMissingLevelIsAClearError) {
     } catch (const LevelLoadError& e) {
         EXPECT_NE(std::string(e.what()).find("levels/Level_404"), std::string::npos) << e.what();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A well-formed save whose level index no run can reach: the real game starts at the first
+// level, says so once in the log, and counts on from there.
+TEST(LevelLoaderSavedLevel, AnOutOfRangeSavedLevelStartsTheRealGameAtTheFirstLevel) {
+    for (const int64_t saved : {int64_t{-1}, int64_t{-20}, int64_t{std::numeric_limits<int32_t>::min()},
+                                int64_t{std::numeric_limits<int32_t>::max()}}) {
+        SCOPED_TRACE(saved);
+        flowtest::FlowWorld flow;
+        savetest::WriteText(savetest::SavesDir() / "PlayerData.sav",
+                            R"({"$type":")" + std::string(com::velmoor::userprofile::PlayerData::kTypeTag) +
+                                R"(","level":)" + std::to_string(saved) + "}");
+        flow.Boot();
+        auto* level = flow.scene().FindObjectOfType<Game::Levels::GameLevel>();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->gameObject().name(), "Level_1");
+        auto& profile = flow.app().Resolve<com::velmoor::userprofile::UserProfile>();
+        EXPECT_EQ(profile.Level(), 0);
+        EXPECT_EQ(flow.world.log().Count(engine::LogLevel::Error), 1u);
+        profile.UpPlayerLevel();
+        EXPECT_EQ(profile.Level(), 1);
+    }
+}
+
+TEST_F(LevelLoaderTest, ANegativeIndexSetAfterLoadingStillLoadsTheFirstLevel) {
+    order->levelsOrder = {"Level_1", "Level_2"};
+    LevelLoader loader(order, resources, profile);
+    data.Get<com::velmoor::userprofile::PlayerData>().SetPlayerLevel(-3);
+    for (int load = 0; load < 2; ++load) {
+        auto* level = loader.Load().GetResult();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->gameObject().name(), "Level_1");
+        EXPECT_FALSE(loader.RandomLevel());
+    }
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 1u) << "reported once";
+}
+
+TEST(UserProfileLevel, TheLevelIndexStopsAtItsHighestValue) {
+    engine::testing::HeadlessWorld world;
+    com::velmoor::savesystem::Runtime::Base::DataContainer data;
+    com::velmoor::userprofile::UserProfile profile{data};
+    data.Get<com::velmoor::userprofile::PlayerData>().SetPlayerLevel(
+        com::velmoor::userprofile::UserProfile::kMaxLevel);
+    profile.UpPlayerLevel();
+    EXPECT_EQ(profile.Level(), com::velmoor::userprofile::UserProfile::kMaxLevel);
 }
 
 }  // namespace
