@@ -12,7 +12,8 @@ lanternfall_install_deps
 
 echo "== fuzz: configure and build"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-$(nproc)}"
+# Only the fuzz targets and the libraries they link: the tests and tools are built elsewhere.
+cmake --build --preset fuzz --target lanternfall_fuzzers -j "${FUZZ_BUILD_JOBS:-$(nproc)}"
 
 # libFuzzer adds what it finds to the working corpus (under build/, seeded from the tree, whose
 # seeds stay as they are). A long run keeps its corpus in build/fuzz-corpus/ for the next one;
