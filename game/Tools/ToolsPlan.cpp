@@ -71,10 +71,13 @@ const PlanRule<Tools::Block> kWalls(PlanLayer::Walls, [](const Tools::Block& blo
     plan.Legend(BlockLegend(block, "wall"), color);
 });
 
-// Today's area markers are plain shapes, drawn see-through so what lies under them shows,
-// each with its name written on it.
+// Plain shapes placed in the level itself (markers a designer drops in), drawn see-through
+// so what lies under them shows, each with its name written on it. Shapes inside a prefab
+// are its looks: the prefab's own kind draws it.
 const PlanRule<Tools::PrimitiveShape> kShapes(PlanLayer::Areas, [](const Tools::PrimitiveShape& shape,
                                                                    PlanPainter& plan) {
+    const engine::Transform* parent = shape.transform().parent();
+    if (parent && parent->parent()) return;
     const bool round = shape.shape == "cylinder" || shape.shape == "sphere" || shape.shape == "capsule" ||
                        shape.shape == "cone";
     const Vector2 centre = PlanPainter::Ground(shape.transform().position());

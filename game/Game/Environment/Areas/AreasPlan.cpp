@@ -1,0 +1,82 @@
+// How areas appear on a level's plan: each area's trigger footprint, see-through in the
+// colour of its kind; a throw area adds an arrow the way it throws, and one aimed at a point
+// marks that point.
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "game/Game/Environment/Areas/Interactive/ThrowAreaWithPoint.h"
+#include "game/Game/Environment/Areas/ShipmentArea.h"
+#include "game/Game/Environment/Areas/ThrowAreaWithDirection.h"
+#include "game/Tools/Plan/PlanRules.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+using namespace Tools::Plan;
+
+constexpr Color kShipment{1.0f, 0.82f, 0.29f, 1};
+constexpr Color kThrowDirection{0.25f, 0.55f, 1.0f, 1};
+constexpr Color kThrowPoint{0.66f, 0.36f, 0.93f, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+
+Color SeeThrough(Color c) {
+    c.a = 0.45f;
+    return c;
+}
+
+// The area's footprint: the ground bounds of the colliders on its own object. Returns its
+// centre.
+Vector2 DrawFootprint(const engine::Component& area, const Color& colour, PlanPainter& plan) {
+    Vector2 min(0), max(0);
+    bool any = false;
+    for (auto* collider : area.gameObject().GetComponents<engine::Collider>()) {
+        Vector3 lo, hi;
+        collider->GetBounds(lo, hi);
+        const Vector2 a = PlanPainter::Ground(lo), b = PlanPainter::Ground(hi);
+        min = any ? glm::min(min, a) : a;
+        max = any ? glm::max(max, b) : b;
+        any = true;
+    }
+    const Vector2 at = PlanPainter::Ground(area.transform().position());
+    if (!any) {
+        min = at - Vector2(0.5f);
+        max = at + Vector2(0.5f);
+    }
+    const std::vector<Vector2> box{min, {max.x, min.y}, max, {min.x, max.y}};
+    plan.Fill(box, SeeThrough(colour));
+    plan.Outline(box, 3, colour);
+    return (min + max) * 0.5f;
+}
+
+const PlanRule<Game::Environment::Areas::ShipmentArea> kShipmentAreas(
+    PlanLayer::Areas, [](const Game::Environment::Areas::ShipmentArea& area, PlanPainter& plan) {
+        DrawFootprint(area, kShipment, plan);
+        plan.Legend("shipment area", kShipment);
+    });
+
+const PlanRule<Game::Environment::Areas::ThrowAreaWithDirection> kThrowAreasWithDirection(
+    PlanLayer::Areas, [](const Game::Environment::Areas::ThrowAreaWithDirection& area, PlanPainter& plan) {
+        const Vector2 centre = DrawFootprint(area, kThrowDirection, plan);
+        if (const engine::Transform* direction = area.throwDirection.Get()) {
+            Vector2 way = PlanPainter::Ground(direction->rotation() * Vector3(0, 0, 1));
+            if (glm::length(way) > 1e-4f) plan.Arrow(centre, centre + glm::normalize(way) * 1.5f, 4, kWhite);
+        }
+        plan.Legend("throw area, arrow = the way it throws", kThrowDirection);
+    });
+
+const PlanRule<Game::Environment::Areas::Interactive::ThrowAreaWithPoint> kThrowAreasWithPoint(
+    PlanLayer::Areas,
+    [](const Game::Environment::Areas::Interactive::ThrowAreaWithPoint& area, PlanPainter& plan) {
+        const Vector2 centre = DrawFootprint(area, kThrowPoint, plan);
+        if (const engine::Transform* point = area.throwPoint.Get()) {
+            const Vector2 target = PlanPainter::Ground(point->position());
+            plan.Arrow(centre, target, 3, kThrowPoint);
+            plan.Ring(target, 0.25f, 3, kThrowPoint);
+        }
+        plan.Legend("throw area aimed at a point (ringed)", kThrowPoint);
+    });
+
+}  // namespace
