@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
 #include "game/Game/InteractiveObjects/Hold/BaseHold.h"
 #include "game/Game/InteractiveObjects/Hold/HoldPointWithPlacement.h"
 #include "game/Game/InteractiveObjects/InteractiveObjectRoot.h"
@@ -23,26 +22,11 @@ constexpr Color kNecessary{1.0f, 0.84f, 0.25f, 1};
 constexpr Color kHold{0.93f, 0.25f, 0.85f, 1};
 constexpr Color kPlacement{1, 1, 1, 1};
 
-// The footprint of the object's own solid colliders, in ground coordinates.
-bool Footprint(const Game::InteractiveObjects::InteractiveObjectRoot& root, Vector2& min, Vector2& max) {
-    bool any = false;
-    for (auto* collider : root.gameObject().GetComponents<engine::Collider>()) {
-        if (collider->isTrigger()) continue;
-        Vector3 lo, hi;
-        collider->GetBounds(lo, hi);
-        const Vector2 a = PlanPainter::Ground(lo), b = PlanPainter::Ground(hi);
-        min = any ? glm::min(min, a) : a;
-        max = any ? glm::max(max, b) : b;
-        any = true;
-    }
-    return any;
-}
-
 const PlanRule<Game::InteractiveObjects::InteractiveObjectRoot> kObjects(
     PlanLayer::Objects, [](const Game::InteractiveObjects::InteractiveObjectRoot& root, PlanPainter& plan) {
         const Vector2 at = PlanPainter::Ground(root.transform().position());
         Vector2 min = at - Vector2(0.25f), max = at + Vector2(0.25f);
-        Footprint(root, min, max);
+        PlanPainter::ColliderBounds(root.gameObject(), /*withTriggers=*/false, min, max);
         const std::vector<Vector2> box{min, {max.x, min.y}, max, {min.x, max.y}};
         plan.Fill(box, kObject);
         plan.Outline(box, 2, kObjectEdge);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "game/Tools/Plan/PlanRules.h"
 
 namespace Tools::Plan {
@@ -139,6 +141,21 @@ void PlanPainter::Legend(const std::string& text, const engine::Color& color, Le
     for (const auto& e : _legend)
         if (e.text == text) return;
     _legend.push_back({text, color, mark});
+}
+
+bool PlanPainter::ColliderBounds(const engine::GameObject& object, bool withTriggers, engine::Vector2& min,
+                                 engine::Vector2& max) {
+    bool any = false;
+    for (auto* collider : object.GetComponents<engine::Collider>()) {
+        if (collider->isTrigger() && !withTriggers) continue;
+        engine::Vector3 lo, hi;
+        collider->GetBounds(lo, hi);
+        const engine::Vector2 a = Ground(lo), b = Ground(hi);
+        min = any ? glm::min(min, a) : a;
+        max = any ? glm::max(max, b) : b;
+        any = true;
+    }
+    return any;
 }
 
 }  // namespace Tools::Plan

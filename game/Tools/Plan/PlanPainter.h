@@ -9,6 +9,10 @@
 #include "game/Tools/Plan/PlanCanvas.h"
 
 namespace engine {
+class GameObject;
+}
+
+namespace engine {
 class Transform;
 }
 
@@ -56,6 +60,11 @@ public:
     static std::vector<engine::Vector2> Footprint(const engine::Transform& transform,
                                                   const engine::Vector3& size,
                                                   const engine::Vector3& centre = engine::Vector3(0));
+
+    // The ground rectangle (min, max) covering the colliders on the object itself, triggers
+    // included or not; false, with min and max untouched, when there are none.
+    static bool ColliderBounds(const engine::GameObject& object, bool withTriggers, engine::Vector2& min,
+                               engine::Vector2& max);
 
     // Adds a legend entry the first time its text is given.
     void Legend(const std::string& text, const engine::Color& color, LegendMark mark = LegendMark::Square);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
 #include "game/Game/Environment/Areas/Interactive/ThrowAreaWithPoint.h"
 #include "game/Game/Environment/Areas/ShipmentArea.h"
 #include "game/Game/Environment/Areas/ThrowAreaWithDirection.h"
@@ -30,21 +29,9 @@ Color SeeThrough(Color c) {
 // The area's footprint: the ground bounds of the colliders on its own object. Returns its
 // centre.
 Vector2 DrawFootprint(const engine::Component& area, const Color& colour, PlanPainter& plan) {
-    Vector2 min(0), max(0);
-    bool any = false;
-    for (auto* collider : area.gameObject().GetComponents<engine::Collider>()) {
-        Vector3 lo, hi;
-        collider->GetBounds(lo, hi);
-        const Vector2 a = PlanPainter::Ground(lo), b = PlanPainter::Ground(hi);
-        min = any ? glm::min(min, a) : a;
-        max = any ? glm::max(max, b) : b;
-        any = true;
-    }
     const Vector2 at = PlanPainter::Ground(area.transform().position());
-    if (!any) {
-        min = at - Vector2(0.5f);
-        max = at + Vector2(0.5f);
-    }
+    Vector2 min = at - Vector2(0.5f), max = at + Vector2(0.5f);
+    PlanPainter::ColliderBounds(area.gameObject(), /*withTriggers=*/true, min, max);
     const std::vector<Vector2> box{min, {max.x, min.y}, max, {min.x, max.y}};
     plan.Fill(box, SeeThrough(colour));
     plan.Outline(box, 3, colour);
