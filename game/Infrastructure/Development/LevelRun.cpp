@@ -27,7 +27,7 @@ std::string LevelRun::CheckName(const std::string& name, const std::vector<std::
     const std::string known = "; the levels in " + std::string(kLevelsFolder) +
                               " are: " + (list.empty() ? std::string("none") : list);
     // The name becomes part of a path: nothing that could lead out of the levels folder.
-    if (name.empty()) return "--level needs the name of a level" + known;
+    if (name.empty()) return "the name of a level is needed" + known;
     if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
         return "'" + name + "' is not a level name: a level is named without folders or '..'" + known;
     // The level loader takes no other characters either.

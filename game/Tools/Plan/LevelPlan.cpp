@@ -7,7 +7,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Screenshot.h"
-#include "game/Infrastructure/Loaders/LevelFiles.h"
+#include "game/Infrastructure/Development/LevelRun.h"
 #include "game/Infrastructure/Loaders/LevelLoader.h"
 #include "game/Tools/Plan/PlanRules.h"
 
@@ -181,7 +181,9 @@ PlanPicture LevelPlan::Draw(engine::GameObject& level, const std::string& title,
 
 int LevelPlan::Write(engine::AssetDatabase& assets, const std::string& name,
                      const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
-    if (std::string problem = Infrastructure::Loaders::LevelFiles::Problem(assets, name); !problem.empty()) {
+    // The same name rule as --level: a name is only matched against the listed level files.
+    using Infrastructure::Development::LevelRun;
+    if (std::string problem = LevelRun::CheckName(name, LevelRun::Levels(assets.root())); !problem.empty()) {
         err << "lanternfall: --plan: " << problem << "\n";
         return 2;
     }

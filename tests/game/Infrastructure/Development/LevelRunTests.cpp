@@ -64,7 +64,7 @@ TEST(LevelRun, GoodNameStartsTheLevelAndAnyOtherExitsWithTheListOfLevels) {
         {"levels/Level_1", 2, "is not a level name"},
         {"..", 2, "is not a level name"},
         {"'Level 1'", 2, "is not a level name: use letters, digits"},
-        {"''", 2, "needs the name of a level"},
+        {"''", 2, "the name of a level is needed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

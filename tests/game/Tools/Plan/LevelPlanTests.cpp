@@ -141,7 +141,9 @@ TEST(LevelPlan, OnlyALevelOfTheFolderIsDrawnElseExitTwoWithTheLevels) {
             png.read(magic, 4);
             EXPECT_EQ(std::string(magic + 1, 3), "PNG");
         } else if (c.exitCode == 2 && !c.file.empty()) {
-            EXPECT_NE(err.str().find("the levels are: Broken Plan_Fixture"), std::string::npos) << err.str();
+            EXPECT_NE(err.str().find("the levels in resources/levels are: Broken, Plan_Fixture"),
+                      std::string::npos)
+                << err.str();
         } else if (c.exitCode == 1) {
             EXPECT_NE(err.str().find("resources/levels/Broken.json: /children/0/components/0/fields/size"),
                       std::string::npos)
