@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/FrameTimes.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -108,15 +109,6 @@ struct CarryLevel {
     }
 };
 
-void Report(benchmark::State& state, std::vector<double>& micros) {
-    std::sort(micros.begin(), micros.end());
-    double sum = 0;
-    for (double m : micros) sum += m;
-    state.counters["mean_ms"] = sum / double(micros.size()) / 1000.0;
-    state.counters["p99_ms"] =
-        micros[std::min(micros.size() - 1, size_t(double(micros.size()) * 0.99))] / 1000.0;
-}
-
 template <double Dt>
 void BM_CarryLevel(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
@@ -128,7 +120,7 @@ void BM_CarryLevel(benchmark::State& state) {
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    Report(state, micros);
+    bench::ReportFrameTimes(state, micros);
     state.counters["carried"] = level.Carried();
 }
 

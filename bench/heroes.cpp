@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/FrameTimes.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -65,15 +66,6 @@ struct HeroLevel {
     }
 };
 
-void Report(benchmark::State& state, std::vector<double>& micros) {
-    std::sort(micros.begin(), micros.end());
-    double sum = 0;
-    for (double m : micros) sum += m;
-    state.counters["mean_ms"] = sum / double(micros.size()) / 1000.0;
-    state.counters["p99_ms"] =
-        micros[std::min(micros.size() - 1, size_t(double(micros.size()) * 0.99))] / 1000.0;
-}
-
 template <double Dt>
 void BM_HeroLevel(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
@@ -85,7 +77,7 @@ void BM_HeroLevel(benchmark::State& state) {
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    Report(state, micros);
+    bench::ReportFrameTimes(state, micros);
 }
 
 }  // namespace
