@@ -142,6 +142,75 @@ bool NavMeshWorld::SamplePosition(const Vector3& position, Vector3& onMesh, floa
     return true;
 }
 
+// ---- path queries ---------------------------------------------------------------------
+
+const char* ToString(NavPathStatus status) {
+    switch (status) {
+        case NavPathStatus::Complete:
+            return "complete";
+        case NavPathStatus::Partial:
+            return "the end cannot be reached";
+        case NavPathStatus::NoNavMesh:
+            return "no navigation mesh";
+        case NavPathStatus::StartOffMesh:
+            return "the start is off the navigation mesh";
+        case NavPathStatus::EndOffMesh:
+            return "the end is off the navigation mesh";
+    }
+    return "?";
+}
+
+float NavPath::Length() const {
+    float length = 0;
+    for (size_t i = 1; i < corners.size(); ++i) length += math::Distance(corners[i - 1], corners[i]);
+    return length;
+}
+
+NavPath NavMeshWorld::FindPath(const Vector3& from, const Vector3& to) const {
+    NavPath path;
+    if (!hasNavMesh()) return path;
+    dtNavMeshQuery* query = _data->query();
+    dtQueryFilter filter;
+    filter.setIncludeFlags(1);
+    dtPolyRef startRef = 0, endRef = 0;
+    float start[3], end[3];
+    if (dtStatusFailed(query->findNearestPoly(&from.x, kSearchExtents, &filter, &startRef, start)) ||
+        !startRef) {
+        path.status = NavPathStatus::StartOffMesh;
+        return path;
+    }
+    if (dtStatusFailed(query->findNearestPoly(&to.x, kSearchExtents, &filter, &endRef, end)) || !endRef) {
+        path.status = NavPathStatus::EndOffMesh;
+        return path;
+    }
+
+    constexpr int kMaxPolys = 256;
+    dtPolyRef polys[kMaxPolys];
+    int polyCount = 0;
+    const dtStatus found =
+        query->findPath(startRef, endRef, start, end, &filter, polys, &polyCount, kMaxPolys);
+    if (dtStatusFailed(found) || polyCount == 0) {
+        path.status = NavPathStatus::Partial;
+        path.corners.push_back(V(start));
+        return path;
+    }
+    // A partial search ends at the polygon nearest the goal: aim at its closest point.
+    float target[3];
+    dtVcopy(target, end);
+    const bool partial = polys[polyCount - 1] != endRef;
+    if (partial) query->closestPointOnPoly(polys[polyCount - 1], end, target, nullptr);
+
+    constexpr int kMaxCorners = 256;
+    float corners[kMaxCorners * 3];
+    int cornerCount = 0;
+    query->findStraightPath(start, target, polys, polyCount, corners, nullptr, nullptr, &cornerCount,
+                            kMaxCorners);
+    path.corners.reserve(static_cast<size_t>(cornerCount));
+    for (int i = 0; i < cornerCount; ++i) path.corners.push_back(V(corners + 3 * i));
+    path.status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
+    return path;
+}
+
 // ---- agents ---------------------------------------------------------------------------
 
 void NavMeshWorld::AddAgent(NavMeshAgent& a) {

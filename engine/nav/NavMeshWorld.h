@@ -15,6 +15,25 @@ namespace engine {
 class NavMeshAgent;
 class NavMeshObstacle;
 
+// The answer of a path query on a scene's navigation mesh.
+enum class NavPathStatus {
+    Complete,      // corners lead from the start to the end
+    Partial,       // the end cannot be reached; corners lead to the nearest reachable point
+    NoNavMesh,     // the scene has no baked mesh
+    StartOffMesh,  // no mesh near the start (within the search box)
+    EndOffMesh,    // no mesh near the end
+};
+
+const char* ToString(NavPathStatus status);
+
+struct NavPath {
+    NavPathStatus status = NavPathStatus::NoNavMesh;
+    // The path's corners, from the start point snapped to the mesh to its last point.
+    std::vector<Vector3> corners;
+    bool found() const { return status == NavPathStatus::Complete; }
+    float Length() const;
+};
+
 // The engine module behind navigation: project settings, the run's bake cache, and the
 // hook that steps every loaded scene's crowd in FixedNavigation (before the physics step).
 class NavigationModule final : public EngineModule {
@@ -50,6 +69,12 @@ public:
 
     // Nearest point on the mesh within a search box around position.
     bool SamplePosition(const Vector3& position, Vector3& onMesh, float maxDistance = 2) const;
+
+    // The corners of the shortest path over the mesh from one point to another (both
+    // snapped to the mesh within the search box), as agents would walk it now: carved
+    // obstacles count. A path that cannot reach the end says so (Partial) and still
+    // gives its way to the nearest reachable point.
+    NavPath FindPath(const Vector3& from, const Vector3& to) const;
 
     // Component side.
     void AddAgent(NavMeshAgent& a);

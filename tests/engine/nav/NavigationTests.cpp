@@ -175,3 +175,50 @@ TEST_F(NavigationTest, SecondLoadOfTheSameLevelComesFromTheRunsCache) {
     NavMeshAgent& agent = Walker(Vector3(0, 0, -4));
     EXPECT_TRUE(WalkTo(agent, Vector3(0, 0, 4), 10));
 }
+
+TEST_F(NavigationTest, PathQueryGivesTheCornersRoundWallsOrSaysWhyThereIsNone) {
+    NavMeshWorld& nav = NavMeshWorld::Of(world.activeScene());
+    EXPECT_EQ(nav.FindPath(Vector3(0, 0, -4), Vector3(0, 0, 4)).status, NavPathStatus::NoNavMesh);
+
+    // A wall across the middle with a gap at x > 6, and a closed pen round (-6, 0, 6).
+    Level({{Vector3(-1, 1, 0), Vector3(14, 2, 0.5f)},
+           {Vector3(-6, 1, 4), Vector3(3, 2, 0.3f)},
+           {Vector3(-6, 1, 8), Vector3(3, 2, 0.3f)},
+           {Vector3(-7.5f, 1, 6), Vector3(0.3f, 2, 4.3f)},
+           {Vector3(-4.5f, 1, 6), Vector3(0.3f, 2, 4.3f)}});
+    struct Case {
+        Vector3 from, to;
+        NavPathStatus status;
+    };
+    const Case cases[] = {
+        {Vector3(0, 0, -4), Vector3(0, 0, -2), NavPathStatus::Complete},  // straight line
+        {Vector3(0, 0, -4), Vector3(0, 0, 4), NavPathStatus::Complete},   // round the wall's end
+        {Vector3(0, 0, -4), Vector3(-6, 0, 6), NavPathStatus::Partial},   // inside the pen
+        {Vector3(0, 0, -40), Vector3(0, 0, 4), NavPathStatus::StartOffMesh},
+        {Vector3(0, 0, -4), Vector3(40, 0, 4), NavPathStatus::EndOffMesh},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.status));
+        const NavPath path = nav.FindPath(c.from, c.to);
+        EXPECT_EQ(path.status, c.status);
+        if (c.status != NavPathStatus::Complete) continue;
+        ASSERT_GE(path.corners.size(), 2u);
+        EXPECT_LT(math::Distance(path.corners.front(), Vector3(c.from.x, path.corners.front().y, c.from.z)),
+                  0.2f);
+        EXPECT_LT(math::Distance(path.corners.back(), Vector3(c.to.x, path.corners.back().y, c.to.z)), 0.2f);
+    }
+
+    // Round the wall: via the gap past its end at x = 6, so longer than the straight line.
+    const NavPath round = nav.FindPath(Vector3(0, 0, -4), Vector3(0, 0, 4));
+    EXPECT_GT(round.corners.size(), 2u);
+    EXPECT_GT(round.Length(), 12.0f);
+    const bool viaGap = std::any_of(round.corners.begin(), round.corners.end(),
+                                    [](const Vector3& p) { return p.x > 5.5f && std::abs(p.z) < 1; });
+    EXPECT_TRUE(viaGap);
+
+    // The partial path still leads somewhere near the pen, never through its walls.
+    const NavPath pen = nav.FindPath(Vector3(0, 0, -4), Vector3(-6, 0, 6));
+    ASSERT_FALSE(pen.corners.empty());
+    EXPECT_LT(math::Distance(pen.corners.back(), Vector3(-6, pen.corners.back().y, 6)), 4.0f);
+    EXPECT_FALSE(pen.found());
+}
