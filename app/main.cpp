@@ -24,6 +24,7 @@
 #include "engine/render/Screenshot.h"
 #include "game/Analytics/Report/AnalyticsReport.h"
 #include "game/Infrastructure/Development/LevelRun.h"
+#include "game/Tools/Autoplay/AutoplayBot.h"
 #include "game/Tools/Plan/LevelPlan.h"
 
 namespace {
@@ -162,6 +163,10 @@ int main(int argc, char** argv) {
     }
     engine.scenes().LoadScene(firstScene);
 
+    std::optional<Tools::Autoplay::AutoplayBot> bot;
+    if (opt.autoplay) bot.emplace(settings.assetsPath);
+    int exitCode = 0;
+
     RunLimits limits{opt.frames, opt.seconds};
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
@@ -177,6 +182,14 @@ int main(int argc, char** argv) {
         double dt = opt.fixedDt ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
         if (auto scripted = input.NextFrameDelta()) dt = *scripted;  // a recorded session's clock
         last = now;
+        if (bot && !bot->finished()) {
+            bot->Update(static_cast<float>(dt));
+            if (bot->finished()) {
+                std::cout << "autoplay: " << bot->Summary() << std::endl;
+                exitCode = bot->state() == Tools::Autoplay::AutoplayBot::State::Won ? 0 : 1;
+                if (!window) break;  // headless: done; in the window the victory plays on
+            }
+        }
         engine.Frame(dt);
         if (window) window->SwapBuffers();
         ++frames;
@@ -197,7 +210,11 @@ int main(int argc, char** argv) {
         else
             engine::Log::Error("No screenshot written: {}", error);
     }
+    if (bot && !bot->finished()) {
+        std::cout << "autoplay: " << bot->Summary() << ", stopped before the end" << std::endl;
+        exitCode = 1;
+    }
     engine::Log::Info("Quitting after {} frames", frames);
     engine.Shutdown();
-    return 0;
+    return exitCode;
 }

@@ -45,7 +45,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--help", [&] { o.help = true; }},         {"-h", [&] { o.help = true; }},
         {"--headless", [&] { o.headless = true; }}, {"--fixed-dt", [&] { o.fixedDt = true; }},
         {"--validate", [&] { o.validate = true; }}, {"--analytics-report", [&] { o.analyticsReport = true; }},
-        {"--watch", [&] { o.watch = true; }},
+        {"--watch", [&] { o.watch = true; }},       {"--autoplay", [&] { o.autoplay = true; }},
     };
     const std::map<std::string, Valued> valued = {
         {"--data-dir",
@@ -143,6 +143,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (o.watch && !o.level) r.error = "--watch needs --level NAME: it reloads that level";
+    if (o.autoplay && (o.inputScript || o.watch))
+        r.error = "--autoplay plays by itself: it takes neither --input nor --watch";
     return r;
 }
 
@@ -158,6 +160,8 @@ std::string CommandLineUsage(const std::string& program) {
   --scene NAME          start in this scene (demo scenes: physics_demo, render_demo, ...)
   --level NAME          play this level of resources/levels/ at once; saves stay untouched
   --watch               with --level: reload the level when its files change on disk
+  --autoplay            a bot plays the level from its solution plan (LEVEL.solution);
+                        headless, it exits when the level is won (0) or the plan fails (1)
   --screenshot FILE     write the last rendered frame as PNG
   --plan NAME           with --screenshot FILE: draw level NAME seen from above (no window)
   --input FILE          replay a timed input script

@@ -22,6 +22,7 @@ struct CommandLineOptions {
     std::optional<std::string> recordScript;
     std::optional<std::string> level;  // a level of resources/levels/ to start in
     bool watch = false;                // reload that level when its files change
+    bool autoplay = false;             // a bot plays the level from its solution plan
     bool validate = false;
     bool analyticsReport = false;
     std::optional<std::string> plan;  // a level to draw from above into --screenshot

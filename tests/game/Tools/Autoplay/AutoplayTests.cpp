@@ -1,0 +1,107 @@
+// The autoplay bot on the real game: it wins through the player's input, and a plan that
+// cannot be played says at which step and why.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/Tools/Autoplay/AutoplayBot.h"
+#include "game/Tools/Autoplay/SolutionPlan.h"
+#include "tests/game/FlowTestWorld.h"
+
+using Tools::Autoplay::AutoplayBot;
+using Tools::Autoplay::PlanStep;
+using Tools::Autoplay::SolutionPlan;
+using Tools::Autoplay::SolutionPlanError;
+
+TEST(SolutionPlan, ReadsStepsAndTimeoutsAndNamesTheLineOfAMistake) {
+    const SolutionPlan plan = SolutionPlan::Parse(
+        "# a comment\n take Crate HoldWest  # trailing comment\n\ntimeout 5\ndeliver Zone\ngo -1.5 2\nwait "
+        "0.5\n",
+        "p");
+    ASSERT_EQ(plan.steps.size(), 4u);
+    EXPECT_EQ(plan.steps[0].kind, PlanStep::Kind::Take);
+    EXPECT_EQ(plan.steps[0].target, "Crate");
+    EXPECT_EQ(plan.steps[0].hold, "HoldWest");
+    EXPECT_EQ(plan.steps[0].line, 2);
+    EXPECT_EQ(plan.steps[0].timeout, 20);
+    EXPECT_EQ(plan.steps[1].timeout, 5);
+    EXPECT_EQ(plan.steps[2].point, engine::Vector3(-1.5f, 0, 2));
+    EXPECT_EQ(plan.steps[3].seconds, 0.5f);
+    EXPECT_EQ(plan.victoryTimeout, 5);
+
+    struct Bad {
+        const char* text;
+        const char* message;
+    };
+    const Bad bad[] = {
+        {"take Crate\nwalk 1 2\n", "p:2: unknown step 'walk'"},
+        {"go 1\n", "p:1: expected 'go X Z'"},
+        {"go nan 1\n", "p:1: expected 'go X Z'"},
+        {"take\n", "p:1: expected 'take OBJECT [HOLD]'"},
+        {"switch now\n", "p:1: expected 'switch'"},
+        {"wait -1\n", "p:1: expected 'wait SECONDS'"},
+        {"timeout 0\ntake Crate\n", "p:1: expected 'timeout SECONDS'"},
+        {"# nothing but comments\n\n", "p: the plan has no steps"},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.text);
+        try {
+            SolutionPlan::Parse(b.text, "p");
+            ADD_FAILURE() << "accepted";
+        } catch (const SolutionPlanError& e) {
+            EXPECT_NE(std::string(e.what()).find(b.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+namespace {
+
+// Runs the game from its loading screen (level 1) with the bot until it finishes.
+void PlayToTheEnd(flowtest::FlowWorld& flow, AutoplayBot& bot, float seconds = 60) {
+    flow.world.scenes().LoadScene("Loading");
+    for (int frame = 0; frame < static_cast<int>(seconds * 60) && !bot.finished(); ++frame) {
+        bot.Update(1 / 60.0f);
+        flow.world.Step(1 / 60.0f);
+    }
+}
+
+}  // namespace
+
+TEST(Autoplay, WinsTheFirstLevelThroughThePlayersInput) {
+    flowtest::FlowWorld flow;
+    AutoplayBot bot(LANTERNFALL_ASSETS_DIR);
+    PlayToTheEnd(flow, bot);
+    ASSERT_EQ(bot.state(), AutoplayBot::State::Won) << bot.Summary();
+    EXPECT_EQ(bot.level(), "Level_1");
+    EXPECT_GT(bot.winningTime(), 1.0f);
+    EXPECT_EQ(bot.stars(), 3);
+    EXPECT_EQ(flow.world.log().Count(engine::LogLevel::Error), 0u);
+}
+
+TEST(Autoplay, APlanThatCannotBePlayedSaysWhichStepFailedAndWhy) {
+    struct Case {
+        const char* plan;  // nullptr: no plan file at all
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"take Nothing\n", "step 1 (line 1): no object named Nothing with holds in the level"},
+        {"timeout 1\ngo 40 40\n", "step 1 (line 2): hero Hero could not finish 'go 40 40' within 1 s"},
+        {"timeout 1\nswitch\n", "step 1 (line 2): hero Hero could not switch to another hero within 1 s"},
+        {"timeout 4\ntake Crate\nwait 0.2\n",
+         "the plan's 2 steps are done but the level was not won within 4 s"},
+        {nullptr, "Level_1.solution: no solution plan"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failure);
+        const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "autoplay_plans";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        if (c.plan) std::ofstream(folder / "Level_1.solution") << c.plan;
+        flowtest::FlowWorld flow;
+        AutoplayBot bot(LANTERNFALL_ASSETS_DIR, folder);
+        PlayToTheEnd(flow, bot);
+        ASSERT_EQ(bot.state(), AutoplayBot::State::Failed) << bot.Summary();
+        EXPECT_NE(bot.failure().find(c.failure), std::string::npos) << bot.failure();
+    }
+}
