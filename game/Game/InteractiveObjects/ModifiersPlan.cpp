@@ -31,7 +31,7 @@ Footprint FootprintOf(const engine::Component& onObject) {
 }
 
 const PlanRule<Game::InteractiveObjects::Components::RefHoldsBlockComponent> kKeys(
-    PlanLayer::Objects,
+    PlanLayer::Marks,
     [](const Game::InteractiveObjects::Components::RefHoldsBlockComponent& key, PlanPainter& plan) {
         const Footprint own = FootprintOf(key);
         for (const auto& object : key.blockObjects) {
@@ -45,15 +45,14 @@ const PlanRule<Game::InteractiveObjects::Components::RefHoldsBlockComponent> kKe
     });
 
 const PlanRule<Game::InteractiveObjects::Modifiers::SpeedModifier> kSlowing(
-    PlanLayer::Objects,
-    [](const Game::InteractiveObjects::Modifiers::SpeedModifier& slow, PlanPainter& plan) {
+    PlanLayer::Marks, [](const Game::InteractiveObjects::Modifiers::SpeedModifier& slow, PlanPainter& plan) {
         const Footprint own = FootprintOf(slow);
         plan.Ring(own.centre, own.radius + 0.08f, 3, kSlow, /*dash=*/6);
         plan.Legend("slows whoever holds it (dashed ring)", kSlow, LegendMark::Ring);
     });
 
 const PlanRule<Game::InteractiveObjects::Components::MovementInversionComponent> kInversion(
-    PlanLayer::Objects,
+    PlanLayer::Marks,
     [](const Game::InteractiveObjects::Components::MovementInversionComponent& inverse, PlanPainter& plan) {
         const Footprint own = FootprintOf(inverse);
         const engine::Vector3 forward = inverse.transform().rotation() * engine::Vector3(0, 0, 1);

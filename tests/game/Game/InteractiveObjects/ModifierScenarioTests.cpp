@@ -2,10 +2,16 @@
 // slow sack, an object whose holder walks backwards, and the key box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetValidator.h"
+
 #include "game/Game/Characters/HeroMovement.h"
 #include "game/Game/InteractiveObjects/Components/MovementInversionComponent.h"
 #include "game/Game/InteractiveObjects/Components/RefHoldsBlockComponent.h"
 #include "game/Game/PowerUp/Speed/SpeedPowerUp.h"
+#include "tests/engine/assets/AssetTestSupport.h"
 #include "tests/game/Game/InteractiveObjects/CarryScenario.h"
 
 using carrytest::CarryScenario;
@@ -221,4 +227,31 @@ TEST(RefHoldsBlock, ASecondTakeOfTheKeyLeavesHoldsTheirObjectSwitchedOffAlone) {
     ASSERT_TRUE(game.Take(kRight));
     EXPECT_TRUE(keyObject.GetComponent<InteractiveObjectRoot>()->HoldManager()->IsAnyoneHold());
     EXPECT_FALSE(CarryScenario::Hold(game.crate, "HoldSouth").gameObject().activeSelf());
+}
+
+TEST(ModifierSetupChecks, TheValidatorNamesValuesOutOfRangeAndAKeyLockingItselfTheLevelStillLoads) {
+    assets_test::AssetFolder folder;
+    folder.Write("resources/levels/Broken.json", R"({
+      "children": [
+        { "name": "Heavy", "components": [ { "type": "HoldManager" },
+            { "type": "SpeedModifier", "fields": { "speedModifier": 2, "rotationLerp": 0 } } ] },
+        { "name": "Fine", "components": [ { "type": "HoldManager" }, { "type": "SpeedModifier" } ] },
+        { "name": "Key", "components": [
+            { "type": "Rigidbody" }, { "type": "BoxCollider" }, { "type": "PhysicComponent" }, { "type": "HoldManager" },
+            { "type": "InteractiveObjectRoot" }, { "type": "RefHoldsBlockComponent", "fields": { "blockObjects": ["."] } } ] }
+      ] })");
+    engine::EngineSettings settings;
+    settings.assetsPath = folder.path();
+    engine::testing::HeadlessWorld world(settings);
+    const engine::ValidationReport report = engine::ValidateAssets(engine::AssetDatabase::Current());
+    std::vector<std::string> problems;
+    for (const auto& p : report.problems) problems.push_back(p.ToString());
+    std::sort(problems.begin(), problems.end());
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "resources/levels/Broken.json: /children/0/components/1: speedModifier and "
+                            "rotationLerp must lie within 0.01..1: the game keeps them in that range",
+                            "resources/levels/Broken.json: /children/2/components/5: blockObjects lists the "
+                            "key's own object: it could never be taken",
+                        }));
+    EXPECT_NE(engine::AssetDatabase::Current().LoadPrefab("levels/Broken"), nullptr);
 }

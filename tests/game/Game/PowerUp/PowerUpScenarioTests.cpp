@@ -8,7 +8,10 @@
 #include "game/Game/Common/TriggerObserver.h"
 #include "game/Game/Levels/Times/ILevelTimeService.h"
 #include "game/Game/PowerUp/BasePowerUpObject.h"
+#include "game/Game/PowerUp/Money/MoneyPowerUpConfig.h"
 #include "game/Game/PowerUp/Speed/SpeedPowerUp.h"
+#include "game/Game/PowerUp/Speed/SpeedPowerUpConfig.h"
+#include "game/Game/PowerUp/Times/TimePowerUpConfig.h"
 #include "tests/game/Game/InteractiveObjects/CarryScenario.h"
 
 using carrytest::CarryScenario;
@@ -189,4 +192,30 @@ TEST(SpeedPowerUp, HeroesRunAtTwoAndAHalfTimesTheirSpeedFollowersToo) {
     game.world.StepSeconds(0.6);
     game.Release();
     EXPECT_FLOAT_EQ(game.red.Movement()->aiMove->agent->speed, 12.5f) << "the follower's agent";
+}
+
+TEST(PowerUpConfigs, TheApplicationAnswersEachWithTheValuesOfItsAsset) {
+    Level2 game;
+    auto& app = game.App();
+    const auto speed = app.ResolveShared<Game::PowerUp::Speed::SpeedPowerUpConfig>();
+    const auto time = app.ResolveShared<Game::PowerUp::Times::TimePowerUpConfig>();
+    const auto money = app.ResolveShared<Game::PowerUp::Money::MoneyPowerUpConfig>();
+    ASSERT_TRUE(speed && time && money);
+    EXPECT_FLOAT_EQ(speed->SpeedModifier(), 1.5f);
+    EXPECT_FLOAT_EQ(speed->ModifierDuration(), 5.0f);
+    EXPECT_FLOAT_EQ(time->ExtraTime(), 10.0f);
+    EXPECT_EQ(money->ExtraMoney(), 10);
+    EXPECT_EQ(app.ResolveShared<Game::PowerUp::Speed::SpeedPowerUpConfig>(), speed) << "one shared asset";
+}
+
+TEST(SpeedPowerUp, TheBoostTakesOffExactlyWhatItAddedWhateverModifierReadsLater) {
+    Level2 game;
+    engine::Ref<engine::GameObject> pickUp =
+        &game.Place("prefabs/SpeedPowerUp", game.blue.transform().position() + Vector3(0, 0, 1.4f));
+    ASSERT_TRUE(game.WalkInto(pickUp));
+    auto* boost = game.blue.gameObject().GetComponent<SpeedPowerUp>();
+    ASSERT_NE(boost, nullptr);
+    boost->Modifier = 3;  // as a pick-up with another amount would leave it while applying
+    game.world.StepSeconds(5.1);
+    EXPECT_FLOAT_EQ(Modifier(game.blue), 1.0f);
 }
