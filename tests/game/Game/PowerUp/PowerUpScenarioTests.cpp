@@ -116,9 +116,13 @@ TEST(PowerUp, TheSelectedHeroWalkingInCollectsItOnceAndItIsGoneAtOnce) {
         Level2 game;
         ASSERT_EQ(game.Coins(), 0);
         game.Timer().AddTime(kind.clockAhead);
+        // The follower far away in the north-east corner.
+        game.red.transform().SetPosition(Vector3(3.8f, 0, 5.8f));
+        herotest::HeroScenario::Body(game.red).SetVelocity(Vector3(0));
+        game.world.StepFrames(2);
         engine::Ref<engine::GameObject> pickUp =
             &game.Place(kind.prefab, game.blue.transform().position() + Vector3(0, 0, 1.4f));
-        ASSERT_GT(GroundDistance(game.red, *pickUp), 2.5f);
+        ASSERT_GT(GroundDistance(game.red, *pickUp), 9.0f);
         ASSERT_TRUE(game.WalkInto(pickUp));
         kind.collected(game);
         // Standing where it was changes nothing more.
