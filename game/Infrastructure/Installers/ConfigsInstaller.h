@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/assets/FieldCodec.h"
@@ -7,8 +8,7 @@
 namespace Infrastructure::Installers {
 
 // The configuration assets the game reads, each answering requests for its class.
-// Fields name them by path under configs/. Camera and power-up configurations join
-// when their services do.
+// Fields name them by path under configs/.
 class ConfigsInstaller : public engine::di::Installer {
 public:
     explicit ConfigsInstaller(const engine::Json& fields);
@@ -16,6 +16,13 @@ public:
 
     std::string levelOrdersConfig = "LevelsOrderConfig";
     std::string cameraConfig = "CameraConfig";
+    std::string moneyPowerUpConfig = "MoneyPowerUpConfig";
+    std::string speedPowerUpConfig = "SpeedPowerUpConfig";
+    std::string timePowerUpConfig = "TimePowerUpConfig";
+
+private:
+    template <class C>
+    static std::shared_ptr<C> Load(const std::string& path, const char* type);
 };
 
 }  // namespace Infrastructure::Installers

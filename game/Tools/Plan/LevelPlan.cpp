@@ -33,7 +33,7 @@ constexpr float kEdge = kLeft - 20;  // the title, scale bar and legend start he
 
 constexpr PlanLayer kGround[] = {PlanLayer::Ground};
 constexpr PlanLayer kAboveGround[] = {PlanLayer::Navigation, PlanLayer::Walls, PlanLayer::Areas,
-                                      PlanLayer::Objects, PlanLayer::Heroes};
+                                      PlanLayer::Objects,    PlanLayer::Marks, PlanLayer::Heroes};
 
 template <size_t N>
 void RunRules(engine::GameObject& level, PlanPainter& painter, const PlanLayer (&layers)[N]) {

@@ -29,6 +29,7 @@ enum class PlanLayer {
     Walls,
     Areas,    // areas and markers on the ground
     Objects,  // what heroes carry, holds, power-ups
+    Marks,    // over the objects: what their modifiers do, what unlocks what
     Heroes,
 };
 

@@ -55,13 +55,9 @@ struct Delivery : CarryScenario {
     // A copy of a prefab placed as the level loader would place it; objects may be marked
     // necessary before they start.
     engine::GameObject& Place(const std::string& prefab, const Vector3& at, bool necessary = false) {
-        const engine::GameObject* source = engine::Resources::Load(prefab);
-        if (!source) throw std::runtime_error("no prefab " + prefab);
-        engine::GameObject& copy = engine::Instantiate(*source, at, engine::Quaternion(1, 0, 0, 0));
-        if (auto* root = copy.GetComponent<InteractiveObjectRoot>()) root->isNecessaryObject = necessary;
-        Scene().Resolve<Infrastructure::LateInjection::ILateInjector>().Inject(copy);
-        world.StepFrames(1);
-        return copy;
+        return CarryScenario::Place(prefab, at, [necessary](engine::GameObject& copy) {
+            if (auto* root = copy.GetComponent<InteractiveObjectRoot>()) root->isNecessaryObject = necessary;
+        });
     }
     // Puts a free object down at a point and lets the physics report it.
     void Move(InteractiveObjectRoot& object, const Vector3& at) {

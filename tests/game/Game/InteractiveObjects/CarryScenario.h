@@ -79,14 +79,20 @@ struct CarryScenario : herotest::HeroScenario {
         throw std::runtime_error("no object named " + name);
     }
 
-    // A copy of an object prefab placed in the level, as the level loader would place it.
-    InteractiveObjectRoot& Spawn(const std::string& prefab, const engine::Vector3& at) {
+    // A copy of a prefab placed in the level, as the level loader would place it; prepare
+    // may set its fields before it starts.
+    engine::GameObject& Place(const std::string& prefab, const engine::Vector3& at,
+                              const std::function<void(engine::GameObject&)>& prepare = {}) {
         const engine::GameObject* source = engine::Resources::Load(prefab);
         if (!source) throw std::runtime_error("no prefab " + prefab);
         engine::GameObject& copy = engine::Instantiate(*source, at, engine::Quaternion(1, 0, 0, 0));
+        if (prepare) prepare(copy);
         Scene().Resolve<Infrastructure::LateInjection::ILateInjector>().Inject(copy);
         world.StepFrames(1);
-        return *copy.GetComponent<InteractiveObjectRoot>();
+        return copy;
+    }
+    InteractiveObjectRoot& Spawn(const std::string& prefab, const engine::Vector3& at) {
+        return *Place(prefab, at).GetComponent<InteractiveObjectRoot>();
     }
 
     // Moves the pressed finger to offset from the press point and steps dt seconds.

@@ -44,7 +44,8 @@ Color Over(const Color& top, float alpha, const Color& under) {
 // The fixture level with the game's real hero prefab beside it.
 struct PlanWorld {
     assets_test::AssetWorld assets;
-    PlanWorld() {
+    std::string name;
+    explicit PlanWorld(std::string fixture = "Plan_Fixture") : name(std::move(fixture)) {
         const std::filesystem::path real = LANTERNFALL_ASSETS_DIR;
         // The game's own project settings (its layers) replace the test world's.
         const auto options =
@@ -54,13 +55,13 @@ struct PlanWorld {
             std::filesystem::copy(real / folder, assets.folder.path() / folder, options);
         }
         std::filesystem::create_directories(assets.folder.path() / "resources/levels");
-        std::filesystem::copy(std::filesystem::path(LANTERNFALL_TEST_DATA_DIR) / "levels/Plan_Fixture.json",
-                              assets.folder.path() / "resources/levels/Plan_Fixture.json");
+        std::filesystem::copy(std::filesystem::path(LANTERNFALL_TEST_DATA_DIR) / "levels" / (name + ".json"),
+                              assets.folder.path() / "resources/levels" / (name + ".json"));
     }
     PlanPicture Draw() {
-        engine::GameObject* level = assets.db().LoadPrefab("levels/Plan_Fixture");
+        engine::GameObject* level = assets.db().LoadPrefab("levels/" + name);
         if (!level) throw std::runtime_error("no fixture level");
-        return LevelPlan::Draw(*level, "Plan_Fixture");
+        return LevelPlan::Draw(*level, name);
     }
 };
 
@@ -161,4 +162,37 @@ TEST(LevelPlan, APieceFarAwayKeepsThePictureASaneSize) {
     EXPECT_LE(pic.width, 2100);
     EXPECT_LE(pic.height, 2600);
     EXPECT_GT(pic.pixelsPerMetre, 0);
+}
+
+TEST(LevelPlan, PickUpsShowTheirKindAndModifiersShowWhatTheyDo) {
+    PlanWorld world("PowerUps_Fixture");
+    const PlanPicture pic = world.Draw();
+    struct Case {
+        const char* what;
+        Vector2 ground;
+        Color expected;
+    };
+    const Case cases[] = {
+        {"speed pick-up, beside its bolt", {-1.2f + 0.22f, -1.5f}, Hex(0x2EA8FF)},
+        {"speed pick-up's bolt", {-1.2f, -1.5f}, Hex(0xFFFFFF)},
+        {"time pick-up's face", {0.0f - 0.12f, -1.5f - 0.1f}, Hex(0xFFFFFF)},
+        {"time pick-up's rim", {0.0f, -1.5f - 0.3f}, Hex(0x9C6BFF)},
+        {"money pick-up", {1.2f + 0.25f, -1.5f}, Hex(0xFFC73D)},
+        {"money pick-up's inner ring", {1.2f + 0.18f, -1.5f}, Hex(0xB8870A)},
+        {"line from the key box to crate A", {(-2.6f - 0.8f) / 2, (0.5f + 1.4f) / 2}, Hex(0xFF8C1A)},
+        {"crate B marked as locked", {0.8f, 1.4f}, Hex(0xFF8C1A)},
+        {"pink arrow over the crate that turns its holder", {2.6f, -3.0f}, Hex(0xE0457A)},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(Near(PixelAt(pic, c.ground), c.expected)) << c.what;
+    // The slow sack's dashed ring crosses the floor around it.
+    int ringPixels = 0;
+    for (int degrees = 0; degrees < 360; degrees += 5) {
+        const float a = glm::radians(static_cast<float>(degrees));
+        for (float r = 0.35f; r < 0.55f; r += 0.01f)
+            if (Near(PixelAt(pic, Vector2(2.6f, 0.5f) + r * Vector2(std::cos(a), std::sin(a))),
+                     Hex(0x4A4073)))
+                ++ringPixels;
+    }
+    EXPECT_GT(ringPixels, 20);
+    EXPECT_FALSE(Near(PixelAt(pic, {2.6f + 0.45f, -1.2f}), Hex(0x4A4073))) << "only round the slow sack";
 }

@@ -1,0 +1,12 @@
+#include "game/Game/PowerUp/Money/MoneyPowerUpObject.h"
+
+#include "game/Reward/IGameRewardService.h"
+
+namespace Game::PowerUp::Money {
+
+void MoneyPowerUpObject::OnHeroNearby(Characters::HeroRoot&) {
+    if (_reward && _config) _reward->GiveReward(Reward::GameResourceType::Coins, _config->ExtraMoney());
+    Remove();
+}
+
+}  // namespace Game::PowerUp::Money
