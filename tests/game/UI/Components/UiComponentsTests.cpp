@@ -10,6 +10,7 @@
 #include "game/UI/Components/ClickAnimationComponent.h"
 #include "game/UI/Components/CurrencyWidget.h"
 #include "game/UI/Components/NoThanksButton.h"
+#include "game/UI/Components/ProgressBar.h"
 #include "game/UI/Components/RadialProgress.h"
 #include "packages/savesystem/Runtime/Base/DataContainer.h"
 #include "tests/engine/ui/UiTestWorld.h"
@@ -180,4 +181,27 @@ TEST_F(Widgets, RadialProgressClampsAtOnceAndResetStopsARunningFill) {
     ring.Enable(false);
     EXPECT_FALSE(main.enabled());
     EXPECT_FALSE(fill.enabled());
+}
+
+TEST_F(Widgets, ProgressBarStartsEmptyFollowsItsSourceUnclampedUntilDisposed) {
+    struct Source : ILevelProgressMediator {
+    } source;
+    GameObject& go = Inactive("Bar");
+    Image& fill = MakeImage(go, "Fill", {300, 40});
+    auto& bar = go.AddComponent<ProgressBar>();
+    bar.fill = &fill;
+    go.SetActive(true);
+
+    bar.Initialize(source);
+    EXPECT_EQ(fill.fillAmount, 0);
+    source.OnUpdateProgress.Invoke(1.25f);
+    EXPECT_EQ(fill.fillAmount, 1.25f);
+    bar.Dispose();
+    source.OnUpdateProgress.Invoke(0.5f);
+    EXPECT_EQ(fill.fillAmount, 1.25f);
+
+    bar.Initialize(source);
+    engine::Destroy(go);
+    world.Step();
+    EXPECT_TRUE(source.OnUpdateProgress.Empty()) << "a destroyed bar leaves no handler behind";
 }

@@ -218,6 +218,8 @@ TEST(VictoryWindowScreen, NextRaisesTheLevelOnce) {
     SignalCount<NextLevelSignal> nexts(s.bus());
     s.Click(*victory.nextLevelButton);
     EXPECT_EQ(nexts.count, 1);
+    s.Click(*victory.nextLevelButton);  // a double tap, while the next level loads
+    EXPECT_EQ(nexts.count, 1);
     EXPECT_EQ(s.profile().Level(), level + 1);
 }
 
