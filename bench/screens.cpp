@@ -58,10 +58,13 @@ struct Game {
 
 void BM_OpenVictoryScreen(benchmark::State& state) {
     Game game;
+    engine::ui::UiDrawList list;
     for (auto _ : state) {
         UI::Windows::VictoryWindow& window = game.Open();
         game.world.Step();  // its first frame (the whole level's frame included)
-        benchmark::DoNotOptimize(&window);
+        list.Clear();
+        engine::ui::UiSystem::Get().BuildDrawList(list);  // and what it hands the renderer
+        benchmark::DoNotOptimize(list);
         state.PauseTiming();
         game.Close(window);
         state.ResumeTiming();
@@ -84,7 +87,7 @@ void BM_VictoryAnimationFrameUiWork(benchmark::State& state) {
     game.world.Step();
     auto& tweens = engine::TweenManager::Instance();
     auto& ui = engine::ui::UiSystem::Get();
-    engine::UiDrawList list;
+    engine::ui::UiDrawList list;
     int frames = 0;
     for (auto _ : state) {
         tweens.Update(kFrame, kFrame);
