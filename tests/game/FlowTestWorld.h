@@ -11,11 +11,13 @@
 #include "engine/di/Context.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/ui/Graphic.h"
 #include "packages/ads/Runtime/Services/IAdsService.h"
 
 namespace flowtest {
 
-// Stands in for the ads module in tests: remembers every interstitial request.
+// Stands in for the ads module in tests: remembers every request; a rewarded video answers
+// with rewardedResult (false: none was ready).
 class RecordingAdsService : public com::velmoor::ads::Runtime::Services::IAdsService {
 public:
     void Initialize() override {}
@@ -26,8 +28,9 @@ public:
     }
     void ShowRewarded(const std::string& placement, std::function<void(bool)> callback) override {
         rewarded.push_back(placement);
-        callback(false);
+        callback(rewardedResult);
     }
+    bool rewardedResult = false;
     std::vector<std::string> interstitials;
     std::vector<std::string> rewarded;
 };
@@ -93,6 +96,16 @@ public:
         world.Step();
         input.Queue(
             engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerUp, 0, {540, 620}));
+        world.Step();
+    }
+
+    // A tap (press, then release a frame later) at the centre of a UI object on screen.
+    void Click(engine::GameObject& target) {
+        const engine::Vector2 at = engine::ui::RectTransformOf(target).screenRect().center();
+        auto& input = engine::input::InputSystem::Get();
+        input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerDown, 1, at));
+        world.Step();
+        input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerUp, 1, at));
         world.Step();
     }
 

@@ -39,6 +39,7 @@ engine::Task<> GameWindow::Show() {
     if (auto* label = levelLabel.Get(); label && _userProfile) {
         label->SetText(fmt::format("Level {0}", _userProfile->Level() + 1));
     }
+    if (auto* widget = currencyWidget.Get(); widget && _userProfile) widget->SetUserProfile(*_userProfile);
     return BaseWindow::Show();
 }
 
@@ -63,6 +64,7 @@ DI_REGISTER(GameWindow);
 namespace {
 const engine::ComponentRegistration<GameWindow> kGameWindow("GameWindow", [](auto& type) {
     type.Reference("levelLabel", &GameWindow::levelLabel, engine::Propose::SelfOrDescendants);
+    type.Reference("currencyWidget", &GameWindow::currencyWidget, engine::Propose::SelfOrDescendants);
     type.Reference("pauseButton", &GameWindow::pauseButton, engine::Propose::None).Optional();
     type.Reference("restartButton", &GameWindow::restartButton, engine::Propose::None).Optional();
     type.Reference("levelLabelGroup", &GameWindow::levelLabelGroup, engine::Propose::None).Optional();

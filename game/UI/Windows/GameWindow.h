@@ -3,6 +3,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/UI/Components/CurrencyWidget.h"
 #include "game/UI/Game/Buttons/BaseButton.h"
 #include "game/UI/Windows/BaseCameraWindow.h"
 #include "packages/userprofile/UserProfile.h"
@@ -10,13 +11,15 @@
 namespace UI::Windows {
 
 // The in-level HUD. It shows the level number until the player starts, then the level
-// progress, the necessary objects and the pause and restart buttons.
+// progress, the necessary objects and the pause and restart buttons; the coin count
+// shows throughout.
 class GameWindow : public BaseCameraWindow {
 public:
     const char* TypeName() const override { return "GameWindow"; }
     static constexpr float kRevealDuration = 0.4f;
 
     engine::Ref<engine::ui::Text> levelLabel;
+    engine::Ref<Components::CurrencyWidget> currencyWidget;
     engine::Ref<UI::Game::Buttons::BaseButton> pauseButton;
     engine::Ref<UI::Game::Buttons::BaseButton> restartButton;
     engine::Ref<engine::ui::CanvasGroup> levelLabelGroup;

@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "game/Game/Levels/Stars/ILevelStarsService.h"
+#include "game/UI/Windows/VictoryStar.h"
+
+namespace UI::Windows {
+
+// Plays the victory stars one after the other: each bounces, the earned ones fill, and the
+// last earned one shows its caption.
+class VictoryStarsAnimation : public engine::Component {
+public:
+    const char* TypeName() const override { return "VictoryStarsAnimation"; }
+
+    std::vector<engine::Ref<VictoryStar>> stars;
+    float stepBetweenStarAnimation = 0.5f;      // seconds
+    float starInternalPartFadeDuration = 0.5f;  // seconds
+    float tooltipFadeDuration = 0.5f;           // seconds
+
+    void Construct(::Game::Levels::Stars::ILevelStarsService& starsService) { _starsService = &starsService; }
+
+    // Reads the earned star count now and plays the whole row.
+    void StartAnimation();
+
+private:
+    engine::Tween StarAnimation(VictoryStar& star, int index, int earned);
+
+    ::Game::Levels::Stars::ILevelStarsService* _starsService = nullptr;
+};
+
+}  // namespace UI::Windows
