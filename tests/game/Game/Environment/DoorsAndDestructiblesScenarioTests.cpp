@@ -73,7 +73,6 @@ struct DoorLevel : CarryScenario {
         world.StepSeconds(0.3);
         Vector3 left = target - hero.transform().position();
         left.y = 0;
-
         return glm::length(left) < reach + 0.3f;
     }
     // The switch button pressed by a finger, then the camera glide waited out.
@@ -84,7 +83,7 @@ struct DoorLevel : CarryScenario {
         auto& input = engine::input::InputSystem::Get();
         input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerDown, 1, at));
         input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerUp, 1, at));
-        world.StepSeconds(1.0);
+        world.StepSeconds(2.0);  // the joystick is off while the camera glides out and back
     }
     // A copy of a prefab placed as the level loader would place it; it starts next frame.
     engine::GameObject& Place(const std::string& prefab, const Vector3& at) {
@@ -219,7 +218,8 @@ TEST(StopAreas, AHeroLeftInOneStaysThroughSwitchesAndWalksAgainWhenSelected) {
     ASSERT_EQ(game.Switch().SelectedRoot(), &red);
     const Vector3 post = blue.transform().position();
     // Red walks far off; a follower would come after it, the post-holder does not.
-    ASSERT_TRUE(game.WalkTo(red, Vector3(0, 0, 3.0f), 0.5f));
+    ASSERT_TRUE(game.WalkTo(red, Vector3(0, 0, 1.2f), 0.5f));  // through the door, clear of the crate
+    ASSERT_TRUE(game.WalkTo(red, Vector3(-2.5f, 0, 3.0f), 0.5f));
     game.world.StepSeconds(1);
     EXPECT_LT(glm::length(blue.transform().position() - post), 0.1f);
     EXPECT_TRUE(game.DoorOpen()) << "the post-holder keeps the button pressed";
@@ -228,9 +228,9 @@ TEST(StopAreas, AHeroLeftInOneStaysThroughSwitchesAndWalksAgainWhenSelected) {
     ASSERT_EQ(game.Switch().SelectedRoot(), &blue);
     EXPECT_EQ(blue.Movement()->CurrentMove(), blue.Movement()->manualMove.Get());
     EXPECT_TRUE(blue.Movement()->manualMove->enabled()) << "selected again, it walks";
-    // Leaving and entering again prompts again.
-    game.Put(blue, game.ButtonAt() + Vector3(-2.5f, 0, -1.5f));
-    game.Put(blue, game.ButtonAt());
+    // It walks off and back on: entering again prompts again.
+    ASSERT_TRUE(game.WalkTo(blue, game.ButtonAt() + Vector3(-2.5f, 0, -1.5f)));
+    ASSERT_TRUE(game.WalkTo(blue, game.ButtonAt()));
     EXPECT_EQ(game.tutorials, 2);
 }
 
