@@ -14,7 +14,10 @@
 #include "game/Game/Environment/Destruction/SimpleDestructible.h"
 #include "game/Game/Environment/Destruction/VaseDestructible.h"
 #include "game/Game/Environment/Door/TopDownDoor.h"
+#include "game/UI/Game/HeroSwitch/HandTutorial.h"
 #include "game/UI/Game/HeroSwitch/HeroSwitchButton.h"
+#include "game/UI/Game/HeroSwitch/HeroSwitchButtonView.h"
+#include "game/UI/Game/HeroSwitch/HeroSwitchButtonViewPart.h"
 #include "tests/game/Game/InteractiveObjects/CarryScenario.h"
 
 using carrytest::CarryScenario;
@@ -97,6 +100,14 @@ struct DoorLevel : CarryScenario {
         thing.transform().SetPosition(at);
         if (auto* body = thing.gameObject().GetComponent<engine::Rigidbody>()) body->SetVelocity(Vector3(0));
         world.StepFrames(3);
+    }
+
+    // Whether the switch button shows its tutorial hand on any of its parts.
+    bool HandShown() {
+        auto* button = world.activeScene().FindObjectOfType<UI::Game::HeroSwitch::HeroSwitchButton>();
+        for (const auto& part : button->view->viewParts)
+            if (part && part->tutorial && part->tutorial->IsTutorialActive()) return true;
+        return false;
     }
 
     int tutorials = 0;
@@ -212,10 +223,12 @@ TEST(StopAreas, AHeroLeftInOneStaysThroughSwitchesAndWalksAgainWhenSelected) {
     auto& red = game.Hero("HeroRed");
     ASSERT_TRUE(game.WalkTo(blue, game.ButtonAt()));
     EXPECT_EQ(game.tutorials, 1) << "one prompt per entry";
+    EXPECT_TRUE(game.HandShown());
     EXPECT_TRUE(game.DoorOpen() || game.Button().ObjectsInArea() == 1);
 
     game.ClickSwitch();
     ASSERT_EQ(game.Switch().SelectedRoot(), &red);
+    EXPECT_FALSE(game.HandShown()) << "the press took the hand away";
     const Vector3 post = blue.transform().position();
     // Red walks far off; a follower would come after it, the post-holder does not.
     ASSERT_TRUE(game.WalkTo(red, Vector3(0, 0, 1.2f), 0.5f));  // through the door, clear of the crate
