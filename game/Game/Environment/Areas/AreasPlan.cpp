@@ -86,9 +86,17 @@ const PlanRule<Game::Environment::Areas::StopArea> kStopAreas(
         const Vector2 centre = DrawFootprint(area, kStop, plan);
         Vector2 min = centre - Vector2(0.5f), max = centre + Vector2(0.5f);
         PlanPainter::ColliderBounds(area.gameObject(), /*withTriggers=*/true, min, max);
-        // Hatched, so a button under it still shows.
-        for (float t = 0.25f; t < 1.0f; t += 0.25f)
-            plan.Line({min.x + (max.x - min.x) * t, min.y}, {min.x, min.y + (max.y - min.y) * t}, 2, kStop);
+        // Hatched, so a button under it still shows: diagonals from the bottom and right
+        // edges to the left and top ones.
+        const float w = max.x - min.x, h = max.y - min.y;
+        auto along = [&](float d, bool rightFirst) {
+            if (rightFirst) return d <= w ? Vector2(min.x + d, min.y) : Vector2(max.x, min.y + d - w);
+            return d <= h ? Vector2(min.x, min.y + d) : Vector2(min.x + d - h, max.y);
+        };
+        for (int k = 1; k < 8; ++k) {
+            const float d = (w + h) * static_cast<float>(k) / 8;
+            plan.Line(along(d, true), along(d, false), 2, kStop);
+        }
         plan.Legend("stop area: a hero left here stays put", kStop);
     });
 

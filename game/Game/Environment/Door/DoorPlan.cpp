@@ -1,5 +1,6 @@
 // How doors appear on a level's plan: the panel where it stands closed, solid, and where
-// it goes when open as a dashed outline with an arrow.
+// it goes when open as an outline with an arrow, or a ring when it lifts straight up. Drawn
+// above the walls, so a frame over the doorway does not hide it.
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -20,7 +21,7 @@ std::vector<Vector2> Box(Vector2 min, Vector2 max) {
 }
 
 const PlanRule<Game::Environment::Door::TopDownDoor> kDoors(
-    PlanLayer::Walls, [](const Game::Environment::Door::TopDownDoor& door, PlanPainter& plan) {
+    PlanLayer::Areas, [](const Game::Environment::Door::TopDownDoor& door, PlanPainter& plan) {
         const engine::Rigidbody* panel = door.door.Get();
         if (!panel) return;
         const Vector2 at = PlanPainter::Ground(panel->transform().position());
