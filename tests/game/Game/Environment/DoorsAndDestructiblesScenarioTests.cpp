@@ -144,6 +144,22 @@ TEST(Doors, AHeroWalkedOntoTheButtonOpensTheDoorThroughPhysicsAndWalkingOffShuts
     EXPECT_TRUE(game.Button().offButton->activeSelf());
 }
 
+TEST(Doors, AClosingDoorPushesAHeroUnderItAsideInsteadOfBuryingIt) {
+    DoorLevel game;
+    auto& red = game.Hero("HeroRed");
+    game.Put(game.Hero("HeroBlue"), game.ButtonAt());
+    game.world.StepSeconds(1.2);
+    ASSERT_TRUE(game.DoorOpen());
+    red.Movement()->Enable(false);        // it would walk off after the selected hero
+    game.Put(red, Vector3(0, 0, 0.05f));  // in the doorway
+    game.Put(game.Hero("HeroBlue"), game.ButtonAt() + Vector3(0, 0, -2.5f));
+    game.world.StepSeconds(2);
+    ASSERT_TRUE(game.DoorShut());
+    const Vector3 at = red.transform().position();
+    EXPECT_GT(std::abs(at.z), 0.3f) << "out of the panel's way";
+    EXPECT_GT(at.y, -0.05f) << "still on the floor";
+}
+
 namespace {
 
 struct Weight {
