@@ -221,15 +221,19 @@ TEST(Doors, OpeningAndClosingWithinTheDurationLeavesBothMovementsRunning) {
     DoorLevel game;
     auto& door = game.Door();
     game.world.StepSeconds(1.2);
+    // Counted over one frame each, so the level's other tweens do not blur the count.
     auto& tweens = engine::TweenManager::Instance();
-    const size_t before = tweens.ActiveCount();
+    size_t before = tweens.ActiveCount();
     door.Open();
+    game.world.StepFrames(1);
+    EXPECT_EQ(tweens.ActiveCount(), before + 1);
     game.world.StepSeconds(door.duration * 0.25f);
+    before = tweens.ActiveCount();
     door.Close();
-    game.world.StepSeconds(door.duration * 0.25f);
-    EXPECT_EQ(tweens.ActiveCount(), before + 2) << "neither call stopped the other";
+    game.world.StepFrames(1);
+    EXPECT_EQ(tweens.ActiveCount(), before + 1) << "closing did not stop the opening";
+    EXPECT_FALSE(game.DoorShut());
     game.world.StepSeconds(door.duration);
-    EXPECT_EQ(tweens.ActiveCount(), before);
     EXPECT_TRUE(game.DoorShut()) << "the later movement wins";
 }
 
