@@ -1,8 +1,10 @@
 // Asset and container registrations of the areas.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/di/Register.h"
+#include "game/Game/Environment/Areas/Interactive/DoorArea.h"
 #include "game/Game/Environment/Areas/Interactive/ThrowAreaWithPoint.h"
 #include "game/Game/Environment/Areas/ShipmentArea.h"
+#include "game/Game/Environment/Areas/StopArea.h"
 #include "game/Game/Environment/Areas/ThrowAreaWithDirection.h"
 #include "game/Game/InteractiveObjects/Services/NecessaryLevelObjects.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 using namespace Game::Environment::Areas;
 using engine::Propose;
+using Game::Environment::Areas::Interactive::DoorArea;
 using Game::Environment::Areas::Interactive::ThrowAreaWithPoint;
 
 const engine::ComponentRegistration<InteractiveArea> kArea("InteractiveArea");
@@ -41,6 +44,24 @@ const engine::ComponentRegistration<ThrowAreaWithPoint> kThrowWithPoint("ThrowAr
     type.Check([](const ThrowAreaWithPoint& area) -> std::string {
         return area.throwPoint ? "" : "throw area without its 'throwPoint' transform: it throws nothing";
     });
+});
+
+// A button without its door still counts and shows its looks; it opens nothing.
+const engine::ComponentRegistration<DoorArea> kDoorArea("DoorArea", [](auto& type) {
+    type.template Inherits<InteractiveArea>();
+    type.Reference("door", &DoorArea::door, Propose::None).Optional();
+    type.Reference("offButton", &DoorArea::offButton, Propose::None).Optional();
+    type.Reference("onButton", &DoorArea::onButton, Propose::None).Optional();
+    type.Field("objectsToOpenDoor", &DoorArea::objectsToOpenDoor);
+    type.Check([](const DoorArea& area) -> std::string {
+        if (!area.door) return "door area without its 'door': it opens nothing";
+        if (area.objectsToOpenDoor < 0) return "'objectsToOpenDoor' below 0: the door never opens";
+        return "";
+    });
+});
+
+const engine::ComponentRegistration<StopArea> kStopArea("StopArea", [](auto& type) {
+    type.template Inherits<InteractiveArea>();
 });
 
 }  // namespace

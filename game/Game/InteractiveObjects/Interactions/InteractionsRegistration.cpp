@@ -1,13 +1,23 @@
-// Asset registrations of the area interactions carried by interactive objects.
+// Asset and container registrations of the area interactions carried by interactive
+// objects and heroes.
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/di/Register.h"
 #include "engine/physics/Collider.h"
+#include "game/Game/Characters/HeroRoot.h"
+#include "game/Game/Characters/HeroSwitchService.h"
 #include "game/Game/InteractiveObjects/Hold/HoldManager.h"
+#include "game/Game/InteractiveObjects/Interactions/DoorAreaInteraction.h"
 #include "game/Game/InteractiveObjects/Interactions/ShipmentAreaInteraction.h"
+#include "game/Game/InteractiveObjects/Interactions/StopAreaInteraction.h"
 #include "game/Game/InteractiveObjects/Interactions/ThrowAreaWithDirectionInteraction.h"
 #include "game/Game/InteractiveObjects/Interactions/ThrowAreaWithPointInteraction.h"
 #include "game/Game/InteractiveObjects/InteractiveObjectRoot.h"
+
+namespace Game::InteractiveObjects::Interactions {
+DI_REGISTER(StopAreaInteraction, Infrastructure::LateInjection::ILateInjectable);
+}
 
 namespace {
 
@@ -48,5 +58,18 @@ const engine::ComponentRegistration<ThrowAreaWithPointInteraction> kThrowWithPoi
                        Propose::SelfOrDescendants);
         type.Check(NeedsCollider<ThrowAreaWithPointInteraction>);
     });
+
+// A hero or an object weighing a floor button.
+const engine::ComponentRegistration<DoorAreaInteraction> kDoor("DoorAreaInteraction", [](auto& type) {
+    type.Reference("areaObserver", &DoorAreaInteraction::areaObserver, Propose::SelfOrDescendants);
+    type.Reference("root", &DoorAreaInteraction::root, Propose::SelfOrAncestors);
+    type.Check(NeedsCollider<DoorAreaInteraction>);
+});
+
+const engine::ComponentRegistration<StopAreaInteraction> kStop("StopAreaInteraction", [](auto& type) {
+    type.Reference("areaObserver", &StopAreaInteraction::areaObserver, Propose::SelfOrDescendants);
+    type.Reference("root", &StopAreaInteraction::root, Propose::SelfOrAncestors);
+    type.Check(NeedsCollider<StopAreaInteraction>);
+});
 
 }  // namespace

@@ -48,7 +48,9 @@ TEST(AreaSetupChecks, TheValidatorNamesFileAndPointerButTheLevelStillLoads) {
         { "name": "Pad", "components": [
             { "type": "BoxCollider", "fields": { "isTrigger": true } }, { "type": "ThrowAreaWithDirection" } ] },
         { "prefab": "prefabs/Catapult" },
-        { "name": "Loose", "components": [ { "type": "TriggerObserver" }, { "type": "ThrowAreaWithDirectionInteraction" }, { "type": "HoldManager" } ] }
+        { "name": "Loose", "components": [ { "type": "TriggerObserver" }, { "type": "ThrowAreaWithDirectionInteraction" }, { "type": "HoldManager" } ] },
+        { "name": "Button", "components": [
+            { "type": "BoxCollider", "fields": { "isTrigger": true } }, { "type": "DoorArea" } ] }
       ] })");
     engine::EngineSettings settings;
     settings.assetsPath = folder.path();
@@ -64,6 +66,8 @@ TEST(AreaSetupChecks, TheValidatorNamesFileAndPointerButTheLevelStillLoads) {
                   "it throws nothing",
                   "resources/levels/Broken.json: /children/5/components/1: area interaction on an object "
                   "without a collider",
+                  "resources/levels/Broken.json: /children/6/components/1: door area without its 'door': it "
+                  "opens nothing",
                   "resources/prefabs/Catapult.json: /components/1: throw area without its 'throwPoint' "
                   "transform: it throws nothing",
               }));

@@ -22,7 +22,8 @@ TEST(LevelRun, LevelsAreTheJsonFilesDirectlyInTheLevelsFolder) {
     fs::create_directories(levels / "drafts");
     std::ofstream(levels / "drafts" / "Level_9.json") << "{}";
     std::ofstream(levels / "notes.txt") << "not a level";
-    EXPECT_EQ(LevelRun::Levels(assets.path()), (std::vector<std::string>{"Level_1", "Level_2", "Level_3"}));
+    EXPECT_EQ(LevelRun::Levels(assets.path()),
+              (std::vector<std::string>{"Level_1", "Level_2", "Level_3", "Level_6"}));
     EXPECT_TRUE(LevelRun::Levels(assets.path() / "missing").empty());
 }
 

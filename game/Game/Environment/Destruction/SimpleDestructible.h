@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
+#include "game/Game/Environment/Destruction/IDestructible.h"
+
+namespace Game::Environment::Destruction {
+
+// A prop with a prepared broken model: breaking swaps the intact model for it and takes
+// the prop's collider away, so what broke it walks on through.
+class SimpleDestructible : public engine::Component, public IDestructible {
+public:
+    const char* TypeName() const override { return "SimpleDestructible"; }
+
+    engine::Ref<engine::GameObject> entirePart;  // the intact model
+    engine::Ref<engine::GameObject> cutPart;     // the broken model, inactive until it breaks
+    engine::Ref<engine::Collider> collider;      // the intact prop's collider
+
+    // Once: the component removes itself, so a second hit finds nothing to break.
+    void Destroy() override;
+};
+
+}  // namespace Game::Environment::Destruction

@@ -1,0 +1,28 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/Game/Environment/Destruction/IDestructible.h"
+
+namespace Game::Environment::Destruction {
+
+// A vase that falls apart under physics. Its pieces wait inside the intact vase as
+// kinematic bodies the vase does not collide with; breaking removes the intact vase and
+// lets the pieces fall.
+class VaseDestructible : public engine::Component, public IDestructible {
+public:
+    const char* TypeName() const override { return "VaseDestructible"; }
+
+    std::vector<engine::Ref<engine::Rigidbody>> cutParts;  // the pieces
+    engine::Ref<engine::Rigidbody> rigidbody;              // the intact vase's body
+    engine::Ref<engine::Collider> collider;                // the intact vase's collider
+
+    void Start() override;
+    // Once: the component goes with the intact vase, so a second hit finds nothing.
+    void Destroy() override;
+};
+
+}  // namespace Game::Environment::Destruction
