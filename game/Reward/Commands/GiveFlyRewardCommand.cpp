@@ -30,11 +30,10 @@ engine::Vector3 PointOf(engine::Transform& transform) {
     return transform.position();
 }
 
+// An element inside a laid-out canvas is placed on the screen, anything else in the world.
 void PlaceAt(engine::Transform& transform, const engine::Vector3& point) {
-    if (auto* rect = transform.gameObject().GetComponent<engine::ui::RectTransform>())
-        rect->SetScreenPosition({point.x, point.y});
-    else
-        transform.SetPosition(point);
+    auto* rect = transform.gameObject().GetComponent<engine::ui::RectTransform>();
+    if (!rect || !rect->SetScreenPosition({point.x, point.y})) transform.SetPosition(point);
 }
 
 // A new item sits where start is: a UI copy takes start's place in their common parent
