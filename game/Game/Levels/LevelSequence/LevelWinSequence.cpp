@@ -27,18 +27,16 @@ void LevelWinSequence::OnDestroy() {
 }
 
 void LevelWinSequence::VictoryLevelSignalListener() {
-    if (!cameraFinalTarget) {
+    if (!cameraFinalTarget)
         engine::Log::Warning("LevelWinSequence on '" + gameObject().name() +
                              "' has no cameraFinalTarget: the camera stays where it is");
-        return;
-    }
     CameraSequence();
     HeroesSequence();
 }
 
 void LevelWinSequence::CameraSequence() {
     engine::Camera* camera = _cameraService ? _cameraService->Main() : nullptr;
-    if (!camera) return;
+    if (!camera || !cameraFinalTarget) return;
     auto* follow = camera->gameObject().GetComponent<CameraLogic::CameraFollow>();
     auto* scale = camera->gameObject().GetComponent<CameraLogic::CameraScale>();
 
@@ -53,11 +51,12 @@ void LevelWinSequence::CameraSequence() {
 
 void LevelWinSequence::HeroesSequence() {
     if (!_heroes) return;
-    const engine::Vector3 viewpoint = cameraFinalTarget->position();
     for (Characters::HeroRoot* hero : _heroes->Items()) {
         if (!hero) continue;
         if (Characters::HeroAnimator* animator = hero->Animator()) animator->IsDancing(true);
-        engine::DOLookAt(hero->transform(), viewpoint, cameraDuration).SetLink(gameObject());
+        if (cameraFinalTarget)
+            engine::DOLookAt(hero->transform(), cameraFinalTarget->position(), cameraDuration)
+                .SetLink(gameObject());
     }
 }
 

@@ -5,6 +5,8 @@
 #include <ostream>
 
 #include "engine/animation/Animator.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetValidator.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/di/SignalBus.h"
@@ -17,6 +19,7 @@
 #include "game/UI/Windows/VictoryWindow.h"
 #include "packages/userprofile/UserProfile.h"
 #include "packages/windows/Runtime/Windows/WindowService.h"
+#include "tests/engine/assets/AssetTestSupport.h"
 #include "tests/game/FlowTestWorld.h"
 
 using Game::Levels::LevelSequence::LevelWinSequence;
@@ -121,5 +124,34 @@ TEST(LevelWinSequence, OnlyTheLevelsHeroesDanceAndTurnToTheViewpoint) {
 
     EXPECT_FALSE(outsider.GetComponent<engine::Animator>()->GetBool("IsDancing"));
     EXPECT_LT(AngleBetween(outsider.transform().rotation(), outsiderFacing), 0.5f);
+    EXPECT_EQ(world.flow.world.log().Count(engine::LogLevel::Error), 0u);
+}
+
+TEST(LevelWinSequence, WithoutAViewpointTheValidatorSaysSoAndTheCameraStaysAtTheVictory) {
+    {
+        assets_test::AssetFolder folder;
+        folder.Write("resources/levels/Unframed.json", R"({
+          "children": [ { "name": "WinSequence", "components": [ { "type": "LevelWinSequence" } ] } ] })");
+        engine::EngineSettings settings;
+        settings.assetsPath = folder.path();
+        engine::testing::HeadlessWorld world(settings);
+        const engine::ValidationReport report = engine::ValidateAssets(engine::AssetDatabase::Current());
+        ASSERT_EQ(report.problems.size(), 1u);
+        EXPECT_EQ(report.problems[0].ToString(),
+                  "resources/levels/Unframed.json: /children/0/components/0: win sequence without its "
+                  "'cameraFinalTarget' transform: the camera stays put at the victory");
+    }
+    WinSequenceWorld world;
+    world.BootAt(0);
+    world.sequence()->cameraFinalTarget = nullptr;
+    engine::Transform& camera = world.camera().transform();
+    world.flow.world.StepSeconds(0.5);
+    const engine::Vector3 before = camera.position();
+    world.Win();
+    world.flow.world.StepSeconds(1);
+    EXPECT_TRUE(world.flow.world.log().Contains(engine::LogLevel::Warning, "has no cameraFinalTarget"));
+    EXPECT_LT(glm::length(camera.position() - before), 0.5f) << "no glide, only the follow's last steps";
+    auto& heroes = world.flow.game().Resolve<Game::Characters::LevelHeroes>();
+    EXPECT_TRUE(heroes.Items()[0]->gameObject().GetComponent<engine::Animator>()->GetBool("IsDancing"));
     EXPECT_EQ(world.flow.world.log().Count(engine::LogLevel::Error), 0u);
 }
