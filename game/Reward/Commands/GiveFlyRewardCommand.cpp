@@ -51,19 +51,6 @@ void PlaceOnStart(engine::Transform& item, engine::Transform& start) {
     }
 }
 
-// Moves one coordinate (0: x, 1: y) of the item's point to end; from is where it starts.
-engine::Tween MoveAxis(engine::GameObject& item, int axis, float from, float end, float duration) {
-    return engine::Tweens::To(
-               item.transform(), [from](engine::Transform&) { return from; },
-               [axis](engine::Transform& t, float v) {
-                   engine::Vector3 point = PointOf(t);
-                   point[axis] = v;
-                   PlaceAt(t, point);
-               },
-               end, duration)
-        .SetLink(item);
-}
-
 }  // namespace
 
 GiveFlyRewardCommand::GiveFlyRewardCommand(IGameRewardService& gameRewardService)
@@ -86,14 +73,13 @@ engine::Task<> GiveFlyRewardCommand::Execute(const RewardConfig& rewardConfig, e
         co_return;
     }
     for (int i = 0; i < CountFlyItems; ++i) {
-        engine::GameObject& item = engine::Instantiate(*prefab, start.parent());
-        item.SetActive(false);
-        PlaceOnStart(item.transform(), start);
-        flight->items.emplace_back(&item);
+        engine::GameObject& object = engine::Instantiate(*prefab, start.parent());
+        object.SetActive(false);
+        PlaceOnStart(object.transform(), start);
+        flight->items.push_back(std::make_shared<FlyItem>(FlyItem{&object, from}));
     }
 
-    for (const auto& item : flight->items)
-        if (item) Burst(*item, from);
+    for (const auto& item : flight->items) Burst(item);
     co_await engine::Delay(kBurstWaitMs);
 
     flight->arrived = 0;
@@ -106,31 +92,47 @@ engine::Task<> GiveFlyRewardCommand::Execute(const RewardConfig& rewardConfig, e
     co_await engine::Delay(kEndWaitMs);
 }
 
-void GiveFlyRewardCommand::Burst(engine::GameObject& item, const engine::Vector3& start) {
-    item.SetActive(true);
-    auto& random = engine::Random::Global();
-    const float x = random.Range(start.x - kBurstRadius, start.x + kBurstRadius);
-    const float y = random.Range(start.y - kBurstRadius, start.y + kBurstRadius);
-    MoveAxis(item, 0, start.x, x, kBurstDuration);
-    MoveAxis(item, 1, start.y, y, kBurstDuration);
+namespace {
+
+// Moves one coordinate (0: x, 1: y) of the item's point to end.
+template <class Item>
+engine::Tween MoveAxis(const std::shared_ptr<Item>& item, int axis, float end, float duration) {
+    engine::GameObject& object = *item->object;
+    return engine::Tweens::To(
+               object.transform(), [item, axis](engine::Transform&) { return item->point[axis]; },
+               [item, axis](engine::Transform& t, float v) {
+                   item->point[axis] = v;
+                   PlaceAt(t, item->point);
+               },
+               end, duration)
+        .SetLink(object);
 }
 
-void GiveFlyRewardCommand::Fly(const std::shared_ptr<Flight>& flight,
-                               const engine::Ref<engine::GameObject>& item, const engine::Vector3& target,
-                               GameResourceType type, int32_t share) {
-    if (!item) return;
-    const engine::Vector3 from = PointOf(item->transform());
-    MoveAxis(*item, 0, from.x, target.x, kFlyDurationX);
-    MoveAxis(*item, 1, from.y, target.y, kFlyDurationY).OnComplete([this, flight, item, type, share] {
+}  // namespace
+
+void GiveFlyRewardCommand::Burst(const std::shared_ptr<FlyItem>& item) {
+    if (!item->object) return;
+    item->object->SetActive(true);
+    auto& random = engine::Random::Global();
+    const engine::Vector3 start = item->point;
+    MoveAxis(item, 0, random.Range(start.x - kBurstRadius, start.x + kBurstRadius), kBurstDuration);
+    MoveAxis(item, 1, random.Range(start.y - kBurstRadius, start.y + kBurstRadius), kBurstDuration);
+}
+
+void GiveFlyRewardCommand::Fly(const std::shared_ptr<Flight>& flight, const std::shared_ptr<FlyItem>& item,
+                               const engine::Vector3& target, GameResourceType type, int32_t share) {
+    if (!item->object) return;
+    MoveAxis(item, 0, target.x, kFlyDurationX);
+    MoveAxis(item, 1, target.y, kFlyDurationY).OnComplete([this, flight, item, type, share] {
         _gameRewardService.GiveReward(type, share);
-        if (item) item->SetActive(false);
+        if (item->object) item->object->SetActive(false);
         if (++flight->arrived > CountFlyItems - 1) Release(*flight);
     });
 }
 
 void GiveFlyRewardCommand::Release(Flight& flight) {
     for (const auto& item : flight.items)
-        if (item) engine::Destroy(*item);
+        if (item->object) engine::Destroy(*item->object);
     flight.items.clear();
 }
 

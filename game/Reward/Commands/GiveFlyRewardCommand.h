@@ -29,15 +29,21 @@ public:
                            engine::Transform& target);
 
 private:
+    // One item and where it is: screen pixels on a canvas, else a world position. The
+    // tweens of its two coordinates both write here, so neither reads a stale layout.
+    struct FlyItem {
+        engine::Ref<engine::GameObject> object;
+        engine::Vector3 point{0};
+    };
     // One flight's items and how many of them have landed. Each flight counts its own, so
     // a flight started before the last one released its items still pays every share.
     struct Flight {
-        std::vector<engine::Ref<engine::GameObject>> items;
+        std::vector<std::shared_ptr<FlyItem>> items;
         int arrived = 0;
     };
 
-    void Burst(engine::GameObject& item, const engine::Vector3& start);
-    void Fly(const std::shared_ptr<Flight>& flight, const engine::Ref<engine::GameObject>& item,
+    static void Burst(const std::shared_ptr<FlyItem>& item);
+    void Fly(const std::shared_ptr<Flight>& flight, const std::shared_ptr<FlyItem>& item,
              const engine::Vector3& target, GameResourceType type, int32_t share);
     static void Release(Flight& flight);
 

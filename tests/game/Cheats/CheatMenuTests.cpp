@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/di/SignalBus.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Cheats/CheatMenuController.h"
 #include "game/Game/Levels/Times/ILevelTimeService.h"

@@ -8,6 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Reward/Commands/GiveFlyRewardCommand.h"
 #include "game/Reward/GameRewardService.h"
 #include "game/Reward/RewardConfig.h"
@@ -135,4 +138,49 @@ TEST_F(FlyFixture, ASecondFlightStartedDuringTheFirstStillPaysEveryShare) {
     EXPECT_EQ(profile.GetCurrencyCount("Coins"), 200);
     EXPECT_EQ(walletAtEachEvent.size(), 20u);
     EXPECT_EQ(ItemsInScene(), 0);
+}
+
+TEST_F(FlyFixture, OnACanvasTheCoinsFlyBesideStartToTheTargetOnTheScreen) {
+    engine::ui::RectTransform* startRect = nullptr;
+    engine::ui::RectTransform* walletRect = nullptr;
+    world.LoadScene("screen", [&](engine::Scene& scene) {
+        auto& canvas = scene.CreateGameObject("Canvas");
+        canvas.AddComponent<engine::ui::Canvas>();
+        engine::ui::RectTransformOf(canvas);
+        auto& from = canvas.CreateChild("RewardIcon");
+        startRect = &engine::ui::RectTransformOf(from);
+        startRect->anchoredPosition = {-50, -100};
+        auto& wallet = canvas.CreateChild("Wallet");
+        walletRect = &engine::ui::RectTransformOf(wallet);
+        walletRect->anchorMin = walletRect->anchorMax = {1, 1};
+        walletRect->anchoredPosition = {-120, -80};
+    });
+    world.Step();  // laid out
+    const engine::Vector2 startOnScreen = startRect->screenPosition();
+    const Reward::RewardConfig config = Config(100);
+    engine::Task<> flight = command.Execute(config, startRect->transform(), walletRect->transform());
+    world.Step();
+    std::vector<engine::ui::RectTransform*> coins;
+    for (const auto& child : startRect->gameObject().parent()->children())
+        if (child->name().starts_with("FlyCoin")) coins.push_back(&engine::ui::RectTransformOf(*child));
+    ASSERT_EQ(coins.size(), 10u) << "the coins are made beside start, on its canvas";
+    world.StepSeconds(0.25);
+    for (auto* coin : coins) EXPECT_LE(glm::length(coin->screenPosition() - startOnScreen), 100 * 1.5f);
+
+    // A landed coin hides at once, so its place is read from its layout fields: start and
+    // the coins share a parent, anchors and scale, so on the wallet means this offset.
+    const engine::Vector2 onWallet =
+        startRect->anchoredPosition + (walletRect->screenPosition() - startOnScreen);
+    int landedOnTarget = 0;
+    profile.OnWalletUpdate.Subscribe([&] {
+        for (auto* coin : coins)
+            if (!coin->gameObject().activeSelf() && !coin->gameObject().IsDestroyRequested()) {
+                EXPECT_LT(glm::length(coin->anchoredPosition - onWallet), 0.5f);
+                ++landedOnTarget;
+            }
+    });
+    world.StepSeconds(3);
+    EXPECT_TRUE(flight.IsSucceeded());
+    EXPECT_EQ(profile.GetCurrencyCount("Coins"), 100);
+    EXPECT_GT(landedOnTarget, 0);
 }
