@@ -184,3 +184,12 @@ TEST_F(FlyFixture, OnACanvasTheCoinsFlyBesideStartToTheTargetOnTheScreen) {
     EXPECT_EQ(profile.GetCurrencyCount("Coins"), 100);
     EXPECT_GT(landedOnTarget, 0);
 }
+
+TEST_F(FlyFixture, ARewardWithoutAnItemToFlyIsStillPaidInItsShares) {
+    Reward::RewardConfig config = Config(100);
+    config.flyResourcePrefab = engine::PrefabRef<>();
+    engine::Task<> flight = command.Execute(config, *start, *target);
+    EXPECT_TRUE(flight.IsSucceeded());
+    EXPECT_EQ(walletAtEachEvent.size(), 10u);
+    EXPECT_EQ(profile.GetCurrencyCount("Coins"), 100);
+}
