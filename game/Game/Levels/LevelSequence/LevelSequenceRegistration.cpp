@@ -22,7 +22,7 @@ const engine::ComponentRegistration<LevelWinSequence> kLevelWinSequence("LevelWi
     type.Check([](const LevelWinSequence& sequence) -> std::string {
         return sequence.cameraFinalTarget ? ""
                                           : "win sequence without its 'cameraFinalTarget' transform: the "
-                                            "camera stays put at the victory";
+                                            "camera keeps following the hero at the victory";
     });
 });
 

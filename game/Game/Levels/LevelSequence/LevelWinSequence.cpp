@@ -29,7 +29,7 @@ void LevelWinSequence::OnDestroy() {
 void LevelWinSequence::VictoryLevelSignalListener() {
     if (!cameraFinalTarget)
         engine::Log::Warning("LevelWinSequence on '" + gameObject().name() +
-                             "' has no cameraFinalTarget: the camera stays where it is");
+                             "' has no cameraFinalTarget: the camera keeps following the hero");
     CameraSequence();
     HeroesSequence();
 }

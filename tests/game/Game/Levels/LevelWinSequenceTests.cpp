@@ -139,7 +139,7 @@ TEST(LevelWinSequence, WithoutAViewpointTheValidatorSaysSoAndTheCameraStaysAtThe
         ASSERT_EQ(report.problems.size(), 1u);
         EXPECT_EQ(report.problems[0].ToString(),
                   "resources/levels/Unframed.json: /children/0/components/0: win sequence without its "
-                  "'cameraFinalTarget' transform: the camera stays put at the victory");
+                  "'cameraFinalTarget' transform: the camera keeps following the hero at the victory");
     }
     WinSequenceWorld world;
     world.BootAt(0);
