@@ -20,6 +20,7 @@
 #include "game/Infrastructure/Services/PerformanceService.h"
 #include "game/Infrastructure/UserProfile/ExtendedUserProfileInstaller.h"
 #include "game/Loading/LoadingScreen.h"
+#include "game/Reward/Commands/GiveFlyRewardCommand.h"
 #include "game/Reward/GameRewardService.h"
 
 namespace Infrastructure::Installers {
@@ -65,6 +66,7 @@ void AppInstaller::InstallLevelsLoader(DiContainer& container) {
 
 void AppInstaller::InstallRewardService(DiContainer& container) {
     container.Bind<Reward::IGameRewardService>().To<Reward::GameRewardService>().AsSingle();
+    container.Bind<Reward::Commands::GiveFlyRewardCommand>().AsSingle();
 }
 
 ConfigsInstaller::ConfigsInstaller(const engine::Json& fields) {
