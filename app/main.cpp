@@ -187,7 +187,9 @@ int main(int argc, char** argv) {
             if (bot->finished()) {
                 std::cout << "autoplay: " << bot->Summary() << std::endl;
                 exitCode = bot->state() == Tools::Autoplay::AutoplayBot::State::Won ? 0 : 1;
-                if (!window) break;  // headless: done; in the window the victory plays on
+                // Headless it ends here unless told how long to run (say, for a screenshot of
+                // the win); in the window the victory plays on.
+                if (!window && !opt.frames && !opt.seconds) break;
             }
         }
         engine.Frame(dt);

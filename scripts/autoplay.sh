@@ -22,7 +22,7 @@ start=$(date +%s.%N)
 for level in $levels; do
   t0=$(date +%s.%N)
   if out=$("$game" --headless --fixed-dt --autoplay --level "$level" --assets "$root/assets" \
-             --data-dir "$data/$level" --seconds 300 2>&1); then status=0; else status=$?; fi
+             --data-dir "$data/$level" 2>&1); then status=0; else status=$?; fi
   t1=$(date +%s.%N)
   line=$(grep '^autoplay: ' <<<"$out" | tail -1 || true)
   printf '%-60s (%.1f s of wall time)\n' "${line:-autoplay: $level: no result (exit $status)}" "$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')"

@@ -47,9 +47,10 @@ using Game::InteractiveObjects::Hold::BaseHold;
 using Game::InteractiveObjects::Hold::HoldManager;
 
 constexpr int kFinger = 0;
-constexpr float kFullDeflection = 160;  // pixels from the press: beyond any joystick's radius
-constexpr float kCornerReached = 0.2f;  // metres: aim at the next corner from this close
-constexpr float kArrived = 0.25f;       // metres: a walk is done this close to its goal
+constexpr float kFullDeflection = 160;    // pixels from the press: beyond any joystick's radius
+constexpr float kCornerReached = 0.2f;    // metres: aim at the next corner from this close
+constexpr float kArrived = 0.25f;         // metres: a walk is done this close to its goal
+constexpr float kLevelStartTimeout = 30;  // seconds from the start to a playable level
 
 engine::Vector3 Flat(engine::Vector3 v) {
     return engine::Vector3(v.x, 0, v.z);
@@ -112,6 +113,13 @@ void AutoplayBot::Update(float dt) {
     if (finished()) return;
     engine::SceneManager& scenes = engine::Engine::Current()->scenes();
     engine::Scene* scene = scenes.activeScene();
+    if (_state == State::WaitingForLevel) {
+        _waited += dt;
+        if (_waited > kLevelStartTimeout) {
+            Fail(fmt::format("no level started within {:.0f} s", kLevelStartTimeout));
+            return;
+        }
+    }
     if (!scene || scene->name() != "Game" || scenes.pendingLoad()) {
         _scene = nullptr;
         return;
@@ -432,9 +440,19 @@ void AutoplayBot::ReleaseFinger() {
 
 engine::GameObject* AutoplayBot::FindNamed(const std::string& name) const {
     if (!_scene) return nullptr;
+    // "Door/Button": the first object named Door, then its child Button.
+    const size_t slash = name.find('/');
+    const std::string first = name.substr(0, slash);
+    engine::GameObject* found = nullptr;
     for (const auto& root : _scene->rootObjects())
-        if (engine::GameObject* found = FindIn(*root, name)) return found;
-    return nullptr;
+        if ((found = FindIn(*root, first))) break;
+    for (size_t at = slash; found && at != std::string::npos;) {
+        const size_t next = name.find('/', at + 1);
+        found = found->FindChild(
+            name.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1));
+        at = next;
+    }
+    return found;
 }
 
 bool AutoplayBot::Holds(const HeroRoot& hero) const {

@@ -80,7 +80,9 @@ private:
     float _stepTime = 0;
     bool _stepStarted = false;
     std::shared_ptr<bool> _wonFlag = std::make_shared<bool>(false);  // set by the victory signal
-    float _afterPlan = 0;  // seconds waited for the victory once the steps are done
+    float _afterPlan = 0;
+    float _waited = 0;  // seconds spent waiting for the first level  // seconds waited for the victory once
+                        // the steps are done
 
     // Per-step memory.
     const void* _stepHold = nullptr;  // Take: the hold aimed at
