@@ -41,16 +41,17 @@ void LevelSounds::Tick() {
     const float dt = engine::Time::deltaTime();
     for (Capturing& capture : _capturing) {
         capture.untilNextTick -= dt;
+        capture.left -= dt;
         if (capture.untilNextTick > 0) continue;
-        _soundService.Play(Sounds::kCaptureTick);
         capture.untilNextTick += kTickInterval;
+        if (capture.left > kTickInterval / 2) _soundService.Play(Sounds::kCaptureTick);
     }
 }
 
-void LevelSounds::OnCaptureStart(HeroRoot* hero, BaseHold*, float) {
+void LevelSounds::OnCaptureStart(HeroRoot* hero, BaseHold*, float duration) {
     StopTicking(hero);
     _soundService.Play(Sounds::kCaptureTick);
-    _capturing.push_back(Capturing{hero, kTickInterval});
+    _capturing.push_back(Capturing{hero, kTickInterval, duration});
 }
 
 void LevelSounds::OnCaptureComplete(HeroRoot* hero, BaseHold*) {
