@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
@@ -90,7 +91,12 @@ TEST(AudioSystem, WithoutAnAudioDeviceAWindowedRunLogsOneInformationLineAndGoesO
     engine::Log::SetConsoleEnabled(false);
     engine::EngineSettings settings;
     settings.headless = false;
-    settings.dataPath = std::filesystem::temp_directory_path() / "lanternfall-audio-no-device";
+    settings.dataPath = std::filesystem::temp_directory_path() /
+                        ("lanternfall-audio-no-device-" + std::to_string(::getpid()));
+    struct RemoveAfter {
+        std::filesystem::path dir;
+        ~RemoveAfter() { std::filesystem::remove_all(dir); }
+    } removeAfter{settings.dataPath};
     engine::Engine engine(settings);
     auto& audio = AudioSystem::Get();
     EXPECT_FALSE(audio.hasDevice());
