@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
 
@@ -29,7 +30,13 @@ void Button::OnPointerUp(PointerEventData& e) {
 }
 
 void Button::OnPointerClick(PointerEventData&) {
-    if (IsInteractable()) onClick.Invoke();
+    Click();
+}
+
+void Button::Click() {
+    if (!IsInteractable()) return;
+    onClick.Invoke();
+    if (UiSystem* ui = UiSystem::Find()) ui->buttonClicked.Invoke(*this);
 }
 
 void Button::ApplyGroupState(bool groupsInteractable) {

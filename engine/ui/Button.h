@@ -32,6 +32,9 @@ public:
     bool IsInteractable() const { return interactable && _groupsAllow && isActiveAndEnabled(); }
     void SetInteractable(bool value) { interactable = value; }
     bool isPressed() const { return _pressed; }
+    // What a click on it does: onClick, then the UI module's buttonClicked (a key that
+    // stands for the button clicks it this way too). Nothing while not interactable.
+    void Click();
 
     void Awake() override;
     void OnDisable() override;

@@ -10,6 +10,7 @@
 
 namespace engine::ui {
 
+class Button;
 class Canvas;
 
 // The UI module: keeps the enabled canvases, lays them out (also headless), fills the
@@ -57,6 +58,9 @@ public:
         bool raycast;
     };
     const std::vector<DrawItem>& drawItems() const { return _items; }
+
+    // Raised after every button's onClick, whatever the button (the click sound listens).
+    Event<Button&> buttonClicked;
 
 private:
     struct Walk {

@@ -11,6 +11,7 @@
 #include "game/Game/Levels/Stars/LevelStarsService.h"
 #include "game/Game/Levels/Times/LevelTimeService.h"
 #include "game/Game/Services/PauseService.h"
+#include "game/Game/Sound/LevelSounds.h"
 #include "game/Infrastructure/LateInjection/LateInjector.h"
 #include "game/Infrastructure/Signals/SignalsInstaller.h"
 #include "game/Infrastructure/Windows/WindowsServiceInstaller.h"
@@ -28,6 +29,7 @@ void GameSceneInstaller::InstallBindings(DiContainer& container) {
     InstallLevelController(container);
     InstallLateInjector(container);
     InstallLevelServices(container);
+    InstallLevelSounds(container);
     SetupGameSceneBootstrapers(container);
 }
 
@@ -74,6 +76,10 @@ void GameSceneInstaller::InstallLevelServices(DiContainer& container) {
     // The timer before the stars, so the stars read the time of the same frame.
     container.BindInterfacesAndSelfTo<Game::Levels::Times::LevelTimeService>().AsSingle().Eager();
     container.BindInterfacesAndSelfTo<Game::Levels::Stars::LevelStarsService>().AsSingle().Eager();
+}
+
+void GameSceneInstaller::InstallLevelSounds(DiContainer& container) {
+    container.BindInterfacesAndSelfTo<Game::Sound::LevelSounds>().AsSingle().Eager();
 }
 
 void GameSceneInstaller::SetupGameSceneBootstrapers(DiContainer& container) {

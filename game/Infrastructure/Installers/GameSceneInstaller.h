@@ -17,6 +17,7 @@ private:
     void InstallLevelController(engine::di::DiContainer& container);
     void InstallLateInjector(engine::di::DiContainer& container);
     void InstallLevelServices(engine::di::DiContainer& container);
+    void InstallLevelSounds(engine::di::DiContainer& container);
     void SetupGameSceneBootstrapers(engine::di::DiContainer& container);
 };
 

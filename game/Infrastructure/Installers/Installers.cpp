@@ -18,6 +18,7 @@
 #include "game/Infrastructure/Loaders/SceneLoader.h"
 #include "game/Infrastructure/Services/CoroutineService.h"
 #include "game/Infrastructure/Services/PerformanceService.h"
+#include "game/Infrastructure/Sound/SoundService.h"
 #include "game/Infrastructure/UserProfile/ExtendedUserProfileInstaller.h"
 #include "game/Loading/LoadingScreen.h"
 #include "game/Reward/Commands/GiveFlyRewardCommand.h"
@@ -36,6 +37,7 @@ void AppInstaller::InstallBindings(DiContainer& container) {
     InstallGameAnalytics(container);
     InstallLevelsLoader(container);
     InstallRewardService(container);
+    InstallSoundService(container);
 }
 
 void AppInstaller::InstallUserProfile(DiContainer& container) {
@@ -67,6 +69,11 @@ void AppInstaller::InstallLevelsLoader(DiContainer& container) {
 void AppInstaller::InstallRewardService(DiContainer& container) {
     container.Bind<Reward::IGameRewardService>().To<Reward::GameRewardService>().AsSingle();
     container.Bind<Reward::Commands::GiveFlyRewardCommand>().AsSingle();
+}
+
+void AppInstaller::InstallSoundService(DiContainer& container) {
+    // Eager: the sounds load, and the setting applies, before the first scene shows.
+    container.BindInterfacesAndSelfTo<Sound::SoundService>().AsSingle().Eager();
 }
 
 ConfigsInstaller::ConfigsInstaller(const engine::Json& fields) {

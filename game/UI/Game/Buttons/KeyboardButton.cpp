@@ -12,7 +12,7 @@ namespace UI::Game::Buttons {
 void KeyboardButton::Update() {
     engine::ui::Button* target = button.Get();
     if (!target || key.empty() || !engine::input::InputSystem::Get().GetKeyDown(key)) return;
-    if (IsClickable(*target)) target->onClick.Invoke();
+    if (IsClickable(*target)) target->Click();
 }
 
 bool KeyboardButton::IsClickable(engine::ui::Button& target) {

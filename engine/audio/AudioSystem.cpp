@@ -1,0 +1,65 @@
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/WavReader.h"
+#include "engine/core/Log.h"
+
+namespace engine::audio {
+
+AudioSystem::AudioSystem() {
+    if (Engine::Current() && Engine::Current()->settings().headless) return;
+    std::string error;
+    _device = AudioDevice::Open(_mixer, error);
+    if (_device)
+        Log::Info("Sound plays through the '{}' audio driver", _device->driver());
+    else
+        Log::Info("Sound is off: no audio device ({})", error.empty() ? "none found" : error);
+}
+
+AudioSystem::~AudioSystem() {
+    // The device's thread stops before the mixer and the clips go.
+    _device.reset();
+}
+
+SoundId AudioSystem::Load(const std::string& name, const std::filesystem::path& path, float volume) {
+    if (auto known = Find(name)) return *known;
+    return Add(name, LoadWav(path), volume);
+}
+
+SoundId AudioSystem::Add(const std::string& name, SoundClip clip, float volume) {
+    if (auto known = Find(name)) return *known;
+    _sounds.push_back(Sound{name, std::move(clip), volume});
+    return static_cast<SoundId>(_sounds.size() - 1);
+}
+
+std::optional<SoundId> AudioSystem::Find(std::string_view name) const {
+    for (size_t i = 0; i < _sounds.size(); ++i)
+        if (_sounds[i].name == name) return static_cast<SoundId>(i);
+    return std::nullopt;
+}
+
+bool AudioSystem::Play(SoundId id, float volume) {
+    if (id < 0 || static_cast<size_t>(id) >= _sounds.size()) return false;
+    if (_muted) return true;
+    const Sound& sound = _sounds[static_cast<size_t>(id)];
+    if (_device) {
+        AudioDevice::Lock lock(_device.get());
+        _mixer.Play(sound.clip, sound.volume * volume);
+    }
+    played.Invoke(id);
+    return true;
+}
+
+bool AudioSystem::Play(std::string_view name, float volume) {
+    auto id = Find(name);
+    return id && Play(*id, volume);
+}
+
+void AudioSystem::SetMuted(bool muted) {
+    _muted = muted;
+    if (!muted || !_device) return;
+    AudioDevice::Lock lock(_device.get());
+    _mixer.StopAll();
+}
+
+}  // namespace engine::audio

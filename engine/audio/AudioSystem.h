@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/Mixer.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+
+namespace engine::audio {
+
+class AudioDevice;
+
+// A loaded sound's handle; stays valid for the whole run.
+using SoundId = int32_t;
+
+// The audio module: the game's sounds by name and the mixer that plays them. Sounds are
+// loaded ahead of time, so playing one allocates nothing. A headless run opens no device
+// and a run without one plays silently: both skip the mixer entirely.
+class AudioSystem : public EngineModule {
+public:
+    static AudioSystem& Get() { return Engine::Current()->GetOrAddModule<AudioSystem>(); }
+    static AudioSystem* Find() {
+        return Engine::Current() ? Engine::Current()->GetModule<AudioSystem>() : nullptr;
+    }
+
+    // Opens the default output unless the engine runs headless; without one logs a single
+    // information line and goes on silently.
+    AudioSystem();
+    ~AudioSystem() override;
+
+    // Loads the WAV at path as name (see ReadWav); a name loaded before keeps its sound.
+    // Throws AudioError when the file cannot be read.
+    SoundId Load(const std::string& name, const std::filesystem::path& path, float volume = 1);
+    // Adds a clip made in memory under name, like Load.
+    SoundId Add(const std::string& name, SoundClip clip, float volume = 1);
+    std::optional<SoundId> Find(std::string_view name) const;
+    const std::string& Name(SoundId id) const { return _sounds.at(static_cast<size_t>(id)).name; }
+    float Volume(SoundId id) const { return _sounds.at(static_cast<size_t>(id)).volume; }
+
+    // Starts the sound at its own volume times volume, unless muted. An unknown id or name
+    // plays nothing (false).
+    bool Play(SoundId id, float volume = 1);
+    bool Play(std::string_view name, float volume = 1);
+
+    // Muting cuts what plays now and keeps later sounds silent.
+    void SetMuted(bool muted);
+    bool muted() const { return _muted; }
+    // Whether sound reaches a device (false headless and without one).
+    bool hasDevice() const { return _device != nullptr; }
+
+    // Raised for every sound Play starts, device or not (what a player would hear).
+    Event<SoundId> played;
+
+private:
+    struct Sound {
+        std::string name;
+        SoundClip clip;
+        float volume;
+    };
+
+    std::deque<Sound> _sounds;  // never shrinks: voices point at its clips
+    Mixer _mixer;
+    std::unique_ptr<AudioDevice> _device;
+    bool _muted = false;
+};
+
+}  // namespace engine::audio

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioError.h"
+#include "engine/audio/WavReader.h"
+
+using engine::audio::AudioError;
+using engine::audio::kMaxWavBytes;
+using engine::audio::kMixRate;
+using engine::audio::LoadWav;
+using engine::audio::ReadWav;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+void Put(Bytes& b, const char* tag) {
+    b.insert(b.end(), tag, tag + 4);
+}
+void Put32(Bytes& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+void Put16(Bytes& b, uint16_t v) {
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+struct Fmt {
+    uint16_t format = 1;
+    uint16_t channels = 1;
+    uint32_t rate = kMixRate;
+    uint16_t bits = 16;
+    int blockAlign = -1;  // -1: the right one
+    uint32_t size = 16;
+};
+
+Bytes FmtChunk(const Fmt& f) {
+    Bytes b;
+    Put(b, "fmt ");
+    Put32(b, f.size);
+    Put16(b, f.format);
+    Put16(b, f.channels);
+    Put32(b, f.rate);
+    Put32(b, f.rate * f.channels * f.bits / 8);
+    Put16(b, static_cast<uint16_t>(f.blockAlign >= 0 ? f.blockAlign : f.channels * f.bits / 8));
+    Put16(b, f.bits);
+    b.resize(8 + f.size, 0);
+    return b;
+}
+
+Bytes Chunk(const char* tag, const Bytes& body, int64_t declared = -1) {
+    Bytes b;
+    Put(b, tag);
+    Put32(b, declared >= 0 ? static_cast<uint32_t>(declared) : static_cast<uint32_t>(body.size()));
+    b.insert(b.end(), body.begin(), body.end());
+    if (body.size() % 2) b.push_back(0);
+    return b;
+}
+
+Bytes Samples16(std::initializer_list<int16_t> values) {
+    Bytes b;
+    for (int16_t v : values) Put16(b, static_cast<uint16_t>(v));
+    return b;
+}
+
+Bytes Wav(std::initializer_list<Bytes> chunks) {
+    Bytes body;
+    Put(body, "WAVE");
+    for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
+    Bytes b;
+    Put(b, "RIFF");
+    Put32(b, static_cast<uint32_t>(body.size()));
+    b.insert(b.end(), body.begin(), body.end());
+    return b;
+}
+
+TEST(WavReader, Reads16BitMonoAtTheMixRateSampleForSample) {
+    const Bytes file = Wav({FmtChunk({}), Chunk("data", Samples16({0, 16384, -32768, 32767}))});
+    const auto clip = ReadWav(file, "a.wav");
+    EXPECT_EQ(clip.samples, (std::vector<float>{0, 0.5f, -1, 32767.0f / 32768}));
+}
+
+TEST(WavReader, Averages8BitStereoToMonoAndSkipsOtherChunksWithTheirPadding) {
+    Fmt stereo8;
+    stereo8.channels = 2;
+    stereo8.bits = 8;
+    const Bytes file =
+        Wav({Chunk("LIST", Bytes{1, 2, 3}), FmtChunk(stereo8), Chunk("data", Bytes{192, 128, 0, 0})});
+    const auto clip = ReadWav(file, "s.wav");
+    EXPECT_EQ(clip.samples, (std::vector<float>{0.25f, -1}));
+}
+
+TEST(WavReader, ResamplesAHalfRateFileToTheMixRateByInterpolation) {
+    Fmt half;
+    half.rate = kMixRate / 2;
+    const Bytes file = Wav({FmtChunk(half), Chunk("data", Samples16({0, 16384, 0}))});
+    const auto clip = ReadWav(file, "h.wav");
+    EXPECT_EQ(clip.samples, (std::vector<float>{0, 0.25f, 0.5f, 0.25f, 0, 0}));
+}
+
+struct BadWav {
+    std::string name;
+    Bytes file;
+    std::string message;  // the part after "bad.wav: "
+};
+void PrintTo(const BadWav& c, std::ostream* os) {
+    *os << c.name;
+}
+
+Fmt With(void (*change)(Fmt&)) {
+    Fmt f;
+    change(f);
+    return f;
+}
+
+const Bytes kData = Chunk("data", Samples16({1, 2}));
+
+class WavReaderRejects : public ::testing::TestWithParam<BadWav> {};
+
+TEST_P(WavReaderRejects, WithAMessageNamingTheFileAndTheFault) {
+    const BadWav& c = GetParam();
+    try {
+        ReadWav(c.file, "bad.wav");
+        FAIL() << "accepted";
+    } catch (const AudioError& e) {
+        EXPECT_EQ(std::string(e.what()), "bad.wav: " + c.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WavReaderRejects,
+    ::testing::Values(BadWav{"Empty", {}, "not a WAV file (no RIFF/WAVE header)"},
+                      BadWav{"NotRiff", Bytes{'R', 'I', 'F', 'X', 0, 0, 0, 0, 'W', 'A', 'V', 'E'},
+                             "not a WAV file (no RIFF/WAVE header)"},
+                      BadWav{"NoFormat", Wav({kData}), "no 'fmt ' chunk"},
+                      BadWav{"NoData", Wav({FmtChunk({})}), "no 'data' chunk"},
+                      BadWav{"ShortFormat", Wav({FmtChunk(With([](Fmt& f) { f.size = 14; })), kData}),
+                             "the 'fmt ' chunk is shorter than 16 bytes"},
+                      BadWav{"FloatSamples", Wav({FmtChunk(With([](Fmt& f) { f.format = 3; })), kData}),
+                             "format 3 is not supported (only uncompressed PCM, format 1)"},
+                      BadWav{"ThreeChannels", Wav({FmtChunk(With([](Fmt& f) { f.channels = 3; })), kData}),
+                             "3 channels are not supported (mono or stereo only)"},
+                      BadWav{"TwentyFourBits", Wav({FmtChunk(With([](Fmt& f) { f.bits = 24; })), kData}),
+                             "24-bit samples are not supported (8 or 16 only)"},
+                      BadWav{"RateTooLow", Wav({FmtChunk(With([](Fmt& f) { f.rate = 4000; })), kData}),
+                             "sample rate 4000 Hz is outside 8000 to 192000 Hz"},
+                      BadWav{"RateZero", Wav({FmtChunk(With([](Fmt& f) { f.rate = 0; })), kData}),
+                             "sample rate 0 Hz is outside 8000 to 192000 Hz"},
+                      BadWav{"WrongBlockAlign",
+                             Wav({FmtChunk(With([](Fmt& f) { f.blockAlign = 4; })), kData}),
+                             "block align 4 does not match 1 channel(s) of 16 bits"},
+                      BadWav{"ChunkPastTheEnd",
+                             Wav({FmtChunk({}), Chunk("data", Samples16({1}), 0xFFFFFFF0)}),
+                             "chunk 'data' at byte 36 runs past the end of the file"},
+                      BadWav{"HalfAFrame", Wav({FmtChunk({}), Chunk("data", Bytes{1, 2, 3})}),
+                             "the 'data' chunk does not hold whole sample frames"},
+                      BadWav{"NoSamples", Wav({FmtChunk({}), Chunk("data", {})}), "the sound has no samples"},
+                      BadWav{"TooBig", Bytes(kMaxWavBytes + 1, 0),
+                             "8388609 bytes is more than the 8388608 a sound may have"}),
+    [](const ::testing::TestParamInfo<BadWav>& param) { return param.param.name; });
+
+TEST(WavReader, AMissingFileIsAnErrorNamingIt) {
+    const auto path = std::filesystem::temp_directory_path() / "lanternfall-no-such-sound.wav";
+    try {
+        LoadWav(path);
+        FAIL() << "accepted";
+    } catch (const AudioError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(path.string() + ": cannot be read", 0), 0u) << e.what();
+    }
+}
+
+}  // namespace
