@@ -4,6 +4,7 @@
 #include "game/Game/Environment/Areas/Interactive/ThrowAreaWithPoint.h"
 #include "game/Game/Environment/Areas/ShipmentArea.h"
 #include "game/Game/Environment/Areas/ThrowAreaWithDirection.h"
+#include "game/Game/Environment/Services/FollowPointerService.h"
 #include "game/Game/InteractiveObjects/Services/NecessaryLevelObjects.h"
 
 namespace Game::Environment::Areas {
