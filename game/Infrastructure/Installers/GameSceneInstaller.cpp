@@ -5,6 +5,7 @@
 #include "game/Game/Characters/HeroSwitchService.h"
 #include "game/Game/Characters/HeroesEventsService.h"
 #include "game/Game/Characters/LevelHeroes.h"
+#include "game/Game/Environment/Services/FollowPointerService.h"
 #include "game/Game/InteractiveObjects/Services/NecessaryLevelObjects.h"
 #include "game/Game/InteractiveObjects/Services/NecessaryObjectsEvents.h"
 #include "game/Game/Levels/LevelController.h"
@@ -76,6 +77,8 @@ void GameSceneInstaller::InstallLevelServices(DiContainer& container) {
     // The timer before the stars, so the stars read the time of the same frame.
     container.BindInterfacesAndSelfTo<Game::Levels::Times::LevelTimeService>().AsSingle().Eager();
     container.BindInterfacesAndSelfTo<Game::Levels::Stars::LevelStarsService>().AsSingle().Eager();
+    // Its arrow comes from FollowPointerInstaller, which runs in this scene too.
+    container.BindInterfacesAndSelfTo<Game::Environment::Services::FollowPointerService>().AsSingle().Eager();
 }
 
 void GameSceneInstaller::InstallLevelSounds(DiContainer& container) {

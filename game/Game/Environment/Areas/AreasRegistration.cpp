@@ -6,6 +6,7 @@
 #include "game/Game/Environment/Areas/ShipmentArea.h"
 #include "game/Game/Environment/Areas/StopArea.h"
 #include "game/Game/Environment/Areas/ThrowAreaWithDirection.h"
+#include "game/Game/Environment/Services/FollowPointerService.h"
 #include "game/Game/InteractiveObjects/Services/NecessaryLevelObjects.h"
 
 namespace Game::Environment::Areas {

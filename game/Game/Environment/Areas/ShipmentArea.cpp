@@ -1,10 +1,15 @@
 #include "game/Game/Environment/Areas/ShipmentArea.h"
 
+#include "game/Game/Environment/Services/FollowPointerService.h"
 #include "game/Game/InteractiveObjects/InteractiveObjectRoot.h"
 #include "game/Game/InteractiveObjects/Services/NecessaryLevelObjects.h"
 #include "game/Infrastructure/Signals/Signals.h"
 
 namespace Game::Environment::Areas {
+
+void ShipmentArea::Start() {
+    if (_followPointer) _followPointer->SetTarget(&transform());
+}
 
 void ShipmentArea::AddObject(InteractiveObjects::InteractiveObjectRoot* root) {
     if (!root || !root->IsNecessaryObject()) return;

@@ -11,6 +11,10 @@ class NecessaryLevelObjects;
 }
 }  // namespace Game::InteractiveObjects
 
+namespace Game::Environment::Services {
+class FollowPointerService;
+}
+
 namespace Game::Environment::Areas {
 
 // Where the necessary objects are delivered. The level is won once this one area holds
@@ -20,14 +24,19 @@ public:
     const char* TypeName() const override { return "ShipmentArea"; }
 
     void Construct(engine::di::SignalBus& signalBus,
-                   InteractiveObjects::Services::NecessaryLevelObjects& necessaryObjects) {
+                   InteractiveObjects::Services::NecessaryLevelObjects& necessaryObjects,
+                   Services::FollowPointerService& followPointer) {
         _signalBus = &signalBus;
         _necessaryObjects = &necessaryObjects;
+        _followPointer = &followPointer;
     }
     engine::GameObject& InjectReference() override { return gameObject(); }
 
     // Necessary objects currently inside this area.
     int ObjectsInArea() const { return _objectsInArea; }
+
+    // The screen arrow points here; with several areas, at the one that started last.
+    void Start() override;
 
     void AddObject(InteractiveObjects::InteractiveObjectRoot* root);
     void RemoveObject(InteractiveObjects::InteractiveObjectRoot* root);
@@ -37,6 +46,7 @@ private:
 
     engine::di::SignalBus* _signalBus = nullptr;
     InteractiveObjects::Services::NecessaryLevelObjects* _necessaryObjects = nullptr;
+    Services::FollowPointerService* _followPointer = nullptr;
     int _objectsInArea = 0;
     bool _isWin = false;  // set once, never taken back
 };
