@@ -10,6 +10,7 @@
 
 namespace engine::ui {
 
+class Button;
 class Canvas;
 
 // The UI module: keeps the enabled canvases, lays them out (also headless), fills the
@@ -44,6 +45,11 @@ public:
     void BuildDrawList(UiDrawList& list);
     // The object of the topmost graphic hit at a screen point, or nullptr (uses the last layout).
     GameObject* Raycast(Vector2 screen) const;
+    // The root canvas of the topmost graphic hit at a screen point, or nullptr.
+    const Canvas* CanvasAt(Vector2 screen) const;
+    // Whether a click at the middle of the button would reach it now: it is interactable
+    // and nothing covers it there (lays out first).
+    bool IsClickable(Button& button);
     // Whether a pressed pointer started on a UI element.
     bool IsPointerOverUi(int pointerId) const;
 
@@ -51,6 +57,7 @@ public:
     void ProcessPointer(const input::InputEvent& e);
 
     struct DrawItem {
+        Canvas* canvas;  // the root canvas it is drawn on
         Graphic* graphic;
         const RectTransform* rect;
         DrawContext context;
