@@ -18,7 +18,8 @@ std::optional<int> ReadInt(const json& doc, const char* key, int low, int high,
     auto it = doc.find(key);
     if (it == doc.end()) return std::nullopt;
     if (it->is_number_unsigned()) {
-        if (const auto value = it->get<uint64_t>(); value <= static_cast<uint64_t>(high))
+        if (const auto value = it->get<uint64_t>();
+            value <= static_cast<uint64_t>(high) && static_cast<int64_t>(value) >= low)
             return static_cast<int>(value);
     } else if (it->is_number_integer()) {
         if (const auto value = it->get<int64_t>(); value >= low && value <= high)

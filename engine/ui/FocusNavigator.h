@@ -46,6 +46,8 @@ public:
     const std::vector<Button*>& WindowButtons();
     // The focused button of the open window, or nullptr.
     Button* Focused();
+    // Puts the focus on a button of the open window (a window may pick its first focus).
+    void SetFocused(Button& button) { _focused = Ref<Button>(&button); }
     // Moves the focus to the nearest button in that direction; false when there is none.
     bool Move(Direction direction);
     // Clicks the focused button; false when there is none or a click could not reach it.
