@@ -171,11 +171,11 @@ const Canvas* UiSystem::CanvasAt(Vector2 p) const {
     return nullptr;
 }
 
-bool UiSystem::IsClickable(Button& button) {
+bool UiSystem::IsClickable(Button& button, bool layout) {
     if (!button.IsInteractable()) return false;
     auto* rect = button.gameObject().GetComponent<RectTransform>();
     if (!rect) return false;
-    UpdateLayout();
+    if (layout) UpdateLayout();
     // A click goes to the nearest click handler above the graphic it hits.
     GameObject* hit = Raycast(rect->screenRect().center());
     return GetEventHandler<IPointerClickHandler>(hit) == &button.gameObject();

@@ -48,8 +48,8 @@ public:
     // The root canvas of the topmost graphic hit at a screen point, or nullptr.
     const Canvas* CanvasAt(Vector2 screen) const;
     // Whether a click at the middle of the button would reach it now: it is interactable
-    // and nothing covers it there (lays out first).
-    bool IsClickable(Button& button);
+    // and nothing covers it there (lays out first, unless the last layout will do).
+    bool IsClickable(Button& button, bool layout = true);
     // Whether a pressed pointer started on a UI element.
     bool IsPointerOverUi(int pointerId) const;
 

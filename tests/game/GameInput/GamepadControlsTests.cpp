@@ -125,8 +125,16 @@ TEST(GamepadButtons, StartPausesTheDPadAndAWorkThePauseWindowAndBackRestarts) {
     auto& focus = engine::ui::FocusNavigator::Get();
     EXPECT_EQ(focus.Focused(), nullptr) << "the HUD is no window";
 
+    std::vector<UI::Game::Buttons::KeyboardButton*> keyed;
+    flow.scene().FindObjectsOfType(keyed, true);
+    UI::Game::Buttons::KeyboardButton* restart = nullptr;
+    for (auto* b : keyed)
+        if (b->padButton == "back") restart = b;
+    ASSERT_NE(restart, nullptr);
+
     Button(flow.world, "start");
     flow.world.StepSeconds(0.5);
+    EXPECT_FALSE(restart->hint().isShown()) << "covered by the window: no hint";
     auto* window = dynamic_cast<UI::Windows::PauseWindow*>(windows.Top());
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(pause.IsPause());
@@ -141,9 +149,22 @@ TEST(GamepadButtons, StartPausesTheDPadAndAWorkThePauseWindowAndBackRestarts) {
     flow.world.StepSeconds(0.5);
     EXPECT_FALSE(pause.IsPause());
     EXPECT_EQ(focus.Focused(), nullptr);
+    EXPECT_TRUE(restart->hint().isShown());
+    EXPECT_EQ(restart->hint().text(), "Back");
 
     engine::Scene* old = &flow.scene();
     Button(flow.world, "back");
     EXPECT_EQ(flow.ads.interstitials, std::vector<std::string>{"restart_level"});
     flow.StepUntilGameScene(old);
+}
+
+TEST(InputHintBadge, NamesKeysAndPadButtonsAsTheyArePrinted) {
+    using UI::Game::Buttons::InputHintBadge;
+    const std::pair<const char*, const char*> keys[] = {{"tab", "Tab"},      {"escape", "Esc"},
+                                                        {"space", "Space"},  {"r", "R"},
+                                                        {"return", "Enter"}, {"left_shift", "Left shift"}};
+    for (auto [key, label] : keys) EXPECT_EQ(InputHintBadge::KeyLabel(key), label) << key;
+    const std::pair<const char*, const char*> pads[] = {
+        {"a", "A"}, {"b", "B"}, {"start", "Start"}, {"back", "Back"}};
+    for (auto [button, label] : pads) EXPECT_EQ(InputHintBadge::PadLabel(button), label) << button;
 }

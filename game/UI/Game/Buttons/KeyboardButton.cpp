@@ -24,9 +24,12 @@ void KeyboardButton::Update() {
 }
 
 void KeyboardButton::RefreshHint(engine::ui::Button& target) {
-    // A hidden (non-interactable) button shows no hint, whatever its fade is doing.
-    const auto device = target.IsInteractable() ? engine::input::InputSystem::Get().lastDevice()
-                                                : engine::input::InputDevice::Pointer;
+    // A hidden or covered button shows no hint, whatever its fade is doing. The last layout
+    // is recent enough for a hint, and the common case (pointer play) needs no raycast.
+    auto device = engine::input::InputSystem::Get().lastDevice();
+    if (device != engine::input::InputDevice::Pointer &&
+        !engine::ui::UiSystem::Get().IsClickable(target, false))
+        device = engine::input::InputDevice::Pointer;
     _hint.Show(device, key, padButton);
 }
 

@@ -18,6 +18,7 @@ namespace {
 struct Replay {
     const char* file;
     int levelIndex;  // the saved level index the session started from
+    const char* name;
 };
 
 class WinningReplay : public ::testing::TestWithParam<Replay> {};
@@ -79,8 +80,9 @@ TEST_P(WinningReplay, EndsInVictoryTheVictoryWindowAndAWinLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, WinningReplay,
-                         ::testing::Values(Replay{"level_1.txt", 0}, Replay{"level_2.txt", 1},
-                                           Replay{"level_3.txt", 2}),
-                         [](const auto& testInfo) {
-                             return "Level" + std::to_string(testInfo.param.levelIndex + 1);
-                         });
+                         ::testing::Values(Replay{"level_1.txt", 0, "Level1"},
+                                           Replay{"level_2.txt", 1, "Level2"},
+                                           Replay{"level_3.txt", 2, "Level3"},
+                                           // The same win with the gamepad's stick for the mouse.
+                                           Replay{"level_1_gamepad.txt", 0, "Level1Gamepad"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
