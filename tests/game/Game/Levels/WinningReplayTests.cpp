@@ -5,6 +5,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/input/InputEvent.h"
+#include "engine/ui/FocusNavigator.h"
 #include "game/Game/Levels/Stars/ILevelStarsService.h"
 #include "game/Game/Levels/Times/ILevelTimeService.h"
 #include "game/Infrastructure/Signals/Signals.h"
@@ -66,6 +67,7 @@ TEST_P(WinningReplay, EndsInVictoryTheVictoryWindowAndAWinLine) {
     EXPECT_EQ(victories, 1);
     auto& windows = flow.game().Resolve<com::velmoor::windows::Runtime::Windows::WindowService>();
     EXPECT_NE(dynamic_cast<UI::Windows::VictoryWindow*>(windows.Top()), nullptr);
+    EXPECT_NE(engine::ui::FocusNavigator::Get().Focused(), nullptr) << "the window works without a pointer";
     const std::string line = "level_number : " + std::to_string(replay.levelIndex + 1);
     bool won = false;
     for (const auto& l : flow.world.log().Lines())
