@@ -53,11 +53,12 @@ const std::vector<Button*>& FocusNavigator::CollectButtons() {
     auto& ui = UiSystem::Get();
     const Canvas* window = ui.CanvasAt({Screen::width() * 0.5f, Screen::height() * 0.5f});
     if (!window) return _buttons;
+    // On this layout: laying out again would rebuild the items being walked.
     for (const UiSystem::DrawItem& item : ui.drawItems()) {
         if (item.canvas != window) continue;
         Button* button = item.graphic->gameObject().GetComponent<Button>();
         if (button && std::find(_buttons.begin(), _buttons.end(), button) == _buttons.end() &&
-            ui.IsClickable(*button))
+            ui.IsClickable(*button, false))
             _buttons.push_back(button);
     }
     // Reading order: rows from the top (buttons whose middles are within half the lower
