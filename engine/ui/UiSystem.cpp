@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -62,6 +63,7 @@ void UiSystem::Unregister(Canvas& canvas) {
 }
 
 void UiSystem::UpdateLayout() {
+    _laidOutFrame = Time::frameCount();
     _items.clear();
     _sorted.assign(_canvases.begin(), _canvases.end());
     std::stable_sort(_sorted.begin(), _sorted.end(), [](const Canvas* a, const Canvas* b) {
@@ -171,11 +173,11 @@ const Canvas* UiSystem::CanvasAt(Vector2 p) const {
     return nullptr;
 }
 
-bool UiSystem::IsClickable(Button& button, bool layout) {
+bool UiSystem::IsClickable(Button& button, bool layoutAgain) {
     if (!button.IsInteractable()) return false;
     auto* rect = button.gameObject().GetComponent<RectTransform>();
     if (!rect) return false;
-    if (layout) UpdateLayout();
+    if (layoutAgain || _laidOutFrame != Time::frameCount()) UpdateLayout();
     // A click goes to the nearest click handler above the graphic it hits.
     GameObject* hit = Raycast(rect->screenRect().center());
     return GetEventHandler<IPointerClickHandler>(hit) == &button.gameObject();

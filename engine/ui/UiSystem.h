@@ -48,8 +48,9 @@ public:
     // The root canvas of the topmost graphic hit at a screen point, or nullptr.
     const Canvas* CanvasAt(Vector2 screen) const;
     // Whether a click at the middle of the button would reach it now: it is interactable
-    // and nothing covers it there (lays out first, unless the last layout will do).
-    bool IsClickable(Button& button, bool layout = true);
+    // and nothing covers it there. It lays out first; with layoutAgain false a layout made
+    // earlier in this frame will do (objects are destroyed only at a frame's end).
+    bool IsClickable(Button& button, bool layoutAgain = true);
     // Whether a pressed pointer started on a UI element.
     bool IsPointerOverUi(int pointerId) const;
 
@@ -84,6 +85,7 @@ private:
     std::vector<DrawItem> _items;
     std::vector<PointerEventData> _pointers;
     int _registrations = 0;
+    int64_t _laidOutFrame = -1;  // the frame of the last layout
     ScopedConnection _input;
 };
 

@@ -24,8 +24,8 @@ void KeyboardButton::Update() {
 }
 
 void KeyboardButton::RefreshHint(engine::ui::Button& target) {
-    // A hidden or covered button shows no hint, whatever its fade is doing. The last layout
-    // is recent enough for a hint, and the common case (pointer play) needs no raycast.
+    // A hidden or covered button shows no hint, whatever its fade is doing. One layout a
+    // frame serves every button's hint, and pointer play needs none.
     auto device = engine::input::InputSystem::Get().lastDevice();
     if (device != engine::input::InputDevice::Pointer &&
         !engine::ui::UiSystem::Get().IsClickable(target, false))
