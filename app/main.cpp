@@ -108,10 +108,20 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<engine::Window> window;
+    // The window comes back where the player left it, unless --size asks for a size.
+    const std::filesystem::path windowFile =
+        (opt.dataDir ? std::filesystem::path(*opt.dataDir) : engine::Application::DefaultDataPath()) /
+        engine::WindowSettings::kFileName;
     if (!settings.headless) {
         std::string error;
-        window =
-            engine::Window::Open("Lanternfall", opt.width.value_or(540), opt.height.value_or(960), error);
+        engine::WindowSettings place;
+        if (opt.width) {
+            place.width = *opt.width;
+            place.height = *opt.height;
+        } else {
+            place = engine::WindowSettings::Load(windowFile);
+        }
+        window = engine::Window::Open("Lanternfall", place, error);
         if (!window) {
             std::cerr << "lanternfall: cannot open the game window: " << error
                       << "; to play without a window: ./play --headless --frames 600\n";
@@ -217,6 +227,10 @@ int main(int argc, char** argv) {
         exitCode = 1;
     }
     engine::Log::Info("Quitting after {} frames", frames);
+    if (window && !opt.width) {
+        if (std::string error; !window->CurrentSettings().Save(windowFile, error))
+            engine::Log::Warning("The window's place is not remembered: {}", error);
+    }
     engine.Shutdown();
     return exitCode;
 }

@@ -16,7 +16,7 @@ Engine::Engine(EngineSettings settings) : _settings(std::move(settings)) {
     s_current = this;
     ResetGlobalState();
     Time::Mutable().fixedDeltaTime = _settings.fixedDeltaTime;
-    Screen::SetSize(_settings.screenWidth, _settings.screenHeight);
+    Screen::SetSurface(_settings.screenWidth, _settings.screenHeight);
     Application::SetHeadless(_settings.headless);
     Application::SetPersistentDataPath(_settings.dataPath.empty() ? Application::DefaultDataPath()
                                                                   : _settings.dataPath);

@@ -9,17 +9,38 @@
 
 namespace engine::input {
 
-enum class InputEventType : uint8_t { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Focus };
+enum class InputEventType : uint8_t {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    KeyDown,
+    KeyUp,
+    Focus,
+    PadButtonDown,
+    PadButtonUp,
+    PadStick,
+    PadAdded,
+    PadRemoved,
+};
+
+// Where the player's hand was: a pointer event pushed by the keys or by a gamepad's stick
+// (the on-screen joystick driven for them) says so, which the input hints follow.
+enum class InputDevice : uint8_t { Pointer, Keyboard, Gamepad };
 
 // One input event as the game receives it. Pointer positions are screen pixels with the
 // origin at the bottom left; pointer 0 is the first finger (or the mouse standing for it).
 // Keys are lower-case names with '_' for spaces ("space", "escape", "left_shift", "a").
+// Gamepad events name the pad (0 for the first one plugged in); buttons carry SDL's
+// game-controller names in key ("a", "b", "start", "back", "dpup" ...), the left stick
+// its deflection in position (x right, y up, each -1..1).
 struct InputEvent {
     InputEventType type = InputEventType::PointerDown;
     int pointerId = 0;
     Vector2 position{0, 0};
     std::string key;
     bool focused = true;
+    int pad = 0;
+    InputDevice device = InputDevice::Pointer;
 
     static InputEvent Pointer(InputEventType type, int id, Vector2 position) {
         InputEvent e;
@@ -32,6 +53,7 @@ struct InputEvent {
         InputEvent e;
         e.type = down ? InputEventType::KeyDown : InputEventType::KeyUp;
         e.key = std::move(name);
+        e.device = InputDevice::Keyboard;
         return e;
     }
     static InputEvent Focus(bool focused) {
@@ -40,7 +62,37 @@ struct InputEvent {
         e.focused = focused;
         return e;
     }
+    static InputEvent PadButton(bool down, int pad, std::string button) {
+        InputEvent e;
+        e.type = down ? InputEventType::PadButtonDown : InputEventType::PadButtonUp;
+        e.pad = pad;
+        e.key = std::move(button);
+        e.device = InputDevice::Gamepad;
+        return e;
+    }
+    static InputEvent PadStick(int pad, Vector2 deflection) {
+        InputEvent e;
+        e.type = InputEventType::PadStick;
+        e.pad = pad;
+        e.position = deflection;
+        e.device = InputDevice::Gamepad;
+        return e;
+    }
+    static InputEvent PadPlug(bool added, int pad) {
+        InputEvent e;
+        e.type = added ? InputEventType::PadAdded : InputEventType::PadRemoved;
+        e.pad = pad;
+        e.device = InputDevice::Gamepad;
+        return e;
+    }
+    // A pointer event pushed on behalf of the keys or a gamepad.
+    InputEvent& From(InputDevice source) {
+        device = source;
+        return *this;
+    }
     bool isPointer() const { return type <= InputEventType::PointerUp; }
+    bool isKey() const { return type == InputEventType::KeyDown || type == InputEventType::KeyUp; }
+    bool isPad() const { return type >= InputEventType::PadButtonDown; }
     bool operator==(const InputEvent&) const = default;
 };
 

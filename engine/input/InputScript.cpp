@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "engine/input/InputEvent.h"
@@ -38,6 +39,44 @@ bool ParseInt(std::string_view s, int& out) {
     return ec == std::errc() && ptr == s.data() + s.size();
 }
 
+std::optional<InputDevice> DeviceNamed(std::string_view name) {
+    if (name == "keys") return InputDevice::Keyboard;
+    if (name == "pad") return InputDevice::Gamepad;
+    return std::nullopt;
+}
+
+const char* DeviceSuffix(InputDevice device) {
+    switch (device) {
+        case InputDevice::Keyboard:
+            return " keys";
+        case InputDevice::Gamepad:
+            return " pad";
+        case InputDevice::Pointer:
+            break;
+    }
+    return "";
+}
+
+// pad added N | pad removed N | pad down N BUTTON | pad up N BUTTON | pad stick N X Y
+template <typename Fail>
+InputEvent ParsePadEvent(const std::vector<std::string_view>& w, Fail&& fail) {
+    int pad = 0;
+    std::string_view what = w.size() > 2 ? w[2] : std::string_view();
+    const bool padOk = w.size() > 3 && ParseInt(w[3], pad) && pad >= 0;
+    if ((what == "added" || what == "removed") && w.size() == 4 && padOk)
+        return InputEvent::PadPlug(what == "added", pad);
+    if ((what == "down" || what == "up") && w.size() == 5 && padOk)
+        return InputEvent::PadButton(what == "down", pad, std::string(w[4]));
+    double x = 0, y = 0;
+    if (what == "stick" && w.size() == 6 && padOk && ParseDouble(w[4], x) && ParseDouble(w[5], y) &&
+        std::fabs(x) <= 1 && std::fabs(y) <= 1)
+        return InputEvent::PadStick(pad, {static_cast<float>(x), static_cast<float>(y)});
+    fail(
+        "expected 'pad added PAD', 'pad removed PAD', 'pad down PAD BUTTON', 'pad up PAD BUTTON' or "
+        "'pad stick PAD X Y' (pad a whole number >= 0, X and Y from -1 to 1)");
+    return {};
+}
+
 }  // namespace
 
 InputScript ParseInputScript(std::string_view text, const std::string& source) {
@@ -67,15 +106,21 @@ InputScript ParseInputScript(std::string_view text, const std::string& source) {
         if (kind == "down" || kind == "move" || kind == "up") {
             int id = 0;
             double x = 0, y = 0;
-            if (w.size() != 5 || !ParseInt(w[2], id) || id < 0 || !ParseCoordinate(w[3], x) ||
-                !ParseCoordinate(w[4], y))
-                fail(fmt::format("expected '{} POINTER X Y' (pointer a whole number >= 0, X and Y in pixels)",
-                                 kind));
+            std::optional<InputDevice> device = w.size() == 6 ? DeviceNamed(w[5]) : InputDevice::Pointer;
+            if ((w.size() != 5 && w.size() != 6) || !ParseInt(w[2], id) || id < 0 ||
+                !ParseCoordinate(w[3], x) || !ParseCoordinate(w[4], y) || !device)
+                fail(
+                    fmt::format("expected '{} POINTER X Y' (pointer a whole number >= 0, X and Y in pixels), "
+                                "optionally followed by 'keys' or 'pad'",
+                                kind));
             auto type = kind == "down"   ? InputEventType::PointerDown
                         : kind == "move" ? InputEventType::PointerMove
                                          : InputEventType::PointerUp;
             script.events.push_back(
-                {time, InputEvent::Pointer(type, id, {static_cast<float>(x), static_cast<float>(y)})});
+                {time, InputEvent::Pointer(type, id, {static_cast<float>(x), static_cast<float>(y)})
+                           .From(*device)});
+        } else if (kind == "pad") {
+            script.events.push_back({time, ParsePadEvent(w, fail)});
         } else if (kind == "key") {
             if (w.size() != 4 || (w[2] != "down" && w[2] != "up"))
                 fail("expected 'key down NAME' or 'key up NAME'");
@@ -90,7 +135,7 @@ InputScript ParseInputScript(std::string_view text, const std::string& source) {
                 fail("expected 'frame SECONDS' (the frame's length, >= 0)");
             script.frames.push_back({time, delta});
         } else {
-            fail(fmt::format("unknown event '{}' (expected down, move, up, key, focus or frame)", kind));
+            fail(fmt::format("unknown event '{}' (expected down, move, up, key, pad, focus or frame)", kind));
         }
     }
     return script;
@@ -113,9 +158,19 @@ std::string FormatInputLine(double time, const InputEvent& e) {
             const char* kind = e.type == InputEventType::PointerDown   ? "down"
                                : e.type == InputEventType::PointerMove ? "move"
                                                                        : "up";
-            return fmt::format("{:.17g} {} {} {:.9g} {:.9g}", time, kind, e.pointerId, e.position.x,
-                               e.position.y);
+            return fmt::format("{:.17g} {} {} {:.9g} {:.9g}{}", time, kind, e.pointerId, e.position.x,
+                               e.position.y, DeviceSuffix(e.device));
         }
+        case InputEventType::PadButtonDown:
+            return fmt::format("{:.17g} pad down {} {}", time, e.pad, e.key);
+        case InputEventType::PadButtonUp:
+            return fmt::format("{:.17g} pad up {} {}", time, e.pad, e.key);
+        case InputEventType::PadStick:
+            return fmt::format("{:.17g} pad stick {} {:.9g} {:.9g}", time, e.pad, e.position.x, e.position.y);
+        case InputEventType::PadAdded:
+            return fmt::format("{:.17g} pad added {}", time, e.pad);
+        case InputEventType::PadRemoved:
+            return fmt::format("{:.17g} pad removed {}", time, e.pad);
         case InputEventType::KeyDown:
             return fmt::format("{:.17g} key down {}", time, e.key);
         case InputEventType::KeyUp:

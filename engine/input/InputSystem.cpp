@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
@@ -23,17 +24,30 @@ std::string KeyName(SDL_Keycode key) {
     return name;
 }
 
-// Window coordinates (top-left origin, window units) to screen pixels (bottom-left origin).
+// Window coordinates (top-left origin, window units) to screen pixels (bottom-left origin,
+// from the game's part of a framed surface).
 Vector2 WindowToScreen(uint32_t windowId, float x, float y) {
     int w = 0, h = 0;
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &w, &h);
-    float sx = w > 0 ? static_cast<float>(Screen::width()) / w : 1.0f;
-    float sy = h > 0 ? static_cast<float>(Screen::height()) / h : 1.0f;
-    return {x * sx, static_cast<float>(Screen::height()) - y * sy};
+    float sx = w > 0 ? static_cast<float>(Screen::surfaceWidth()) / w : 1.0f;
+    float sy = h > 0 ? static_cast<float>(Screen::surfaceHeight()) / h : 1.0f;
+    return {x * sx - static_cast<float>(Screen::originX()), static_cast<float>(Screen::height()) - y * sy};
+}
+
+// A press on the backdrop beside a framed game is no press in the game.
+bool OnGame(Vector2 p) {
+    return p.x >= 0 && p.x <= static_cast<float>(Screen::width());
 }
 
 // Events a little before the clock still count as due (the clock sums float deltas).
 constexpr double kTimeSlack = 1e-6;
+
+// A resting stick jitters a little; only a clear push says the player took the pad.
+constexpr float kStickTakesOver = 0.5f;
+
+float AxisValue(SDL_GameController* controller, SDL_GameControllerAxis axis) {
+    return std::clamp(SDL_GameControllerGetAxis(controller, axis) / 32767.0f, -1.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -43,15 +57,95 @@ InputSystem::InputSystem() {
 
 InputSystem::~InputSystem() {
     StopRecording();
+    ClosePads();
 }
 
 void InputSystem::Queue(InputEvent e) {
+    // A stick sends one event per axis and per tiny move: the frame needs its last position.
+    if (e.type == InputEventType::PadStick && !_queued.empty() &&
+        _queued.back().type == InputEventType::PadStick && _queued.back().pad == e.pad) {
+        _queued.back() = std::move(e);
+        return;
+    }
     _queued.push_back(std::move(e));
 }
 
 void InputSystem::AttachWindow(Window& window) {
     _window = ScopedConnection(window.sdlEvent,
                                window.sdlEvent.Subscribe([this](const SDL_Event& e) { HandleSdlEvent(e); }));
+    EnableGamepads();
+}
+
+bool InputSystem::EnableGamepads() {
+    if (_gamepadsEnabled) return true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Warning("Gamepads are unavailable: {}", SDL_GetError());
+        return false;
+    }
+    _gamepadsEnabled = true;
+    return true;
+}
+
+void InputSystem::ClosePads() {
+    for (Controller& c : _controllers)
+        if (c.handle) SDL_GameControllerClose(static_cast<SDL_GameController*>(c.handle));
+    _controllers.clear();
+    if (_gamepadsEnabled) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    _gamepadsEnabled = false;
+}
+
+void InputSystem::HandleControllerEvent(const SDL_Event& e) {
+    auto padOf = [this](SDL_JoystickID instance) {
+        for (size_t i = 0; i < _controllers.size(); ++i)
+            if (_controllers[i].instance == instance) return static_cast<int>(i);
+        return -1;
+    };
+    if (e.type == SDL_CONTROLLERDEVICEADDED) {
+        SDL_GameController* controller = SDL_GameControllerOpen(e.cdevice.which);
+        if (!controller) {
+            Log::Warning("Gamepad {} could not be opened: {}", e.cdevice.which, SDL_GetError());
+            return;
+        }
+        SDL_JoystickID instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+        if (padOf(instance) >= 0) {  // SDL may announce a controller twice at start
+            SDL_GameControllerClose(controller);
+            return;
+        }
+        auto free =
+            std::find_if(_controllers.begin(), _controllers.end(), [](auto& c) { return c.instance < 0; });
+        if (free == _controllers.end()) free = _controllers.insert(_controllers.end(), Controller{});
+        *free = {instance, controller};
+        const int pad = static_cast<int>(free - _controllers.begin());
+        const char* name = SDL_GameControllerName(controller);
+        Log::Info("Gamepad {} connected: {}", pad, name ? name : "unnamed controller");
+        Queue(InputEvent::PadPlug(true, pad));
+        return;
+    }
+    const int pad = padOf(e.type == SDL_CONTROLLERDEVICEREMOVED ? e.cdevice.which
+                          : e.type == SDL_CONTROLLERAXISMOTION  ? e.caxis.which
+                                                                : e.cbutton.which);
+    if (pad < 0) return;
+    auto* controller = static_cast<SDL_GameController*>(_controllers[pad].handle);
+    switch (e.type) {
+        case SDL_CONTROLLERDEVICEREMOVED:
+            SDL_GameControllerClose(controller);
+            _controllers[pad] = {};
+            Log::Info("Gamepad {} disconnected", pad);
+            Queue(InputEvent::PadPlug(false, pad));
+            return;
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY)
+                return;
+            Queue(InputEvent::PadStick(pad, {AxisValue(controller, SDL_CONTROLLER_AXIS_LEFTX),
+                                             -AxisValue(controller, SDL_CONTROLLER_AXIS_LEFTY)}));
+            return;
+        default: {
+            const char* button =
+                SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+            if (button) Queue(InputEvent::PadButton(e.type == SDL_CONTROLLERBUTTONDOWN, pad, button));
+            return;
+        }
+    }
 }
 
 int InputSystem::PointerForFinger(int64_t finger, bool create) {
@@ -73,10 +167,12 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             // Touches arrive as finger events; SDL's mouse copies of them are dropped.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-            Queue(InputEvent::Pointer(
-                e.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp, 0,
-                WindowToScreen(e.button.windowID, static_cast<float>(e.button.x),
-                               static_cast<float>(e.button.y))));
+            if (Vector2 p = WindowToScreen(e.button.windowID, static_cast<float>(e.button.x),
+                                           static_cast<float>(e.button.y));
+                e.type == SDL_MOUSEBUTTONUP || OnGame(p))
+                Queue(InputEvent::Pointer(
+                    e.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp,
+                    0, p));
             return;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) return;
@@ -88,9 +184,11 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
+            Vector2 p{e.tfinger.x * Screen::surfaceWidth() - static_cast<float>(Screen::originX()),
+                      (1.0f - e.tfinger.y) * Screen::height()};
+            if (e.type == SDL_FINGERDOWN && !OnGame(p)) return;
             int id = PointerForFinger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) return;
-            Vector2 p{e.tfinger.x * Screen::width(), (1.0f - e.tfinger.y) * Screen::height()};
             auto type = e.type == SDL_FINGERDOWN ? InputEventType::PointerDown
                         : e.type == SDL_FINGERUP ? InputEventType::PointerUp
                                                  : InputEventType::PointerMove;
@@ -102,6 +200,13 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
         case SDL_KEYUP:
             if (e.key.repeat) return;
             Queue(InputEvent::Key(e.type == SDL_KEYDOWN, KeyName(e.key.keysym.sym)));
+            return;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERAXISMOTION:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (_gamepadsEnabled) HandleControllerEvent(e);
             return;
         case SDL_WINDOWEVENT:
             // The window queues focus changes itself; they pass here to be recorded.
@@ -153,6 +258,28 @@ bool InputSystem::IsPointerDown(int id) const {
     return PointerPosition(id).has_value();
 }
 
+bool InputSystem::GetPadButton(std::string_view button) const {
+    return std::any_of(_pads.begin(), _pads.end(), [&](const Pad& p) { return Contains(p.held, button); });
+}
+bool InputSystem::GetPadButtonDown(std::string_view button) const {
+    return Contains(_padDown, button);
+}
+bool InputSystem::GetPadButtonUp(std::string_view button) const {
+    return Contains(_padUp, button);
+}
+
+Vector2 InputSystem::PadStick(int pad) const {
+    for (const Pad& p : _pads)
+        if (p.id == pad) return p.stick;
+    return {0, 0};
+}
+
+std::vector<int> InputSystem::Pads() const {
+    std::vector<int> ids;
+    for (const Pad& p : _pads) ids.push_back(p.id);
+    return ids;
+}
+
 std::optional<Vector2> InputSystem::PointerPosition(int id) const {
     for (const Pointer& p : _pointers)
         if (p.id == id) return p.position;
@@ -162,6 +289,8 @@ std::optional<Vector2> InputSystem::PointerPosition(int id) const {
 void InputSystem::OnPlatformEvents() {
     _keysDown.clear();
     _keysUp.clear();
+    _padDown.clear();
+    _padUp.clear();
     const double now = Time::unscaledTime();
     if (_record.is_open()) {
         _record << FormatFrameLine(now, Time::unscaledDeltaTime()) << '\n';
@@ -178,6 +307,11 @@ void InputSystem::OnPlatformEvents() {
 }
 
 bool InputSystem::Accept(const InputEvent& e) {
+    if (e.type == InputEventType::PadButtonDown || e.type == InputEventType::PadButtonUp) {
+        auto pad = std::find_if(_pads.begin(), _pads.end(), [&](const Pad& p) { return p.id == e.pad; });
+        const bool held = pad != _pads.end() && Contains(pad->held, e.key);
+        return e.type == InputEventType::PadButtonDown ? !held : held;
+    }
     if (!e.isPointer()) return true;
     bool held = IsPointerDown(e.pointerId);
     if (e.type == InputEventType::PointerDown) {
@@ -188,8 +322,44 @@ bool InputSystem::Accept(const InputEvent& e) {
     return held;  // moves and releases of pointers the game never saw pressed are dropped
 }
 
+void InputSystem::DeliverPad(const InputEvent& e) {
+    auto pad = std::find_if(_pads.begin(), _pads.end(), [&](const Pad& p) { return p.id == e.pad; });
+    // Hand-written scripts may leave out the plug-in: the first event of a pad connects it.
+    if (pad == _pads.end() && e.type != InputEventType::PadRemoved)
+        pad = _pads.insert(_pads.end(), Pad{e.pad, {0, 0}, {}});
+    switch (e.type) {
+        case InputEventType::PadButtonDown:
+            pad->held.push_back(e.key);
+            _padDown.push_back(e.key);
+            _lastDevice = InputDevice::Gamepad;
+            break;
+        case InputEventType::PadButtonUp:
+            std::erase(pad->held, e.key);
+            _padUp.push_back(e.key);
+            break;
+        case InputEventType::PadStick:
+            pad->stick = e.position;
+            if (glm::length(e.position) > kStickTakesOver) _lastDevice = InputDevice::Gamepad;
+            break;
+        case InputEventType::PadRemoved:
+            // Unplugged mid-press: its buttons come up and its stick goes back to rest.
+            if (pad == _pads.end()) return;
+            for (const std::string& button : pad->held) _padUp.push_back(button);
+            _pads.erase(pad);
+            break;
+        default:
+            break;
+    }
+    padEvent.Invoke(e);
+}
+
 void InputSystem::Deliver(const InputEvent& e) {
     if (_record.is_open()) _record << FormatInputLine(Time::unscaledTime(), e) << '\n';
+    if (e.isPad()) {
+        DeliverPad(e);
+        return;
+    }
+    if (e.type != InputEventType::Focus) _lastDevice = e.device;
     switch (e.type) {
         case InputEventType::PointerDown:
             _pointers.push_back({e.pointerId, e.position});
@@ -212,6 +382,8 @@ void InputSystem::Deliver(const InputEvent& e) {
         case InputEventType::Focus:
             Engine::Current()->QueueFocusChange(e.focused);
             return;
+        default:
+            break;
     }
     if (e.isPointer())
         pointerEvent.Invoke(e);

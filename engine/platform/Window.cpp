@@ -7,11 +7,37 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 
 namespace engine {
 
+namespace {
+
+// Whether a window at this place would show on some display.
+bool OnSomeDisplay(int x, int y, int width, int height) {
+    SDL_Rect window{x, y, width, height};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect display, overlap;
+        if (SDL_GetDisplayBounds(i, &display) == 0 && SDL_IntersectRect(&window, &display, &overlap) &&
+            overlap.w >= 64 && overlap.h >= 64)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, std::string& error) {
+    WindowSettings settings;
+    settings.width = width;
+    settings.height = height;
+    return Open(title, settings, error);
+}
+
+std::unique_ptr<Window> Window::Open(const std::string& title, const WindowSettings& settings,
+                                     std::string& error) {
+    const int width = settings.width, height = settings.height;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -33,9 +59,13 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     std::unique_ptr<Window> w(new Window());
-    w->_window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (settings.x && settings.y && OnSomeDisplay(*settings.x, *settings.y, width, height)) {
+        x = *settings.x;
+        y = *settings.y;
+    }
+    w->_window = SDL_CreateWindow(title.c_str(), x, y, width, height,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->_window) {
         error = std::string("cannot create the window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -50,7 +80,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         return nullptr;
     }
     w->SetVSync(Application::vSync());
-    Screen::SetSize(w->drawableWidth(), w->drawableHeight());
+    w->RememberWindowedPlace();
+    if (settings.fullscreen) w->SetFullscreen(true);
+    w->SurfaceChanged();
     return w;
 }
 
@@ -80,9 +112,60 @@ int Window::drawableHeight() const {
     return h;
 }
 
+void Window::SurfaceChanged() {
+    Screen::SetSurface(drawableWidth(), drawableHeight());
+}
+
+void Window::RememberWindowedPlace() {
+    if (_fullscreen || (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) return;
+    int x = 0, y = 0;
+    SDL_GetWindowSize(_window, &_windowed.width, &_windowed.height);
+    SDL_GetWindowPosition(_window, &x, &y);
+    _windowed.x = x;
+    _windowed.y = y;
+}
+
+void Window::SetFullscreen(bool on) {
+    if (on == _fullscreen) return;
+    if (on) RememberWindowedPlace();
+    if (SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning("Fullscreen could not be {}: {}", on ? "entered" : "left", SDL_GetError());
+        return;
+    }
+    _fullscreen = on;
+    SurfaceChanged();
+}
+
+WindowSettings Window::CurrentSettings() const {
+    WindowSettings settings = _windowed;
+    settings.fullscreen = _fullscreen;
+    return settings;
+}
+
+bool Window::IsFullscreenKey(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return false;
+    const SDL_Keycode key = e.key.keysym.sym;
+    if (key == SDLK_F11) return true;
+    if (key != SDLK_RETURN && key != SDLK_KP_ENTER) return false;
+    // Alt+Enter: the Enter's release is taken too, so the game never sees half a press.
+    if (e.type == SDL_KEYDOWN && (e.key.keysym.mod & KMOD_ALT)) {
+        _swallowReturnUp = true;
+        return true;
+    }
+    if (e.type == SDL_KEYUP && _swallowReturnUp) {
+        _swallowReturnUp = false;
+        return true;
+    }
+    return false;
+}
+
 void Window::PollEvents(Engine& engine) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (IsFullscreenKey(e)) {
+            if (e.type == SDL_KEYDOWN && !e.key.repeat) SetFullscreen(!_fullscreen);
+            continue;
+        }
         switch (e.type) {
             case SDL_QUIT:
                 _closeRequested = true;
@@ -90,8 +173,9 @@ void Window::PollEvents(Engine& engine) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.QueueFocusChange(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.QueueFocusChange(false);
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    Screen::SetSize(drawableWidth(), drawableHeight());
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SurfaceChanged();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED)
+                    RememberWindowedPlace();
                 break;
             default:
                 break;

@@ -4,12 +4,16 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/Screen.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/UiDrawList.h"
 
 namespace engine {
 namespace {
+
+// The sides of a landscape surface: a dark slate that keeps the eye on the game.
+constexpr Vector3 kBackdrop{0.105f, 0.13f, 0.18f};
 
 GLuint Compile(GLenum type, const char* source, std::string& error) {
     GLuint s = glCreateShader(type);
@@ -316,10 +320,19 @@ void GlGpuBackend::DoBeginFrame(int width, int height) {
     _impl->frameHeight = std::max(1, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, _impl->frameWidth, _impl->frameHeight);
-    glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
+    if (Screen::isFramed()) {
+        // A landscape surface: a calm backdrop on the sides of the portrait game.
+        glViewport(0, 0, Screen::surfaceWidth(), Screen::surfaceHeight());
+        glClearColor(kBackdrop.x, kBackdrop.y, kBackdrop.z, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glScissor(Screen::originX(), 0, _impl->frameWidth, _impl->frameHeight);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    glViewport(Screen::originX(), 0, _impl->frameWidth, _impl->frameHeight);
+    glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlGpuBackend::DoBeginShadowPass(int size, const GpuSceneConstants& constants) {
@@ -339,7 +352,7 @@ void GlGpuBackend::DoBeginCameraPass(const Vector4& vp, const GpuClear& clear, c
     g.constants = c;
     g.shadowPass = false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    GLint x = static_cast<GLint>(vp.x), y = static_cast<GLint>(vp.y);
+    GLint x = static_cast<GLint>(vp.x) + Screen::originX(), y = static_cast<GLint>(vp.y);
     GLsizei w = static_cast<GLsizei>(vp.z), h = static_cast<GLsizei>(vp.w);
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
@@ -360,7 +373,7 @@ void GlGpuBackend::DoBeginCameraPass(const Vector4& vp, const GpuClear& clear, c
 void GlGpuBackend::DoBeginUiPass(int width, int height) {
     Impl& g = *_impl;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
+    glViewport(Screen::originX(), 0, width, height);
     g.frameWidth = width;
     g.frameHeight = height;
 }
@@ -457,7 +470,7 @@ void GlGpuBackend::DoSetScissor(const Vector4& clip) {
         return;
     }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(clip.y),
+    glScissor(static_cast<GLint>(clip.x) + Screen::originX(), static_cast<GLint>(clip.y),
               static_cast<GLsizei>(std::max(0.0f, clip.z)), static_cast<GLsizei>(std::max(0.0f, clip.w)));
 }
 

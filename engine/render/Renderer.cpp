@@ -59,8 +59,9 @@ void Renderer::RenderFrame() {
 bool Renderer::CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height) {
     if (!_backend->executesDrawing()) return false;
     RenderFrame();
-    width = Screen::width();
-    height = Screen::height();
+    // The whole surface, backdrop included, as the player sees it.
+    width = Screen::surfaceWidth();
+    height = Screen::surfaceHeight();
     return _backend->ReadPixels(width, height, rgba);
 }
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Layout.h"
 
 namespace engine::ui {
@@ -42,6 +44,7 @@ UiSystem::UiSystem() {
         input.pointerEvent,
         input.pointerEvent.Subscribe([this](const input::InputEvent& e) { ProcessPointer(e); }));
     _items.reserve(256);
+    engine.GetOrAddModule<FocusNavigator>();
 }
 
 UiSystem::~UiSystem() {
@@ -60,6 +63,7 @@ void UiSystem::Unregister(Canvas& canvas) {
 }
 
 void UiSystem::UpdateLayout() {
+    _laidOutFrame = Time::frameCount();
     _items.clear();
     _sorted.assign(_canvases.begin(), _canvases.end());
     std::stable_sort(_sorted.begin(), _sorted.end(), [](const Canvas* a, const Canvas* b) {
@@ -148,7 +152,7 @@ bool UiSystem::VisitComponents(GameObject& o, RectTransform& rt, Walk& walk) {
         if (part.role == kButton) static_cast<Button*>(c)->ApplyGroupState(walk.interactable);
         if (part.role == kGraphic) {
             auto* g = static_cast<Graphic*>(c);
-            _items.push_back({g, &rt, walk.context, walk.blocks && g->raycastTarget});
+            _items.push_back({walk.canvas, g, &rt, walk.context, walk.blocks && g->raycastTarget});
         }
     }
     return true;
@@ -158,6 +162,25 @@ void UiSystem::BuildDrawList(UiDrawList& list) {
     UpdateLayout();
     for (const DrawItem& item : _items)
         if (item.context.alpha > 0) item.graphic->Populate(list, *item.rect, item.context);
+    if (auto* focus = FocusNavigator::Find()) focus->DrawRing(list);
+}
+
+const Canvas* UiSystem::CanvasAt(Vector2 p) const {
+    GameObject* hit = Raycast(p);
+    if (!hit) return nullptr;
+    for (auto it = _items.rbegin(); it != _items.rend(); ++it)
+        if (&it->graphic->gameObject() == hit) return it->canvas;
+    return nullptr;
+}
+
+bool UiSystem::IsClickable(Button& button, bool layoutAgain) {
+    if (!button.IsInteractable()) return false;
+    auto* rect = button.gameObject().GetComponent<RectTransform>();
+    if (!rect) return false;
+    if (layoutAgain || _laidOutFrame != Time::frameCount()) UpdateLayout();
+    // A click goes to the nearest click handler above the graphic it hits.
+    GameObject* hit = Raycast(rect->screenRect().center());
+    return GetEventHandler<IPointerClickHandler>(hit) == &button.gameObject();
 }
 
 GameObject* UiSystem::Raycast(Vector2 p) const {

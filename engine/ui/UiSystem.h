@@ -45,6 +45,12 @@ public:
     void BuildDrawList(UiDrawList& list);
     // The object of the topmost graphic hit at a screen point, or nullptr (uses the last layout).
     GameObject* Raycast(Vector2 screen) const;
+    // The root canvas of the topmost graphic hit at a screen point, or nullptr.
+    const Canvas* CanvasAt(Vector2 screen) const;
+    // Whether a click at the middle of the button would reach it now: it is interactable
+    // and nothing covers it there. It lays out first; with layoutAgain false a layout made
+    // earlier in this frame will do (objects are destroyed only at a frame's end).
+    bool IsClickable(Button& button, bool layoutAgain = true);
     // Whether a pressed pointer started on a UI element.
     bool IsPointerOverUi(int pointerId) const;
 
@@ -52,6 +58,7 @@ public:
     void ProcessPointer(const input::InputEvent& e);
 
     struct DrawItem {
+        Canvas* canvas;  // the root canvas it is drawn on
         Graphic* graphic;
         const RectTransform* rect;
         DrawContext context;
@@ -81,6 +88,7 @@ private:
     std::vector<DrawItem> _items;
     std::vector<PointerEventData> _pointers;
     int _registrations = 0;
+    int64_t _laidOutFrame = -1;  // the frame of the last layout
     ScopedConnection _input;
 };
 

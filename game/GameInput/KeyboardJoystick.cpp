@@ -7,6 +7,7 @@
 namespace GameInput {
 
 using engine::Vector2;
+using engine::input::InputDevice;
 using engine::input::InputEvent;
 using engine::input::InputEventType;
 
@@ -26,13 +27,15 @@ void KeyboardJoystick::Update() {
     const Vector2 press{pressPoint.x * engine::Screen::width(), pressPoint.y * engine::Screen::height()};
     const bool held = glm::length(direction) > 0;
     if (held && !_pressed) {
-        input.Queue(InputEvent::Pointer(InputEventType::PointerDown, 0, press));
+        input.Queue(InputEvent::Pointer(InputEventType::PointerDown, 0, press).From(InputDevice::Keyboard));
         _pressed = true;
     }
     if (held && direction != _lastDirection)
-        input.Queue(InputEvent::Pointer(InputEventType::PointerMove, 0, press + direction * pushDistance));
+        input.Queue(InputEvent::Pointer(InputEventType::PointerMove, 0, press + direction * pushDistance)
+                        .From(InputDevice::Keyboard));
     if (!held && _pressed) {
-        input.Queue(InputEvent::Pointer(InputEventType::PointerUp, 0, press + _lastDirection * pushDistance));
+        input.Queue(InputEvent::Pointer(InputEventType::PointerUp, 0, press + _lastDirection * pushDistance)
+                        .From(InputDevice::Keyboard));
         _pressed = false;
     }
     _lastDirection = direction;

@@ -27,9 +27,16 @@ TEST(InputScript, ParsesEveryKindOfLineWithCommentsAndBlankLines) {
         "1.25 key up space\n"
         "2 focus lost\n"
         "2.5 focus gained\n"
-        "3 frame 0.016666\n";
+        "3 frame 0.016666\n"
+        "4 pad added 0\n"
+        "4 pad down 0 a\n"
+        "4.5 pad up 0 a\n"
+        "5 pad stick 1 0.5 -0.25   # pad 1's left stick\n"
+        "5 move 0 120 230 pad\n"
+        "5 up 0 120 230 keys\n"
+        "6 pad removed 0\n";
     InputScript s = ParseInputScript(text, "tap.txt");
-    ASSERT_EQ(s.events.size(), 7u);
+    ASSERT_EQ(s.events.size(), 14u);
     EXPECT_EQ(s.events[0].time, 0.5);
     EXPECT_EQ(s.events[0].event, InputEvent::Pointer(InputEventType::PointerDown, 0, {100, 200}));
     EXPECT_EQ(s.events[1].event, InputEvent::Pointer(InputEventType::PointerMove, 0, {110.5f, 220}));
@@ -38,6 +45,14 @@ TEST(InputScript, ParsesEveryKindOfLineWithCommentsAndBlankLines) {
     EXPECT_EQ(s.events[4].event, InputEvent::Key(false, "space"));
     EXPECT_EQ(s.events[5].event, InputEvent::Focus(false));
     EXPECT_EQ(s.events[6].event, InputEvent::Focus(true));
+    EXPECT_EQ(s.events[7].event, InputEvent::PadPlug(true, 0));
+    EXPECT_EQ(s.events[8].event, InputEvent::PadButton(true, 0, "a"));
+    EXPECT_EQ(s.events[9].event, InputEvent::PadButton(false, 0, "a"));
+    EXPECT_EQ(s.events[10].event, InputEvent::PadStick(1, {0.5f, -0.25f}));
+    EXPECT_EQ(s.events[11].event,
+              InputEvent::Pointer(InputEventType::PointerMove, 0, {120, 230}).From(InputDevice::Gamepad));
+    EXPECT_EQ(s.events[12].event.device, InputDevice::Keyboard);
+    EXPECT_EQ(s.events[13].event, InputEvent::PadPlug(false, 0));
     ASSERT_EQ(s.frames.size(), 1u);
     EXPECT_EQ(s.frames[0].delta, 0.016666);
 }
@@ -62,6 +77,12 @@ TEST(InputScript, MalformedLinesNameTheFileAndLine) {
         {"1 frame -0.1\n", 1, "expected 'frame SECONDS'"},
         {"-1 down 0 1 2\n", 1, "expected a time in seconds"},
         {"1\n", 1, "expected an event after the time"},
+        {"1 down 0 1 2 mouse\n", 1, "optionally followed by 'keys' or 'pad'"},
+        {"1 pad stick 0 1.5 0\n", 1, "'pad stick PAD X Y'"},  // beyond full deflection
+        {"1 pad down -1 a\n", 1, "'pad down PAD BUTTON'"},
+        {"1 pad down 0\n", 1, "'pad down PAD BUTTON'"},
+        {"1 pad added\n", 1, "'pad added PAD'"},
+        {"1 pad wiggle 0\n", 1, "'pad added PAD'"},
     };
     for (const Case& c : cases) {
         try {
@@ -88,11 +109,12 @@ struct Received {
 // Collects what the game receives, frame by frame.
 struct InputLog {
     std::vector<Received> events;
-    ScopedConnection pointers, keys;
+    ScopedConnection pointers, keys, pads;
     explicit InputLog(InputSystem& input) {
         auto put = [this](const InputEvent& e) { events.push_back({Time::frameCount(), e}); };
         pointers = ScopedConnection(input.pointerEvent, input.pointerEvent.Subscribe(put));
         keys = ScopedConnection(input.keyEvent, input.keyEvent.Subscribe(put));
+        pads = ScopedConnection(input.padEvent, input.padEvent.Subscribe(put));
     }
 };
 
@@ -150,6 +172,14 @@ TEST(InputScript, ARecordedSessionReplaysTheSameEventsInTheSameFrames) {
                 input.Queue(InputEvent::Pointer(InputEventType::PointerMove, 0, {1.0f / 3, 2.0f / 3}));
             if (i == 3) input.Queue(InputEvent::Key(true, "escape"));
             if (i == 5) input.Queue(InputEvent::Pointer(InputEventType::PointerUp, 0, {1.0f / 3, 2.0f / 3}));
+            // A gamepad session: plugged in, stick pushed (the joystick's finger with it), A, unplugged.
+            if (i == 2) input.Queue(InputEvent::PadPlug(true, 0));
+            if (i == 4) input.Queue(InputEvent::PadStick(0, {1.0f / 3, -0.7f}));
+            if (i == 6)
+                input.Queue(
+                    InputEvent::Pointer(InputEventType::PointerDown, 0, {7, 9}).From(InputDevice::Gamepad));
+            if (i == 5) input.Queue(InputEvent::PadButton(true, 0, "a"));
+            if (i == 6) input.Queue(InputEvent::PadPlug(false, 0));
             world.Step(deltas[i]);
         }
         input.StopRecording();
@@ -160,7 +190,8 @@ TEST(InputScript, ARecordedSessionReplaysTheSameEventsInTheSameFrames) {
         text << in.rdbuf();
         recording = text.str();
     }
-    ASSERT_EQ(original.size(), 4u);
+    ASSERT_EQ(original.size(), 9u);
+    EXPECT_EQ(original.back().event.device, InputDevice::Gamepad);
     {
         HeadlessWorld world;
         auto& input = InputSystem::Get();

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Screen.h"
@@ -125,6 +126,51 @@ TEST_F(ScreenshotTest, SkyLitBoxShadowAndOutline) {
     outline->SetOutlineWidth(0);
     Capture();
     EXPECT_EQ(CountAround({2.5f, 0.5f, -2}, 30, IsMagenta), 0);
+}
+
+TEST_F(ScreenshotTest, ALandscapeSurfaceFramesTheGameBetweenCalmSides) {
+    // The window's lower 240 x 160 as a landscape surface: the game takes its middle 120.
+    Screen::SetSurface(240, 160);
+    ASSERT_EQ(Screen::width(), 120);
+    Capture();
+    ASSERT_EQ(width, 240) << "a screenshot shows the whole surface";
+    ASSERT_EQ(height, 160);
+    for (float x : {5.0f, 55.0f, 185.0f, 235.0f}) {
+        SCOPED_TRACE(x);
+        const Rgb side = At(x, 80);
+        EXPECT_NEAR(side.r, 0.105f, 0.01f);
+        EXPECT_NEAR(side.g, 0.13f, 0.01f);
+        EXPECT_NEAR(side.b, 0.18f, 0.01f);
+    }
+    EXPECT_GT(At(120, 155).b, 0.8f) << "the sky at the top of the game's part";
+}
+
+TEST_F(ScreenshotTest, F11AndAltEnterToggleFullscreenAndNeverReachTheGame) {
+    int forwarded = 0;
+    ScopedConnection count(window->sdlEvent, window->sdlEvent.Subscribe([&](const SDL_Event& e) {
+        forwarded += e.type == SDL_KEYDOWN || e.type == SDL_KEYUP;
+    }));
+    const WindowSettings windowed = window->CurrentSettings();
+    auto press = [&](SDL_Keycode key, Uint16 mod) {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.sym = key;
+            e.key.keysym.mod = mod;
+            SDL_PushEvent(&e);
+        }
+        window->PollEvents(world->engine());
+    };
+    press(SDLK_F11, KMOD_NONE);
+    EXPECT_TRUE(window->isFullscreen());
+    EXPECT_TRUE(window->CurrentSettings().fullscreen);
+    press(SDLK_RETURN, KMOD_LALT);
+    EXPECT_FALSE(window->isFullscreen());
+    EXPECT_EQ(window->CurrentSettings(), windowed) << "the windowed place is kept";
+    EXPECT_EQ(forwarded, 0);
+    press(SDLK_RETURN, KMOD_NONE);  // a plain Enter is the game's
+    EXPECT_FALSE(window->isFullscreen());
+    EXPECT_EQ(forwarded, 2);
 }
 
 TEST_F(ScreenshotTest, RadialRingAndGlyphQuadsFromTheUiDrawList) {

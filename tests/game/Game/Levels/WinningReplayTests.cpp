@@ -5,6 +5,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/input/InputEvent.h"
+#include "engine/ui/FocusNavigator.h"
 #include "game/Game/Levels/Stars/ILevelStarsService.h"
 #include "game/Game/Levels/Times/ILevelTimeService.h"
 #include "game/Infrastructure/Signals/Signals.h"
@@ -18,6 +19,7 @@ namespace {
 struct Replay {
     const char* file;
     int levelIndex;  // the saved level index the session started from
+    const char* name;
 };
 
 class WinningReplay : public ::testing::TestWithParam<Replay> {};
@@ -65,6 +67,7 @@ TEST_P(WinningReplay, EndsInVictoryTheVictoryWindowAndAWinLine) {
     EXPECT_EQ(victories, 1);
     auto& windows = flow.game().Resolve<com::velmoor::windows::Runtime::Windows::WindowService>();
     EXPECT_NE(dynamic_cast<UI::Windows::VictoryWindow*>(windows.Top()), nullptr);
+    EXPECT_NE(engine::ui::FocusNavigator::Get().Focused(), nullptr) << "the window works without a pointer";
     const std::string line = "level_number : " + std::to_string(replay.levelIndex + 1);
     bool won = false;
     for (const auto& l : flow.world.log().Lines())
@@ -79,8 +82,10 @@ TEST_P(WinningReplay, EndsInVictoryTheVictoryWindowAndAWinLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, WinningReplay,
-                         ::testing::Values(Replay{"level_1.txt", 0}, Replay{"level_2.txt", 1},
-                                           Replay{"level_3.txt", 2}, Replay{"level_6.txt", 3}),
-                         [](const auto& testInfo) {
-                             return "Level" + std::to_string(testInfo.param.levelIndex + 1);
-                         });
+                         ::testing::Values(Replay{"level_1.txt", 0, "Level1"},
+                                           Replay{"level_2.txt", 1, "Level2"},
+                                           Replay{"level_3.txt", 2, "Level3"},
+                                           Replay{"level_6.txt", 3, "Level6"},
+                                           // The same win with the gamepad's stick for the mouse.
+                                           Replay{"level_1_gamepad.txt", 0, "Level1Gamepad"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });

@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// The window's place between runs: its windowed size and position and whether it was
+// fullscreen, kept in a small JSON file in the data folder. The file is outside input: a
+// missing file gives the defaults, a bad one the defaults for what is wrong in it (with a
+// warning naming the file), never an error.
+struct WindowSettings {
+    static constexpr const char* kFileName = "window.json";
+    static constexpr int kMinSize = 240;      // pixels; smaller would not show the HUD
+    static constexpr int kMaxSize = 16384;    // pixels
+    static constexpr int kMaxOffset = 65536;  // a position beyond is no desktop's
+
+    int width = 540;
+    int height = 960;
+    std::optional<int> x, y;  // none: centred on the display
+    bool fullscreen = false;
+
+    static WindowSettings Load(const std::filesystem::path& file);
+    // Replaces the file atomically (a half-written file never takes its place); false
+    // with error set when it cannot.
+    bool Save(const std::filesystem::path& file, std::string& error) const;
+
+    bool operator==(const WindowSettings&) const = default;
+};
+
+}  // namespace engine
