@@ -13,7 +13,9 @@ void HeavyObjectPhysicStabilize::Start() {
 void HeavyObjectPhysicStabilize::FixedUpdate() {
     if (!NeedStabilize()) return;  // the rest counted so far is kept
     _stabilizationTimer += engine::Time::fixedDeltaTime();
-    if (_stabilizationTimer < stabilizationDelay) return;
+    // Ten steps of 0.02 s add up to a hair under 0.2 in floats: allow a thousandth of a step.
+    const float tolerance = engine::Time::fixedDeltaTime() * 1e-3f;
+    if (_stabilizationTimer + tolerance < stabilizationDelay) return;
     physic->SetKinematic(true);
     if (_defaultLayer >= 0) physic->SetLayer(1u << _defaultLayer);
     _stabilizationTimer = 0;
