@@ -80,7 +80,8 @@ TEST_P(WinningReplay, EndsInVictoryTheVictoryWindowAndAWinLine) {
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, WinningReplay,
                          ::testing::Values(Replay{"level_1.txt", 0}, Replay{"level_2.txt", 1},
-                                           Replay{"level_3.txt", 2}),
+                                           Replay{"level_3.txt", 2}, Replay{"level_4.txt", 3},
+                                           Replay{"level_5.txt", 4}),
                          [](const auto& testInfo) {
                              return "Level" + std::to_string(testInfo.param.levelIndex + 1);
                          });
