@@ -416,3 +416,28 @@ TEST(PlacementHoldChecks, AtRunTimeTheBadHoldLogsOneErrorAndCannotBeTakenTheLeve
     EXPECT_TRUE(game.Take(game.hero)) << "the level's own crate is taken as usual";
     EXPECT_EQ(game.world.log().Count(engine::LogLevel::Error), 1u);
 }
+
+TEST(GroupObject, AThirdHolderOnATwoHeroLogFreezesIt) {
+    LogLevel game;
+    // A third hero north of the log, facing it.
+    engine::GameObject& green = engine::Instantiate(*engine::Resources::Load("prefabs/Hero"),
+                                                    Vector3(-0.7f, 0, 0.6f), engine::math::Euler(0, 180, 0));
+    green.SetName("HeroGreen");
+    game.Scene().Resolve<Infrastructure::LateInjection::ILateInjector>().Inject(green);
+    game.BlueTakes();
+    game.RedJoins();
+    ASSERT_FALSE(game.Body(game.log).isKinematic());
+    game.ClickSwitch();
+    game.world.StepSeconds(1);
+    HeroRoot& third = game.Hero("HeroGreen");
+    ASSERT_EQ(game.Heroes().SelectedHero(), &third);
+    ASSERT_TRUE(game.Take(third, kDown));
+    EXPECT_EQ(game.log.HoldManager()->GetOwners().size(), 3u);
+    EXPECT_TRUE(game.Body(game.log).isKinematic()) << "more holders than it needs";
+    EXPECT_EQ(game.OutlineOf(game.log).OutlineColor(), OutlineLook(game.log).ready);
+    const Vector3 at = game.log.transform().position();
+    game.Push(kDown * 400.0f);
+    game.world.StepSeconds(0.5);
+    game.Release();
+    EXPECT_LT(glm::length(game.log.transform().position() - at), 1e-3f);
+}
