@@ -137,7 +137,7 @@ struct PushLevel {
         Queue(InputEventType::PointerMove, press + Vector2(std::cos(angle), std::sin(angle)) * 120.0f);
         world.Step(dt);
     }
-    int Held() const {
+    int HeldCount() const {
         int count = 0;
         for (auto* object : objects) count += object->HoldManager()->IsAnyoneHold() ? 1 : 0;
         return count;
@@ -160,7 +160,7 @@ void BM_PushLevel(benchmark::State& state) {
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     bench::ReportFrameTimes(state, micros);
-    state.counters["held"] = level.Held();
+    state.counters["held"] = level.HeldCount();
     state.counters["frozen"] = level.Frozen();
 }
 
@@ -304,7 +304,7 @@ void PushPhysicsPlainBullet(benchmark::State& state) {
             t->forceActivationState(DISABLE_DEACTIVATION);
             const Vector3 o = L::TriggerOffset(k);
             btTransform pose = box->getWorldTransform();
-            pose.setOrigin(pose.origin() + btVector3(o.x, o.y, o.z));
+            pose.setOrigin(pose.getOrigin() + btVector3(o.x, o.y, o.z));
             t->setWorldTransform(pose);
             world.addCollisionObject(t.get());
             follow.push_back({t.get(), {box, btVector3(o.x, o.y, o.z)}});
