@@ -1,6 +1,6 @@
 // A crowded level of things to push: the real game scene and three-hero level grown to 100
 // heroes, with 1,000 objects (heavy crates and barrels, logs and stone blocks, light crates,
-// sacks and barrels). Twelve of them are held in the level by sixteen heroes (heavy crates
+// sacks and barrels). Twelve of them are held in the level by fourteen heroes (heavy crates
 // by one, logs by two, light crates carried); the rest rest on a field beyond the north wall,
 // the heavy and group ones frozen by their stabilisers. The selected hero walks circles and
 // the others follow, the holders of heavy objects pushing theirs along. Times one 1/60 s
