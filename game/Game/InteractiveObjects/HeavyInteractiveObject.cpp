@@ -26,17 +26,8 @@ void HeavyInteractiveObject::OnHoldStart(Hold::BaseHold*, HeroRoot*) {
 
 void HeavyInteractiveObject::OnHoldComplete(Hold::BaseHold* hold, HeroRoot* hero) {
     if (!_alignment || !hero) return;
-    engine::Ref<HeavyInteractiveObject> self(this);
-    engine::Ref<Hold::BaseHold> heldHold(hold);
-    engine::Ref<HeroRoot> holder(hero);
-    _glides.Add(hero, _alignment->Align(
-                          hold, hero,
-                          [self, heldHold, holder] {
-                              if (self && holder) self->AlignStarted(heldHold.Get(), holder.Get());
-                          },
-                          [self, holder] {
-                              if (self && holder) self->AlignCompleted(holder.Get());
-                          }));
+    _glides.Begin(*_alignment, *this, hold, hero, &HeavyInteractiveObject::AlignStarted,
+                  &HeavyInteractiveObject::AlignCompleted);
 }
 
 void HeavyInteractiveObject::OnHoldEnd(Hold::BaseHold*, HeroRoot* hero) {

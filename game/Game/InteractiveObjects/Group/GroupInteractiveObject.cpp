@@ -42,17 +42,8 @@ void GroupInteractiveObject::SelectionChanged(HeroRoot* hero, bool selected) {
 
 void GroupInteractiveObject::OnHoldComplete(Hold::BaseHold* hold, HeroRoot* hero) {
     if (!_alignment || !hero) return;
-    engine::Ref<GroupInteractiveObject> self(this);
-    engine::Ref<Hold::BaseHold> heldHold(hold);
-    engine::Ref<HeroRoot> holder(hero);
-    _glides.Add(hero, _alignment->Align(
-                          hold, hero,
-                          [self, heldHold, holder] {
-                              if (self && holder) self->AlignStarted(heldHold.Get(), holder.Get());
-                          },
-                          [self, holder] {
-                              if (self && holder) self->AlignCompleted(holder.Get());
-                          }));
+    _glides.Begin(*_alignment, *this, hold, hero, &GroupInteractiveObject::AlignStarted,
+                  &GroupInteractiveObject::AlignCompleted);
 }
 
 void GroupInteractiveObject::OnHoldEnd(Hold::BaseHold*, HeroRoot* hero) {
