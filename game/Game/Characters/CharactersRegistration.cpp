@@ -68,6 +68,7 @@ const engine::ComponentRegistration<BaseMove> kBaseMove("BaseMove", [](auto& typ
     type.Reference("physic", &BaseMove::physic, Propose::SelfOrAncestors);
     type.Field("InverseRotation", &BaseMove::InverseRotation);
     type.Field("CanMove", &BaseMove::CanMove);
+    type.Field("joinedTurnSpeed", &BaseMove::joinedTurnSpeed);
 });
 
 const engine::ComponentRegistration<HeroManualMove> kManualMove("HeroManualMove", [](auto& type) {

@@ -46,4 +46,10 @@ void BaseInteractiveObject::DetachObjectFromHero(HeroRoot* hero) {
     if (Characters::ObjectJoint* joint = hero ? hero->Joint() : nullptr) joint->Release();
 }
 
+void BaseInteractiveObject::LetGo(HeroRoot* hero) {
+    Characters::ObjectJoint* joint = hero ? hero->Joint() : nullptr;
+    if (joint && physic && joint->ConnectedBody() == physic->Rigidbody()) DetachObjectFromHero(hero);
+    ResetHeroHandsIK(hero);
+}
+
 }  // namespace Game::InteractiveObjects

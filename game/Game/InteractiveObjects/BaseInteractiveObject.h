@@ -31,6 +31,9 @@ protected:
     // The hero's joint takes this object's body with every motion limited, or lets it go.
     void JoinObjectToHero(Characters::HeroRoot* hero);
     void DetachObjectFromHero(Characters::HeroRoot* hero);
+    // For an object that goes while held: the hero's joint lets go if it holds this body,
+    // and the hands drop.
+    void LetGo(Characters::HeroRoot* hero);
 
     std::unique_ptr<Align::IAlignment> _alignment;
 

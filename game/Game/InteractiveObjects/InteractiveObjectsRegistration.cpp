@@ -63,7 +63,9 @@ const engine::ComponentRegistration<HoldPoint> kHoldPoint("HoldPoint", [](auto& 
 const engine::ComponentRegistration<HoldPointWithPlacement> kHoldPointWithPlacement(
     "HoldPointWithPlacement", [](auto& type) {
         type.template Inherits<HoldPoint>();
-        type.Reference("placementPoint", &HoldPointWithPlacement::placementPoint, Propose::SelfOrDescendants);
+        // Heavy and group objects check it, so a hold without one is named but the level loads.
+        type.Reference("placementPoint", &HoldPointWithPlacement::placementPoint, Propose::SelfOrDescendants)
+            .Optional();
     });
 
 const engine::ComponentRegistration<HoldManager> kHoldManager("HoldManager", [](auto& type) {

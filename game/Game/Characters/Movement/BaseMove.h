@@ -15,6 +15,9 @@ public:
     engine::Ref<Common::PhysicComponent> physic;
     bool InverseRotation = false;  // face away from the walking direction
     bool CanMove = false;          // false: the physics step does nothing at all
+    // Degrees per second at most while joined to a heavy or group object, which turns with
+    // the hero and would otherwise be flung round it; 0 leaves turning free.
+    float joinedTurnSpeed = 0;
 
     engine::Event<> OnStartMove;
     engine::Event<> OnEndMove;
@@ -34,6 +37,8 @@ protected:
     virtual void StartMove();
 
     engine::Rigidbody* Body() const { return physic ? physic->Rigidbody() : nullptr; }
+    // next, or the turn from current towards it that joinedTurnSpeed allows in one step.
+    engine::Quaternion LimitTurn(const engine::Quaternion& current, const engine::Quaternion& next) const;
 
     bool _moving = false;
 };

@@ -50,7 +50,8 @@ void HeroAIMove::Rotate() {
     if (InverseRotation) velocity = -velocity;
     if (velocity == Vector3(0)) return;
     const engine::Quaternion facing = math::LookRotation(velocity, math::Up);
-    transform().SetRotation(math::Nlerp(facing, transform().rotation(), stats->RotationLerp));
+    transform().SetRotation(
+        LimitTurn(transform().rotation(), math::Nlerp(facing, transform().rotation(), stats->RotationLerp)));
 }
 
 void HeroAIMove::StartMove() {

@@ -39,7 +39,8 @@ void HeroManualMove::Rotate() {
     if (InverseRotation) aim = -aim;
     if (math::SqrMagnitude(aim) < 1e-10f) return;  // no direction to face (speed 0)
     const engine::Quaternion target = math::LookRotation(aim, math::Up);
-    body->MoveRotation(math::Nlerp(target, body->rotation(), stats->RotationLerp));
+    body->MoveRotation(
+        LimitTurn(body->rotation(), math::Nlerp(target, body->rotation(), stats->RotationLerp)));
 }
 
 void HeroManualMove::EndMove() {

@@ -179,9 +179,8 @@ std::vector<int> RandomPicksOfOneLaunch(size_t& levels) {
     auto& profile = flow.app().Resolve<UserProfile>();
     auto& loader =
         flow.app().Resolve<com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider>();
-    const auto order = engine::Resources::LoadConfig<Game::Levels::LevelsOrderConfig>("LevelsOrderConfig");
-    levels = order->levelsOrder.size();
-    for (size_t i = 0; i < levels; ++i) profile.UpPlayerLevel();  // past the end
+    levels = flow.app().Resolve<Game::Levels::LevelsOrderConfig>().levelsOrder.size();
+    for (size_t i = 0; i < levels; ++i) profile.UpPlayerLevel();
     std::vector<int> picks;
     for (int i = 0; i < 6; ++i) {
         engine::Scene* old = &flow.scene();

@@ -1,0 +1,79 @@
+#pragma once
+// The real game scene on the heavy-crate and log levels, driven through the joystick and
+// the HUD switch button.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/RectTransform.h"
+#include "game/Game/CameraLogic/CameraScale.h"
+#include "game/UI/Game/HeroSwitch/HeroSwitchButton.h"
+#include "tests/game/Game/InteractiveObjects/CarryScenario.h"
+
+namespace heavytest {
+
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int kHeavyCrateLevel = 3;  // Level_4
+constexpr int kLogLevel = 4;         // Level_5
+
+struct HeavyScenario : carrytest::CarryScenario {
+    using CarryScenario::Body;
+    using CarryScenario::CarryScenario;
+    using HeroScenario::Body;
+
+    // Steers the selected hero towards a ground point until it is within near metres, at
+    // most seconds long; true when it got there.
+    bool WalkTo(Game::Characters::HeroRoot& hero, Vector3 to, float near = 0.08f, double seconds = 6) {
+        Press();
+        bool arrived = false;
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !arrived; ++i) {
+            const Vector3 at = hero.transform().position();
+            const Vector2 d(to.x - at.x, to.z - at.z);
+            const float length = glm::length(d);
+            arrived = length < near;
+            if (!arrived) Steer(d / length * (length < 0.5f ? 120.0f : 400.0f), 1.0 / 60);
+        }
+        Release();
+        world.StepSeconds(0.2);
+        return arrived;
+    }
+
+    // A click on the HUD switch button, as a second finger would make it.
+    void ClickSwitch() {
+        auto* button = world.activeScene().FindObjectOfType<UI::Game::HeroSwitch::HeroSwitchButton>();
+        const Vector2 at =
+            button->view->button->gameObject().GetComponent<engine::ui::RectTransform>()->screenPosition();
+        auto& input = engine::input::InputSystem::Get();
+        input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerDown, 1, at));
+        input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerUp, 1, at));
+        world.Step();
+    }
+
+    float CameraScale() {
+        return MainCamera().gameObject().GetComponent<Game::CameraLogic::CameraScale>()->CurrentScale();
+    }
+
+    // Takes a hold by walking up the joystick direction into it and waiting out the delay
+    // and the glide.
+    bool Take(Game::Characters::HeroRoot& hero, Vector2 direction = {0, 1}) {
+        if (!WalkIntoHold(hero, direction)) return false;
+        world.StepSeconds(1.5);
+        return hero.Capture()->CurrentHold() && hero.Capture()->CurrentHold()->Owner() == &hero;
+    }
+};
+
+// Follows the fastest body and the worst distance of dragged heroes from their places.
+struct DragWatch {
+    float fastest = 0;
+    float worstDrift = 0;
+    void Sample(const std::vector<engine::Rigidbody*>& bodies) {
+        for (const engine::Rigidbody* body : bodies)
+            fastest = std::max(fastest, glm::length(body->velocity()));
+    }
+    void Drift(const Vector3& hero, const Vector3& place) {
+        worstDrift = std::max(worstDrift, glm::length(Vector2(hero.x - place.x, hero.z - place.z)));
+    }
+};
+
+}  // namespace heavytest
