@@ -6,6 +6,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "game/Game/Levels/GameLevel.h"
+#include "game/Game/Levels/LevelsOrderConfig.h"
 #include "game/Game/Levels/Times/ILevelTimeService.h"
 #include "game/Game/Services/IPauseService.h"
 #include "game/GameInput/IInputService.h"
@@ -171,13 +172,15 @@ TEST_F(LevelFlow, AGameSceneReplacedWhilePausedLeavesTheClockRunning) {
 
 // Past the end of the level order, every load draws a level from the generator seeded
 // with 5, which lives as long as the application.
-std::vector<int> RandomPicksOfOneLaunch() {
+std::vector<int> RandomPicksOfOneLaunch(size_t* levelsInOrder = nullptr) {
     flowtest::FlowWorld flow;
     flow.Boot();
     auto& profile = flow.app().Resolve<UserProfile>();
     auto& loader =
         flow.app().Resolve<com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider>();
-    for (int i = 0; i < 3; ++i) profile.UpPlayerLevel();
+    const size_t levels = flow.app().Resolve<Game::Levels::LevelsOrderConfig>().levelsOrder.size();
+    if (levelsInOrder) *levelsInOrder = levels;
+    for (size_t i = 0; i < levels; ++i) profile.UpPlayerLevel();
     std::vector<int> picks;
     for (int i = 0; i < 6; ++i) {
         engine::Scene* old = &flow.scene();
@@ -190,11 +193,12 @@ std::vector<int> RandomPicksOfOneLaunch() {
 }
 
 TEST(LevelFlowLaunches, RandomLevelsRepeatAcrossLaunches) {
-    const std::vector<int> first = RandomPicksOfOneLaunch();
+    size_t levels = 0;
+    const std::vector<int> first = RandomPicksOfOneLaunch(&levels);
     EXPECT_EQ(RandomPicksOfOneLaunch(), first);
     for (int p : first) {
         EXPECT_GE(p, 0);
-        EXPECT_LT(p, 3);
+        EXPECT_LT(p, static_cast<int>(levels));
     }
 }
 
