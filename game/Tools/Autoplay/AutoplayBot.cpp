@@ -96,6 +96,9 @@ std::string AutoplayBot::Summary() const {
         case State::Failed:
             return fmt::format("{}: {}", _level.empty() ? "autoplay" : _level, _failure);
         case State::Playing:
+            if (_stepIndex >= _plan.steps.size())
+                return fmt::format("{}: the plan's {} steps are done, waiting for the victory", _level,
+                                   _plan.steps.size());
             return fmt::format("{}: playing step {} of {}", _level, _stepIndex + 1, _plan.steps.size());
         case State::WaitingForLevel:
             break;

@@ -173,13 +173,14 @@ TEST_F(LevelFlow, AGameSceneReplacedWhilePausedLeavesTheClockRunning) {
 
 // Past the end of the level order, every load draws a level from the generator seeded
 // with 5, which lives as long as the application.
-std::vector<int> RandomPicksOfOneLaunch(size_t& levels) {
+std::vector<int> RandomPicksOfOneLaunch(size_t* levelsInOrder = nullptr) {
     flowtest::FlowWorld flow;
     flow.Boot();
     auto& profile = flow.app().Resolve<UserProfile>();
     auto& loader =
         flow.app().Resolve<com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider>();
-    levels = flow.app().Resolve<Game::Levels::LevelsOrderConfig>().levelsOrder.size();
+    const size_t levels = flow.app().Resolve<Game::Levels::LevelsOrderConfig>().levelsOrder.size();
+    if (levelsInOrder) *levelsInOrder = levels;
     for (size_t i = 0; i < levels; ++i) profile.UpPlayerLevel();
     std::vector<int> picks;
     for (int i = 0; i < 6; ++i) {
@@ -194,8 +195,8 @@ std::vector<int> RandomPicksOfOneLaunch(size_t& levels) {
 
 TEST(LevelFlowLaunches, RandomLevelsRepeatAcrossLaunches) {
     size_t levels = 0;
-    const std::vector<int> first = RandomPicksOfOneLaunch(levels);
-    EXPECT_EQ(RandomPicksOfOneLaunch(levels), first);
+    const std::vector<int> first = RandomPicksOfOneLaunch(&levels);
+    EXPECT_EQ(RandomPicksOfOneLaunch(), first);
     for (int p : first) {
         EXPECT_GE(p, 0);
         EXPECT_LT(p, static_cast<int>(levels));

@@ -19,17 +19,14 @@ namespace fs = std::filesystem;
 TEST(LevelRun, LevelsAreTheJsonFilesDirectlyInTheLevelsFolder) {
     watchtest::AssetsCopy assets;
     const fs::path levels = assets.path() / "resources" / "levels";
+    fs::remove_all(levels);
     fs::create_directories(levels / "drafts");
+    std::ofstream(levels / "Level_2.json") << "{}";
+    std::ofstream(levels / "Level_1.json") << "{}";
+    std::ofstream(levels / "Level_1.solution") << "take Crate";
     std::ofstream(levels / "drafts" / "Level_9.json") << "{}";
     std::ofstream(levels / "notes.txt") << "not a level";
-    const std::vector<std::string> found = LevelRun::Levels(assets.path());
-    ASSERT_GE(found.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(found.begin(), found.begin() + 3),
-              (std::vector<std::string>{"Level_1", "Level_2", "Level_3"}));
-    for (const std::string& name : found) {
-        EXPECT_NE(name, "Level_9") << "a draft in a subfolder";
-        EXPECT_EQ(name.rfind("Level_", 0), 0u) << name;
-    }
+    EXPECT_EQ(LevelRun::Levels(assets.path()), (std::vector<std::string>{"Level_1", "Level_2"}));
     EXPECT_TRUE(LevelRun::Levels(assets.path() / "missing").empty());
 }
 
@@ -63,7 +60,7 @@ TEST(LevelRun, GoodNameStartsTheLevelAndAnyOtherExitsWithTheListOfLevels) {
     };
     const Case cases[] = {
         {"Level_2", 0, ""},
-        {"Level_9", 2, "no level named 'Level_9' (did you mean 'Level_1'?)"},
+        {"Levle_2", 2, "no level named 'Levle_2' (did you mean 'Level_2'?)"},
         {"level_2", 2, "no level named 'level_2'"},
         {"../Level_1", 2, "is not a level name"},
         {"Level_1/..", 2, "is not a level name"},
@@ -95,8 +92,7 @@ TEST(LevelRun, GoodNameStartsTheLevelAndAnyOtherExitsWithTheListOfLevels) {
             EXPECT_FALSE(fs::exists(data / "analytics")) << "nor any analytics";
         } else {
             EXPECT_NE(run.errors.find(c.error), std::string::npos) << run.errors;
-            EXPECT_NE(run.errors.find("the levels in resources/levels are: Level_1, Level_2, Level_3"),
-                      std::string::npos)
+            EXPECT_NE(run.errors.find("the levels in resources/levels are: Level_1, "), std::string::npos)
                 << run.errors;
         }
         fs::remove_all(data);

@@ -105,3 +105,24 @@ TEST(Autoplay, APlanThatCannotBePlayedSaysWhichStepFailedAndWhy) {
         EXPECT_NE(bot.failure().find(c.failure), std::string::npos) << bot.failure();
     }
 }
+
+TEST(Autoplay, SaysWhereItIsWhenStoppedBeforeTheEnd) {
+    // A plan that leaves the crate held: the bot plays its steps, then waits for a victory
+    // that never comes; stopped on the way, it names the step or says it is waiting.
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "autoplay_summary";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Level_1.solution") << "timeout 30\ntake Crate\n";
+    flowtest::FlowWorld flow;
+    AutoplayBot bot(LANTERNFALL_ASSETS_DIR, folder);
+    flow.world.scenes().LoadScene("Loading");
+    std::string whilePlaying;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        if (bot.state() == AutoplayBot::State::Playing && whilePlaying.empty()) whilePlaying = bot.Summary();
+        bot.Update(1 / 60.0f);
+        flow.world.Step(1 / 60.0f);
+    }
+    EXPECT_EQ(whilePlaying, "Level_1: playing step 1 of 1");
+    ASSERT_EQ(bot.state(), AutoplayBot::State::Playing) << bot.Summary();
+    EXPECT_EQ(bot.Summary(), "Level_1: the plan's 1 steps are done, waiting for the victory");
+}
