@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "bench/FrameTimes.h"
+#include "bench/ThreeHeroLevel.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/di/Context.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/testing/HeadlessWorld.h"
@@ -27,7 +27,6 @@
 #include "game/Game/InteractiveObjects/Hold/HoldManager.h"
 #include "game/Game/InteractiveObjects/InteractiveObjectRoot.h"
 #include "game/Infrastructure/LateInjection/ILateInjector.h"
-#include "packages/userprofile/UserProfile.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -54,15 +53,7 @@ struct CarryLevel {
 
     // objects light objects in the level, carried of them carried (at most three).
     CarryLevel(int objectCount, int carried) {
-        engine::di::ContextModule::Get().BuildApplicationContext();
-        engine::di::ContextModule::Get()
-            .application()
-            .container()
-            .Resolve<com::velmoor::userprofile::UserProfile>()
-            .UpPlayerLevel();  // the three-hero level
-        world.scenes().LoadScene("Game");
-        world.StepFrames(3);
-        auto& container = engine::di::SceneContext::For(world.activeScene()).container();
+        auto& container = bench::LoadThreeHeroLevel(world);
         auto& registry = container.Resolve<Game::Characters::LevelHeroes>();
         auto& injector = container.Resolve<Infrastructure::LateInjection::ILateInjector>();
         const engine::GameObject* hero = engine::Resources::Load("prefabs/Hero");

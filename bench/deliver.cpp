@@ -13,17 +13,16 @@
 #include <vector>
 
 #include "bench/FrameTimes.h"
+#include "bench/ThreeHeroLevel.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/di/Context.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "game/Game/Characters/LevelHeroes.h"
 #include "game/Game/InteractiveObjects/InteractiveObjectRoot.h"
 #include "game/Infrastructure/LateInjection/ILateInjector.h"
-#include "packages/userprofile/UserProfile.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -41,15 +40,7 @@ struct DeliveryLevel {
     int frame = 0;
 
     DeliveryLevel() {
-        engine::di::ContextModule::Get().BuildApplicationContext();
-        engine::di::ContextModule::Get()
-            .application()
-            .container()
-            .Resolve<com::velmoor::userprofile::UserProfile>()
-            .UpPlayerLevel();  // the three-hero level
-        world.scenes().LoadScene("Game");
-        world.StepFrames(3);
-        auto& container = engine::di::SceneContext::For(world.activeScene()).container();
+        auto& container = bench::LoadThreeHeroLevel(world);
         auto& registry = container.Resolve<Game::Characters::LevelHeroes>();
         auto& injector = container.Resolve<Infrastructure::LateInjection::ILateInjector>();
         auto place = [&](const char* prefab, const Vector3& at) -> engine::GameObject& {

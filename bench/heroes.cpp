@@ -10,16 +10,15 @@
 #include <vector>
 
 #include "bench/FrameTimes.h"
+#include "bench/ThreeHeroLevel.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/di/Context.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "game/Game/Characters/LevelHeroes.h"
 #include "game/Infrastructure/LateInjection/ILateInjector.h"
-#include "packages/userprofile/UserProfile.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -34,15 +33,7 @@ struct HeroLevel {
     int frame = 0;
 
     explicit HeroLevel(int heroes) {
-        engine::di::ContextModule::Get().BuildApplicationContext();
-        engine::di::ContextModule::Get()
-            .application()
-            .container()
-            .Resolve<com::velmoor::userprofile::UserProfile>()
-            .UpPlayerLevel();  // the three-hero level
-        world.scenes().LoadScene("Game");
-        world.StepFrames(3);
-        auto& container = engine::di::SceneContext::For(world.activeScene()).container();
+        auto& container = bench::LoadThreeHeroLevel(world);
         auto& registry = container.Resolve<Game::Characters::LevelHeroes>();
         const engine::GameObject* hero = engine::Resources::Load("prefabs/Hero");
         auto& injector = container.Resolve<Infrastructure::LateInjection::ILateInjector>();

@@ -50,6 +50,14 @@ void Canvas::BeginLayout() {
         _scaleFactor = 1;
         Vector2 size = root.sizeDelta;
         _canvasToWorld = transform().localToWorldMatrix();
+        Camera* cam = camera();
+        _projected = cam != nullptr;
+        if (cam) {
+            _canvasToView = glm::inverse(cam->CameraToWorld()) * _canvasToWorld;
+            _projection = cam->projectionMatrix();
+            _viewport = cam->pixelRect();
+            _nearPlane = cam->nearClipPlane;
+        }
         root.SetRootLayout({-root.pivot.x * size.x, -root.pivot.y * size.y, size.x, size.y}, *this);
         return;
     }
@@ -70,16 +78,30 @@ void Canvas::BeginLayout() {
     root.SetRootLayout({-units.x * 0.5f, -units.y * 0.5f, units.x, units.y}, *this);
 }
 
+bool Canvas::isInFrontOfCamera() const {
+    if (isAffine() || !_projected) return true;
+    const Rect r = rectTransform().rect();
+    const Vector2 corners[4] = {{r.x, r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}};
+    for (const Vector2& corner : corners)
+        if (!((_canvasToView * Vector4(corner, 0.0f, 1.0f)).z > _nearPlane)) return false;
+    return true;
+}
+
 Vector2 Canvas::CanvasToScreen(Vector2 p) const {
     if (isAffine()) {
         Vector3 r = _canvasToScreen * Vector3(p, 1.0f);
         return {r.x, r.y};
     }
-    Vector4 world = _canvasToWorld * Vector4(p, 0.0f, 1.0f);
-    Camera* cam = camera();
-    if (!cam) return {world.x, world.y};
-    Vector3 s = cam->WorldToScreenPoint(Vector3(world));
-    return {s.x, s.y};
+    if (!_projected) {
+        Vector4 world = _canvasToWorld * Vector4(p, 0.0f, 1.0f);
+        return {world.x, world.y};
+    }
+    // As Camera::WorldToScreenPoint does it.
+    Vector4 view = _canvasToView * Vector4(p, 0.0f, 1.0f);
+    Vector4 clip = _projection * Vector4(Vector3(view), 1.0f);
+    float w = std::fabs(clip.w) < 1e-8f ? 1e-8f : clip.w;
+    return {_viewport.x + (clip.x / w * 0.5f + 0.5f) * _viewport.z,
+            _viewport.y + (clip.y / w * 0.5f + 0.5f) * _viewport.w};
 }
 
 bool Canvas::ScreenToCanvas(Vector2 screen, Vector2& canvasPoint) const {

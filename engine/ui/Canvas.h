@@ -40,10 +40,14 @@ public:
     bool isRootCanvas() const;
 
     // Layout side: canvas units (the root rectangle's space) to screen pixels and back.
+    // Canvas to screen uses the camera and canvas poses of the last layout.
     void BeginLayout();
     Vector2 CanvasToScreen(Vector2 canvasPoint) const;
     bool ScreenToCanvas(Vector2 screen, Vector2& canvasPoint) const;
     bool isAffine() const { return renderMode != RenderMode::WorldSpace; }
+    // Whether the canvas can be seen at all: a world-space canvas with a corner at or
+    // behind its camera's near plane would project mirrored, so it is not drawn.
+    bool isInFrontOfCamera() const;
     const glm::mat3& canvasToScreenMatrix() const { return _canvasToScreen; }
     int registrationOrder() const { return _registrationOrder; }
 
@@ -55,6 +59,13 @@ private:
     float _scaleFactor = 1;
     glm::mat3 _canvasToScreen{1.0f};
     Matrix4 _canvasToWorld{1.0f};
+    // World space: the camera as the layout found it (view, projection, viewport in
+    // pixels), so a corner's projection is two products, not a camera's rebuild.
+    Matrix4 _canvasToView{1.0f};
+    Matrix4 _projection{1.0f};
+    Vector4 _viewport{0, 0, 1, 1};
+    float _nearPlane = 0;
+    bool _projected = false;
     int _registrationOrder = 0;
 };
 

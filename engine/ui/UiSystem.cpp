@@ -78,6 +78,7 @@ void UiSystem::UpdateLayout() {
 
 void UiSystem::LayoutCanvas(Canvas& canvas) {
     canvas.BeginLayout();
+    if (!canvas.isInFrontOfCamera()) return;
     RectTransform& root = canvas.rectTransform();
     Walk walk{&canvas, {}, true, canvas.renderMode != RenderMode::WorldSpace};
     if (!VisitComponents(canvas.gameObject(), root, walk)) return;

@@ -8,6 +8,7 @@
 #include "game/Game/Characters/HeroSelector.h"
 #include "game/Game/Characters/HeroStats.h"
 #include "game/Game/Characters/HeroSwitchService.h"
+#include "game/Game/Characters/HeroUI.h"
 #include "game/Game/Characters/LevelHeroes.h"
 #include "game/Game/Characters/Movement/HeroRotationConstrain.h"
 #include "game/Game/Characters/Movement/VelocityExtinguish.h"
@@ -43,6 +44,7 @@ const engine::ComponentRegistration<HeroRoot> kHeroRoot("HeroRoot", [](auto& typ
     type.Reference("stats", &HeroRoot::stats, Propose::SelfOrDescendants);
     type.Reference("animator", &HeroRoot::animator, Propose::SelfOrDescendants);
     type.Reference("handsIK", &HeroRoot::handsIK, Propose::SelfOrDescendants);
+    type.Reference("ui", &HeroRoot::ui, Propose::SelfOrDescendants);
     type.Field("addToLevelHeroList", &HeroRoot::addToLevelHeroList);
 });
 

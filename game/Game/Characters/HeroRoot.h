@@ -12,13 +12,13 @@ class HeroHandsIK;
 class HeroMovement;
 class HeroSelector;
 class HeroStats;
+class HeroUI;
 class LevelHeroes;
 class ObjectCapture;
 class ObjectJoint;
 class ObjectThrow;
 
 // The hero as a whole: every hero event and query passes this to stand for the hero.
-// The overhead part joins when it arrives.
 class HeroRoot : public Common::Root, public Infrastructure::LateInjection::ILateInjectable {
 public:
     const char* TypeName() const override { return "HeroRoot"; }
@@ -32,6 +32,7 @@ public:
     engine::Ref<HeroStats> stats;
     engine::Ref<HeroAnimator> animator;
     engine::Ref<HeroHandsIK> handsIK;
+    engine::Ref<HeroUI> ui;
     bool addToLevelHeroList = true;  // a hero waiting to be recruited sets this false
 
     void Construct(LevelHeroes& heroes) { _heroes = &heroes; }
@@ -46,6 +47,7 @@ public:
     HeroStats* Stats() const { return stats.Get(); }
     HeroAnimator* Animator() const { return animator.Get(); }
     HeroHandsIK* HandsIK() const { return handsIK.Get(); }
+    HeroUI* UI() const { return ui.Get(); }
 
     void Start() override;
 

@@ -126,6 +126,38 @@ TEST_F(UiTest, WorldSpaceCanvasProjectsThroughTheCameraAndTakesNoHits) {
     EXPECT_NEAR(local.y, 0, 0.05f);
 }
 
+// A point behind the camera projects mirrored onto the screen; a world-space canvas that
+// is not wholly in front of the near plane is left out rather than drawn there.
+TEST_F(UiTest, WorldSpaceCanvasIsDrawnOnlyWhollyInFrontOfTheCamera) {
+    struct Case {
+        const char* name;
+        Vector3 position;
+        float yaw;  // degrees; 90 turns the canvas edge-on, along the view direction
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"in front", {0, 0, 10}, 0, true},
+        {"behind", {0, 0, -10}, 0, false},
+        {"across the camera plane", {0, 0, 0.5f}, 90, false},
+        {"beside the camera, in front", {3, 0, 2}, 90, true},
+    };
+    auto& camObject = GameObject::Create("Main Camera");
+    camObject.AddComponent<Camera>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& ringObject = GameObject::Create(c.name);
+        Canvas& canvas = ringObject.AddComponent<Canvas>();
+        canvas.renderMode = RenderMode::WorldSpace;
+        canvas.rectTransform().sizeDelta = {200, 200};
+        ringObject.transform().SetPositionAndRotation(c.position, math::Euler(0, c.yaw, 0));
+        ringObject.transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+        MakeImage(ringObject, "Ring", {0, 0}).rectTransform().Stretch();
+        EXPECT_EQ(Draw().quads.size(), c.drawn ? 1u : 0u);
+        Destroy(ringObject);
+        world.Step();
+    }
+}
+
 TEST_F(UiTest, ScreenSpaceCameraCanvasFillsTheCameraViewport) {
     auto& camObject = GameObject::Create("UiCamera");
     Camera& camera = camObject.AddComponent<Camera>();
