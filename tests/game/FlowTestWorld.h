@@ -3,6 +3,7 @@
 // screen first, and an ads service that records what it is asked.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,15 +47,17 @@ private:
     RecordingAdsService& _ads;
 };
 
-inline engine::EngineSettings GameSettings() {
+// The saves go to dataDir when one is given, so a second world can read what the first kept.
+inline engine::EngineSettings GameSettings(const std::filesystem::path& dataDir = {}) {
     engine::EngineSettings settings;
     settings.assetsPath = LANTERNFALL_ASSETS_DIR;
+    settings.dataPath = dataDir;
     return settings;
 }
 
 class FlowWorld {
 public:
-    FlowWorld() : world(GameSettings()) {
+    explicit FlowWorld(const std::filesystem::path& dataDir = {}) : world(GameSettings(dataDir)) {
         engine::Screen::SetSize(1080, 1920);
         engine::WallClock::SetOverride(1'000'000);
         auto& app = engine::di::ContextModule::Get().application();

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "game/Game/Characters/HeroRoot.h"
 #include "game/Game/Characters/HeroSelector.h"
+#include "game/Infrastructure/Sound/ISoundService.h"
+#include "game/Infrastructure/Sound/Sounds.h"
 
 namespace Game::PowerUp {
 
@@ -26,6 +28,7 @@ void BasePowerUpObject::HeroCheck(engine::Collider* other) {
 
 void BasePowerUpObject::Remove() {
     _collected = true;
+    if (_soundService) _soundService->Play(Infrastructure::Sound::Sounds::kPowerUp);
     gameObject().SetActive(false);
     engine::Destroy(gameObject());
 }

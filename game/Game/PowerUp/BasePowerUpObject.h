@@ -6,6 +6,9 @@
 namespace Game::Characters {
 class HeroRoot;
 }
+namespace Infrastructure::Sound {
+class ISoundService;
+}
 
 namespace Game::PowerUp {
 
@@ -22,8 +25,12 @@ public:
 
 protected:
     virtual void OnHeroNearby(Characters::HeroRoot& heroRoot) = 0;
-    // Takes the pick-up out of the level in this same step; its trigger meets nothing more.
+    // Plays the pick-up chime, then takes the pick-up out of the level in this same step;
+    // its trigger meets nothing more.
     void Remove();
+
+    // Set by each kind's Construct; none in a bare scene, where collecting is silent.
+    Infrastructure::Sound::ISoundService* _soundService = nullptr;
 
 private:
     void HeroCheck(engine::Collider* other);

@@ -7,6 +7,7 @@
 #include "game/Game/PowerUp/Speed/SpeedPowerUp.h"
 #include "game/Game/PowerUp/Speed/SpeedPowerUpObject.h"
 #include "game/Game/PowerUp/Times/TimePowerUpObject.h"
+#include "game/Infrastructure/Sound/ISoundService.h"
 #include "game/Reward/IGameRewardService.h"
 
 namespace Game::PowerUp {

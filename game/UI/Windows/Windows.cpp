@@ -6,6 +6,7 @@
 #include "engine/di/Register.h"
 #include "engine/tween/Tweens.h"
 #include "game/Infrastructure/Signals/Signals.h"
+#include "game/Infrastructure/Sound/Sounds.h"
 #include "game/UI/Windows/FailWindow.h"
 #include "game/UI/Windows/PauseWindow.h"
 #include "game/UI/Windows/SkinWindow.h"
@@ -112,19 +113,28 @@ void FailWindow::OnNoThanksClick() {
 }
 
 void PauseWindow::Construct(IWindowService& windowService, Components::UiCamera& uiCamera,
-                            ::Game::Services::IPauseService& pauseService) {
+                            ::Game::Services::IPauseService& pauseService,
+                            Infrastructure::Sound::ISoundService* soundService) {
     BaseCameraWindow::Construct(windowService, uiCamera);
     _pauseService = &pauseService;
+    _soundService = soundService;
 }
 
 engine::Task<> PauseWindow::Show() {
     _pauseService->Pause();
     if (auto* b = resumeButton.Get()) b->onClick.Subscribe(this, &PauseWindow::OnResumeClick);
+    if (_soundService) {
+        if (auto* b = soundButton.Get()) b->onClick.Subscribe(this, &PauseWindow::OnSoundClick);
+        _soundService->OnSoundChange.Subscribe(this, &PauseWindow::DrawSound);
+        DrawSound(_soundService->IsSoundOn());
+    }
     return BaseWindow::Show();
 }
 
 engine::Task<> PauseWindow::Hide() {
     if (auto* b = resumeButton.Get()) b->onClick.Unsubscribe(this, &PauseWindow::OnResumeClick);
+    if (auto* b = soundButton.Get()) b->onClick.Unsubscribe(this, &PauseWindow::OnSoundClick);
+    if (_soundService) _soundService->OnSoundChange.Unsubscribe(this, &PauseWindow::DrawSound);
     return BaseWindow::Hide();
 }
 
@@ -135,6 +145,14 @@ void PauseWindow::OnResumeClick() {
 engine::Task<> PauseWindow::Resume() {
     co_await _windowService->HideTopWindow();
     _pauseService->Run();
+}
+
+void PauseWindow::OnSoundClick() {
+    _soundService->ToggleSound();  // the change event redraws the switch
+}
+
+void PauseWindow::DrawSound(bool on) {
+    if (auto* label = soundLabel.Get()) label->SetText(on ? kSoundOnText : kSoundOffText);
 }
 
 void SkinWindow::Construct(IWindowService& windowService, Components::UiCamera& uiCamera,
@@ -204,7 +222,11 @@ void VictoryStarsAnimation::StartAnimation() {
 engine::Tween VictoryStarsAnimation::StarAnimation(VictoryStar& star, int index, int earned) {
     engine::Sequence animation = engine::Tweens::Sequence().SetLink(gameObject());
     animation.Append(star.Bounce());
-    if (earned >= index + 1) animation.Join(star.FadeInternalPart(1, starInternalPartFadeDuration));
+    if (earned >= index + 1) {
+        animation.Join(star.FadeInternalPart(1, starInternalPartFadeDuration));
+        if (auto* sound = _soundService)
+            animation.InsertCallback(0, [sound] { sound->Play(Infrastructure::Sound::Sounds::kStar); });
+    }
     if (earned == index + 1) animation.Join(star.FadeTooltip(1, tooltipFadeDuration));
     return animation;
 }
@@ -235,6 +257,8 @@ const engine::ComponentRegistration<FailWindow> kFail("FailWindow", [](auto& typ
 });
 const engine::ComponentRegistration<PauseWindow> kPause("PauseWindow", [](auto& type) {
     type.Reference("resumeButton", &PauseWindow::resumeButton, Propose::None);
+    type.Reference("soundButton", &PauseWindow::soundButton, Propose::None);
+    type.Reference("soundLabel", &PauseWindow::soundLabel, Propose::None);
 });
 const engine::ComponentRegistration<SkinWindow> kSkin("SkinWindow", [](auto& type) {
     type.Reference("defaultSkinButton", &SkinWindow::defaultSkinButton, Propose::None);

@@ -1,8 +1,15 @@
 // Asset registrations of the destructible props and of what breaks them.
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/di/Register.h"
 #include "game/Game/Environment/Destruction/DestructionComponent.h"
 #include "game/Game/Environment/Destruction/SimpleDestructible.h"
 #include "game/Game/Environment/Destruction/VaseDestructible.h"
+#include "game/Infrastructure/Sound/ISoundService.h"
+
+namespace Game::Environment::Destruction {
+DI_REGISTER(SimpleDestructible, Infrastructure::LateInjection::ILateInjectable);
+DI_REGISTER(VaseDestructible, Infrastructure::LateInjection::ILateInjectable);
+}  // namespace Game::Environment::Destruction
 
 namespace {
 

@@ -4,12 +4,19 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "game/Game/Environment/Destruction/IDestructible.h"
+#include "game/Infrastructure/LateInjection/ILateInjectable.h"
+
+namespace Infrastructure::Sound {
+class ISoundService;
+}
 
 namespace Game::Environment::Destruction {
 
 // A prop with a prepared broken model: breaking swaps the intact model for it and takes
 // the prop's collider away, so what broke it walks on through.
-class SimpleDestructible : public engine::Component, public IDestructible {
+class SimpleDestructible : public engine::Component,
+                           public IDestructible,
+                           public Infrastructure::LateInjection::ILateInjectable {
 public:
     const char* TypeName() const override { return "SimpleDestructible"; }
 
@@ -19,6 +26,13 @@ public:
 
     // Once: the component removes itself, so a second hit finds nothing to break.
     void Destroy() override;
+
+    // Without the service (a bare scene) it breaks silently.
+    void Construct(Infrastructure::Sound::ISoundService* soundService) { _soundService = soundService; }
+    engine::GameObject& InjectReference() override { return gameObject(); }
+
+private:
+    Infrastructure::Sound::ISoundService* _soundService = nullptr;
 };
 
 }  // namespace Game::Environment::Destruction

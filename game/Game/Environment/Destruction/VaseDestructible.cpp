@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
+#include "game/Infrastructure/Sound/ISoundService.h"
+#include "game/Infrastructure/Sound/Sounds.h"
 
 namespace Game::Environment::Destruction {
 
@@ -19,6 +21,7 @@ void VaseDestructible::Start() {
 
 void VaseDestructible::Destroy() {
     if (IsDestroyRequested()) return;
+    if (_soundService) _soundService->Play(Infrastructure::Sound::Sounds::kVase);
     engine::Destroy(*this);
     if (auto* intact = collider.Get()) engine::Destroy(*intact);
     if (auto* body = rigidbody.Get()) engine::Destroy(*body);

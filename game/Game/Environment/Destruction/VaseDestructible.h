@@ -2,17 +2,25 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Game/Environment/Destruction/IDestructible.h"
+#include "game/Infrastructure/LateInjection/ILateInjectable.h"
+
+namespace Infrastructure::Sound {
+class ISoundService;
+}
 
 namespace Game::Environment::Destruction {
 
 // A vase that falls apart under physics. Its pieces wait inside the intact vase as
 // kinematic bodies the vase does not collide with; breaking removes the intact vase and
 // lets the pieces fall.
-class VaseDestructible : public engine::Component, public IDestructible {
+class VaseDestructible : public engine::Component,
+                         public IDestructible,
+                         public Infrastructure::LateInjection::ILateInjectable {
 public:
     const char* TypeName() const override { return "VaseDestructible"; }
 
@@ -23,6 +31,13 @@ public:
     void Start() override;
     // Once: the component goes with the intact vase, so a second hit finds nothing.
     void Destroy() override;
+
+    // Without the service (a bare scene) it breaks silently.
+    void Construct(Infrastructure::Sound::ISoundService* soundService) { _soundService = soundService; }
+    engine::GameObject& InjectReference() override { return gameObject(); }
+
+private:
+    Infrastructure::Sound::ISoundService* _soundService = nullptr;
 };
 
 }  // namespace Game::Environment::Destruction

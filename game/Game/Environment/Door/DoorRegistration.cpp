@@ -1,6 +1,12 @@
 // Asset registrations of the doors.
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/di/Register.h"
 #include "game/Game/Environment/Door/TopDownDoor.h"
+#include "game/Infrastructure/Sound/ISoundService.h"
+
+namespace Game::Environment::Door {
+DI_REGISTER(TopDownDoor, Infrastructure::LateInjection::ILateInjectable);
+}
 
 namespace {
 

@@ -17,8 +17,10 @@ class MoneyPowerUpObject : public BasePowerUpObject, public Infrastructure::Late
 public:
     const char* TypeName() const override { return "MoneyPowerUpObject"; }
 
-    void Construct(Reward::IGameRewardService& reward, std::shared_ptr<MoneyPowerUpConfig> config) {
+    void Construct(Reward::IGameRewardService& reward, std::shared_ptr<MoneyPowerUpConfig> config,
+                   Infrastructure::Sound::ISoundService* soundService) {
         _reward = &reward;
+        _soundService = soundService;
         _config = std::move(config);
     }
     engine::GameObject& InjectReference() override { return gameObject(); }

@@ -17,8 +17,10 @@ class SpeedPowerUpObject : public BasePowerUpObject, public Infrastructure::Late
 public:
     const char* TypeName() const override { return "SpeedPowerUpObject"; }
 
-    void Construct(Characters::LevelHeroes& heroes, std::shared_ptr<SpeedPowerUpConfig> config) {
+    void Construct(Characters::LevelHeroes& heroes, std::shared_ptr<SpeedPowerUpConfig> config,
+                   Infrastructure::Sound::ISoundService* soundService) {
         _heroes = &heroes;
+        _soundService = soundService;
         _config = std::move(config);
     }
     engine::GameObject& InjectReference() override { return gameObject(); }

@@ -17,8 +17,10 @@ class TimePowerUpObject : public BasePowerUpObject, public Infrastructure::LateI
 public:
     const char* TypeName() const override { return "TimePowerUpObject"; }
 
-    void Construct(Levels::Times::ILevelTimeService& levelTime, std::shared_ptr<TimePowerUpConfig> config) {
+    void Construct(Levels::Times::ILevelTimeService& levelTime, std::shared_ptr<TimePowerUpConfig> config,
+                   Infrastructure::Sound::ISoundService* soundService) {
         _levelTime = &levelTime;
+        _soundService = soundService;
         _config = std::move(config);
     }
     engine::GameObject& InjectReference() override { return gameObject(); }

@@ -19,6 +19,7 @@
 #include "game/UI/Game/HeroSwitch/HeroSwitchButtonView.h"
 #include "game/UI/Game/HeroSwitch/HeroSwitchButtonViewPart.h"
 #include "tests/game/Game/InteractiveObjects/CarryScenario.h"
+#include "tests/support/HeardSounds.h"
 
 using carrytest::CarryScenario;
 using engine::Vector2;
@@ -237,6 +238,32 @@ TEST(Doors, OpeningAndClosingWithinTheDurationLeavesBothMovementsRunning) {
     EXPECT_TRUE(game.DoorShut()) << "the later movement wins";
 }
 
+// The button closes its door at the start and at every count change; only a call that
+// sends the panel somewhere new rumbles.
+TEST(Doors, RumbleOnceForEachMovementAndNeverForACloseOnAShutDoor) {
+    DoorLevel game;
+    soundtest::HeardSounds heard;
+    auto& blue = game.Hero("HeroBlue");
+    auto& door = game.Door();
+    game.world.StepSeconds(1);
+    EXPECT_EQ(heard.Count("door"), 0) << "the start's close of a shut door";
+    door.Close();
+    game.world.StepFrames(1);
+    EXPECT_EQ(heard.Count("door"), 0);
+
+    ASSERT_TRUE(game.WalkTo(blue, game.ButtonAt()));
+    EXPECT_EQ(heard.Count("door"), 1);
+    game.world.StepSeconds(1);
+    door.Open();  // already open
+    EXPECT_EQ(heard.Count("door"), 1);
+
+    ASSERT_TRUE(game.WalkTo(blue, game.ButtonAt() + Vector3(-2.5f, 0, -1.5f)));
+    EXPECT_EQ(heard.Count("door"), 2);
+    door.Open();  // turned back while it closes
+    door.Close();
+    EXPECT_EQ(heard.Count("door"), 4);
+}
+
 TEST(StopAreas, AHeroLeftInOneStaysThroughSwitchesAndWalksAgainWhenSelected) {
     DoorLevel game;
     auto& blue = game.Hero("HeroBlue");
@@ -305,7 +332,9 @@ TEST(Destructibles, AVaseStandsWithItsPiecesInsideAndFallsApartWhenAHeroWalksInt
         assembled.push_back(piece->transform().position());
     }
 
+    soundtest::HeardSounds heard;
     game.WalkTo(blue, Vector3(-2, 0, -2.5f));
+    EXPECT_EQ(heard.Count("vase"), 1);
     EXPECT_EQ(vaseObject.GetComponent<VaseDestructible>(), nullptr);
     EXPECT_EQ(vaseObject.GetComponent<engine::Rigidbody>(), nullptr);
     EXPECT_EQ(vaseObject.GetComponent<engine::Collider>(), nullptr);
@@ -316,6 +345,11 @@ TEST(Destructibles, AVaseStandsWithItsPiecesInsideAndFallsApartWhenAHeroWalksInt
         moved = std::max(moved, glm::length(piece->transform().position() - assembled[i]));
     }
     EXPECT_GT(moved, 0.05f) << "the pieces fell apart";
+
+    // Walking through the pieces again breaks nothing more.
+    game.WalkTo(blue, Vector3(-2, 0, -5.0f));
+    game.WalkTo(blue, Vector3(-2, 0, -2.5f));
+    EXPECT_EQ(heard.Count("vase"), 1);
 }
 
 namespace {
@@ -350,7 +384,9 @@ TEST_P(PropsHit, BreakOnceAndOnlyWhenTheStruckObjectIsTheDestructible) {
     engine::GameObject* broken = destructible->cutPart.Get();
     game.world.StepFrames(2);
 
+    soundtest::HeardSounds heard;
     game.WalkTo(blue, Vector3(-2, 0, -3.0f));
+    EXPECT_EQ(heard.Count("vase"), prop.breaks ? 1 : 0);
     EXPECT_EQ(broken->activeSelf(), prop.breaks);
     EXPECT_EQ(intact->activeSelf(), !prop.breaks);
     EXPECT_EQ(fence.GetComponent<SimpleDestructible>() == nullptr, prop.breaks);
@@ -364,6 +400,7 @@ TEST_P(PropsHit, BreakOnceAndOnlyWhenTheStruckObjectIsTheDestructible) {
     game.WalkTo(blue, Vector3(-2, 0, -2.5f));
     EXPECT_TRUE(intact->activeSelf());
     EXPECT_FALSE(broken->activeSelf());
+    EXPECT_EQ(heard.Count("vase"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Destructibles, PropsHit,

@@ -13,6 +13,7 @@
 #include "game/Game/PowerUp/Speed/SpeedPowerUpConfig.h"
 #include "game/Game/PowerUp/Times/TimePowerUpConfig.h"
 #include "tests/game/Game/InteractiveObjects/CarryScenario.h"
+#include "tests/support/HeardSounds.h"
 
 using carrytest::CarryScenario;
 using engine::Vector2;
@@ -123,12 +124,15 @@ TEST(PowerUp, TheSelectedHeroWalkingInCollectsItOnceAndItIsGoneAtOnce) {
         engine::Ref<engine::GameObject> pickUp =
             &game.Place(kind.prefab, game.blue.transform().position() + Vector3(0, 0, 1.4f));
         ASSERT_GT(GroundDistance(game.red, *pickUp), 9.0f);
+        soundtest::HeardSounds heard;
         ASSERT_TRUE(game.WalkInto(pickUp));
         kind.collected(game);
+        EXPECT_EQ(heard.Count("powerup"), 1);
         // Standing where it was changes nothing more.
         const int coins = game.Coins();
         game.world.StepFrames(10);
         EXPECT_EQ(game.Coins(), coins);
+        EXPECT_EQ(heard.Count("powerup"), 1);
     }
 }
 
@@ -139,6 +143,7 @@ TEST(PowerUp, AFollowerWalkingThroughOneLeavesItWhereItIs) {
         game.Timer().AddTime(30);
         // Right on the follower's way when the selected hero walks west.
         engine::Ref<engine::GameObject> pickUp = &game.Place(prefab, Vector3(-0.5f, 0, -4.95f));
+        soundtest::HeardSounds heard;
         int redTouches = 0;
         pickUp->GetComponent<Game::Common::TriggerObserver>()->OnEnter.Subscribe(
             *pickUp->GetComponent<Game::PowerUp::BasePowerUpObject>(), [&](engine::Collider* other) {
@@ -155,6 +160,7 @@ TEST(PowerUp, AFollowerWalkingThroughOneLeavesItWhereItIs) {
         EXPECT_FLOAT_EQ(Modifier(game.blue), 1.0f);
         EXPECT_GT(game.Timer().CurrentTime(), 30.0f);
         EXPECT_EQ(game.Coins(), 0);
+        EXPECT_EQ(heard.Count("powerup"), 0);
     }
 }
 

@@ -15,6 +15,8 @@
 #include "game/Infrastructure/Sound/ISoundService.h"
 #include "game/Infrastructure/Sound/Sounds.h"
 #include "game/Infrastructure/UserProfile/ExtendedUserProfile.h"
+#include "tests/support/HeardSounds.h"
+#include "tests/support/PressKey.h"
 
 using engine::audio::AudioSystem;
 using engine::testing::HeadlessWorld;
@@ -38,24 +40,7 @@ struct App {
     ISoundService& Sound() {
         return engine::di::ContextModule::Get().application().container().Resolve<ISoundService>();
     }
-    void PressKey(const std::string& key) {
-        auto& input = engine::input::InputSystem::Get();
-        input.Queue(engine::input::InputEvent::Key(true, key));
-        world.Step();
-        input.Queue(engine::input::InputEvent::Key(false, key));
-        world.Step();
-    }
-};
-
-// Names of the sounds heard while it exists.
-struct Heard {
-    std::vector<std::string> names;
-    engine::EventToken token;
-    Heard() {
-        token = AudioSystem::Get().played.Subscribe(
-            [this](engine::audio::SoundId id) { names.push_back(AudioSystem::Get().Name(id)); });
-    }
-    ~Heard() { AudioSystem::Get().played.Unsubscribe(token); }
+    void PressKey(const std::string& key) { keytest::PressKey(world, key); }
 };
 
 TEST(SoundService, EveryGameSoundLoadsFromItsCommittedFile) {
@@ -87,7 +72,7 @@ TEST(SoundService, TheMKeyMutesAndTheSettingHoldsAfterARestart) {
         app.Sound().SetSoundOn(false);  // no change, no event
         EXPECT_EQ(changes, (std::vector<bool>{false}));
         app.Sound().OnSoundChange.Unsubscribe(token);
-        Heard heard;
+        soundtest::HeardSounds heard;
         app.Sound().Play(Sounds::kClick);
         EXPECT_TRUE(heard.names.empty());
     }  // quitting saves the profile
@@ -108,7 +93,7 @@ TEST(SoundService, EveryUiButtonClicksWhenItIsClickedAndOnlyThen) {
     App app;
     app.world.LoadScene("Buttons", [](engine::Scene&) {});
     auto& button = engine::GameObject::Create("Button").AddComponent<engine::ui::Button>();
-    Heard heard;
+    soundtest::HeardSounds heard;
     button.Click();
     button.SetInteractable(false);
     button.Click();

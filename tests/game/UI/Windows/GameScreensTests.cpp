@@ -2,15 +2,20 @@
 // and pressed by pointer taps at their buttons.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/di/SignalBus.h"
 #include "game/Game/Levels/Stars/ILevelStarsService.h"
 #include "game/Game/Levels/Times/ILevelTimeService.h"
 #include "game/Game/Services/IPauseService.h"
 #include "game/Infrastructure/Signals/Signals.h"
+#include "game/Infrastructure/Sound/ISoundService.h"
 #include "game/Reward/ILevelRewardProvider.h"
 #include "game/UI/Windows/FailWindow.h"
 #include "game/UI/Windows/GameWindow.h"
@@ -18,6 +23,8 @@
 #include "game/UI/Windows/VictoryWindow.h"
 #include "packages/windows/Runtime/Windows/WindowService.h"
 #include "tests/game/FlowTestWorld.h"
+#include "tests/support/HeardSounds.h"
+#include "tests/support/PressKey.h"
 
 using namespace Infrastructure::Signals;
 using com::velmoor::userprofile::UserProfile;
@@ -51,11 +58,14 @@ private:
 
 struct Screens {
     flowtest::FlowWorld flow;
-    Screens() { flow.Boot(); }
+    explicit Screens(const std::filesystem::path& dataDir = {}) : flow(dataDir) { flow.Boot(); }
 
     engine::di::SignalBus& bus() { return flow.game().Resolve<engine::di::SignalBus>(); }
     WindowService& windows() { return flow.game().Resolve<WindowService>(); }
     UserProfile& profile() { return flow.app().Resolve<UserProfile>(); }
+    Infrastructure::Sound::ISoundService& sound() {
+        return flow.app().Resolve<Infrastructure::Sound::ISoundService>();
+    }
     int coins() { return profile().GetCurrencyCount("Coins"); }
     template <class W>
     W& Open() {
@@ -112,6 +122,41 @@ TEST(PauseWindowScreen, ResumeLeavesOnlyTheRedrawnGameWindowAndRunsTheGameAfterT
     EXPECT_EQ(game.currencyWidget->label->text, std::to_string(s.coins()));
 }
 
+TEST(PauseWindowScreen, TheSoundSwitchFlipsTheSettingFollowsMAndTheSettingHoldsAfterARestart) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("lanternfall-pause-sound-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    {
+        Screens s(dir);
+        PauseWindow& pause = s.Open<PauseWindow>();
+        s.flow.world.StepSeconds(0.5);
+        ASSERT_TRUE(s.sound().IsSoundOn());
+        EXPECT_EQ(pause.soundLabel->text, PauseWindow::kSoundOnText);
+        s.Click(*pause.soundButton);
+        EXPECT_FALSE(s.sound().IsSoundOn());
+        EXPECT_EQ(pause.soundLabel->text, PauseWindow::kSoundOffText);
+        keytest::PressKey(s.flow.world, "m");
+        EXPECT_TRUE(s.sound().IsSoundOn());
+        EXPECT_EQ(pause.soundLabel->text, PauseWindow::kSoundOnText) << "the switch follows the key";
+        s.Click(*pause.soundButton);
+        EXPECT_FALSE(s.sound().IsSoundOn());
+
+        // Hidden, the window neither answers taps where the switch was nor redraws it.
+        s.Click(*pause.resumeButton);
+        ASSERT_EQ(dynamic_cast<PauseWindow*>(s.windows().Top()), nullptr);
+        s.Click(*pause.soundButton);
+        s.sound().ToggleSound();
+        EXPECT_TRUE(s.sound().IsSoundOn());
+        EXPECT_EQ(pause.soundLabel->text, PauseWindow::kSoundOffText);
+        s.sound().ToggleSound();
+    }  // quitting saves the profile
+    Screens s(dir);
+    EXPECT_FALSE(s.sound().IsSoundOn());
+    PauseWindow& pause = s.Open<PauseWindow>();
+    EXPECT_EQ(pause.soundLabel->text, PauseWindow::kSoundOffText);
+    std::filesystem::remove_all(dir);
+}
+
 namespace {
 
 struct StarRow {
@@ -143,9 +188,12 @@ TEST_P(VictoryStars, StartOneSecondApartFillTheEarnedOnesAndCaptionTheLast) {
     ASSERT_EQ(stars.size(), 3u);
 
     std::array<StarRecord, 3> records;
+    soundtest::HeardSounds heard;
+    std::vector<double> popsAt;
     for (int frame = 0; frame * kFrame < 3.5; ++frame) {
         s.flow.world.Step();
         const double t = frame * kFrame;  // the first frame plays the sequence's time 0
+        while (static_cast<int>(popsAt.size()) < heard.Count("star")) popsAt.push_back(t);
         if (frame == 0) {
             EXPECT_EQ(victory.canvasGroup->alpha, 0) << "the content fades in from transparent";
             for (auto& star : stars) {
@@ -182,6 +230,9 @@ TEST_P(VictoryStars, StartOneSecondApartFillTheEarnedOnesAndCaptionTheLast) {
         }
         EXPECT_EQ(r.maxTooltip, row.tooltip[i] ? 1.0f : 0.0f);
     }
+    // One pop for each earned star, as its bounce starts.
+    ASSERT_EQ(popsAt.size(), static_cast<size_t>(row.earned));
+    for (size_t i = 0; i < popsAt.size(); ++i) EXPECT_NEAR(popsAt[i], records[i].bounceStart, kFrame + 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Earned, VictoryStars,
