@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,13 @@ namespace Game::Levels {
 class LevelsOrderConfig : public engine::ConfigAsset {
 public:
     std::vector<std::string> levelsOrder;
+
+    // The position of a level in the order (the saved level index that plays it), -1 when
+    // the order does not list it.
+    int IndexOf(const std::string& level) const {
+        auto it = std::find(levelsOrder.begin(), levelsOrder.end(), level);
+        return it == levelsOrder.end() ? -1 : static_cast<int>(it - levelsOrder.begin());
+    }
 };
 
 }  // namespace Game::Levels

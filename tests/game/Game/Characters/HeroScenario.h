@@ -1,4 +1,5 @@
 #pragma once
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "game/Game/Characters/HeroStats.h"
 #include "game/Game/Characters/HeroSwitchService.h"
 #include "game/Game/Characters/LevelHeroes.h"
+#include "game/Game/Levels/LevelsOrderConfig.h"
 #include "game/GameInput/IInputService.h"
 #include "packages/userprofile/UserProfile.h"
 
@@ -33,14 +35,20 @@ public:
 struct HeroScenario {
     engine::testing::HeadlessWorld world;
 
-    // levelIndex: 0 is Level_1 (one hero), 1 is Level_2 (three heroes, one waiting).
-    explicit HeroScenario(int levelIndex) {
+    // Plays the named level as a player reaches it: from a save at its place in the level
+    // order, through the game scene.
+    explicit HeroScenario(const std::string& level) {
         engine::di::ContextModule::Get().BuildApplicationContext();
+        const int index = App().Resolve<Game::Levels::LevelsOrderConfig>().IndexOf(level);
+        if (index < 0) throw std::runtime_error(level + " is not in the level order");
         auto& profile = App().Resolve<com::velmoor::userprofile::UserProfile>();
-        for (int i = 0; i < levelIndex; ++i) profile.UpPlayerLevel();
+        for (int i = 0; i < index; ++i) profile.UpPlayerLevel();
         world.scenes().LoadScene("Game");
         world.StepFrames(3);
     }
+    // By file: 0 is Level_1 (one hero), 1 is Level_2 (three heroes, one waiting), whatever
+    // their places in the level order.
+    explicit HeroScenario(int levelFile) : HeroScenario("Level_" + std::to_string(levelFile + 1)) {}
 
     engine::di::DiContainer& App() { return engine::di::ContextModule::Get().application().container(); }
     engine::di::DiContainer& Scene() {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetDatabase.h"
@@ -21,6 +23,7 @@
 #include "packages/windows/Runtime/Windows/WindowService.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 #include "tests/game/FlowTestWorld.h"
+#include "tests/game/LevelOrder.h"
 
 using Game::Levels::LevelSequence::LevelWinSequence;
 using Infrastructure::Signals::VictoryLevelSignal;
@@ -57,11 +60,19 @@ float AngleBetween(const engine::Quaternion& a, const engine::Quaternion& b) {
 }
 
 struct LevelCase {
-    const char* name;
+    std::string name;
     int levelIndex;
 };
 void PrintTo(const LevelCase& c, std::ostream* os) {
     *os << c.name;
+}
+
+// One row per level of the level order.
+std::vector<LevelCase> EveryLevelOfTheOrder() {
+    std::vector<LevelCase> rows;
+    for (const std::string& level : leveltest::LevelOrder())
+        rows.push_back({level, static_cast<int>(rows.size())});
+    return rows;
 }
 
 class EveryLevel : public ::testing::TestWithParam<LevelCase> {};
@@ -96,10 +107,8 @@ TEST_P(EveryLevel, CameraReachesTheFinalViewpointAndScaleBeforeTheVictoryWindow)
     EXPECT_EQ(world.flow.world.log().Count(engine::LogLevel::Error), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel,
-                         ::testing::Values(LevelCase{"Level_1", 0}, LevelCase{"Level_2", 1},
-                                           LevelCase{"Level_3", 2}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::ValuesIn(EveryLevelOfTheOrder()),
+                         [](const auto& test) { return test.param.name; });
 
 TEST(LevelWinSequence, OnlyTheLevelsHeroesDanceAndTurnToTheViewpoint) {
     WinSequenceWorld world;

@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/InputEvent.h"
 #include "engine/ui/FocusNavigator.h"
+#include "game/Game/Levels/LevelsOrderConfig.h"
 #include "game/Game/Levels/Stars/ILevelStarsService.h"
 #include "game/Game/Levels/Times/ILevelTimeService.h"
 #include "game/Infrastructure/Signals/Signals.h"
@@ -18,7 +19,7 @@ namespace {
 
 struct Replay {
     const char* file;
-    int levelIndex;  // the saved level index the session started from
+    const char* level;  // the session started from a save at this level's place in the order
     const char* name;
 };
 
@@ -43,8 +44,10 @@ TEST_P(WinningReplay, EndsInVictoryTheVictoryWindowAndAWinLine) {
     flowtest::FlowWorld flow;
     ScreenSizeGuard screen(540, 960);  // the size the sessions were recorded at
     engine::di::ContextModule::Get().BuildApplicationContext();
+    const int levelIndex = flow.app().Resolve<Game::Levels::LevelsOrderConfig>().IndexOf(replay.level);
+    ASSERT_GE(levelIndex, 0) << replay.level << " is not in the level order";
     auto& profile = flow.app().Resolve<com::velmoor::userprofile::UserProfile>();
-    for (int i = 0; i < replay.levelIndex; ++i) profile.UpPlayerLevel();
+    for (int i = 0; i < levelIndex; ++i) profile.UpPlayerLevel();
 
     auto& input = engine::input::InputSystem::Get();
     input.Play(
@@ -68,7 +71,7 @@ TEST_P(WinningReplay, EndsInVictoryTheVictoryWindowAndAWinLine) {
     auto& windows = flow.game().Resolve<com::velmoor::windows::Runtime::Windows::WindowService>();
     EXPECT_NE(dynamic_cast<UI::Windows::VictoryWindow*>(windows.Top()), nullptr);
     EXPECT_NE(engine::ui::FocusNavigator::Get().Focused(), nullptr) << "the window works without a pointer";
-    const std::string line = "level_number : " + std::to_string(replay.levelIndex + 1);
+    const std::string line = "level_number : " + std::to_string(levelIndex + 1);
     bool won = false;
     for (const auto& l : flow.world.log().Lines())
         won |= l.text.find("DEBUG_ANALYTICS_LOG: level_finish") != std::string::npos &&
@@ -83,9 +86,9 @@ TEST_P(WinningReplay, EndsInVictoryTheVictoryWindowAndAWinLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     FirstLevels, WinningReplay,
-    ::testing::Values(Replay{"level_1.txt", 0, "Level1"}, Replay{"level_2.txt", 1, "Level2"},
-                      Replay{"level_3.txt", 2, "Level3"}, Replay{"level_4.txt", 3, "Level4"},
-                      Replay{"level_5.txt", 4, "Level5"}, Replay{"level_6.txt", 5, "Level6"},
+    ::testing::Values(Replay{"level_1.txt", "Level_1", "Level1"}, Replay{"level_2.txt", "Level_2", "Level2"},
+                      Replay{"level_3.txt", "Level_3", "Level3"}, Replay{"level_4.txt", "Level_4", "Level4"},
+                      Replay{"level_5.txt", "Level_5", "Level5"}, Replay{"level_6.txt", "Level_6", "Level6"},
                       // The same win with the gamepad's stick for the mouse.
-                      Replay{"level_1_gamepad.txt", 0, "Level1Gamepad"}),
+                      Replay{"level_1_gamepad.txt", "Level_1", "Level1Gamepad"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
