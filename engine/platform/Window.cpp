@@ -133,6 +133,12 @@ void Window::SetFullscreen(bool on) {
         return;
     }
     _fullscreen = on;
+    // Back in a window: put it where it was, at its size. Some video drivers leave the
+    // window at the display's size, and the size the game lays out for is read right after.
+    if (!on) {
+        SDL_SetWindowSize(_window, _windowed.width, _windowed.height);
+        if (_windowed.x && _windowed.y) SDL_SetWindowPosition(_window, *_windowed.x, *_windowed.y);
+    }
     SurfaceChanged();
 }
 

@@ -167,6 +167,8 @@ TEST_F(ScreenshotTest, F11AndAltEnterToggleFullscreenAndNeverReachTheGame) {
     press(SDLK_RETURN, KMOD_LALT);
     EXPECT_FALSE(window->isFullscreen());
     EXPECT_EQ(window->CurrentSettings(), windowed) << "the windowed place is kept";
+    EXPECT_EQ(window->drawableWidth(), 240) << "back at its windowed size";
+    EXPECT_EQ(window->drawableHeight(), 360);
     EXPECT_EQ(forwarded, 0);
     press(SDLK_RETURN, KMOD_NONE);  // a plain Enter is the game's
     EXPECT_FALSE(window->isFullscreen());
