@@ -15,6 +15,7 @@
 #include "game/Game/InteractiveObjects/HeavyObjectPhysicStabilize.h"
 #include "game/Game/InteractiveObjects/Hold/HoldPointWithPlacement.h"
 #include "game/Game/InteractiveObjects/Outline/BaseOutline.h"
+#include "game/Game/InteractiveObjects/UI/GroupObjectHoldTip.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 #include "tests/game/Game/InteractiveObjects/HeavyScenario.h"
 
@@ -23,6 +24,7 @@ using engine::Vector3;
 using Game::Characters::HeroRoot;
 using Game::InteractiveObjects::InteractiveObjectRoot;
 using heavytest::HeavyScenario;
+using heavytest::LogLevel;
 
 namespace {
 
@@ -53,26 +55,6 @@ struct CrateLevel : HeavyScenario {
         : HeavyScenario(heavytest::kHeavyCrateLevel), hero(Hero("Hero")), crate(Object("HeavyCrate")) {}
     HeroRoot& hero;
     InteractiveObjectRoot& crate;
-};
-
-// Level 5: blue takes the log's south-west hold; the switch brings red to the south-east one.
-struct LogLevel : HeavyScenario {
-    LogLevel()
-        : HeavyScenario(heavytest::kLogLevel),
-          blue(Hero("HeroBlue")),
-          red(Hero("HeroRed")),
-          log(Object("Log")) {}
-    void BlueTakes() { ASSERT_TRUE(Take(blue)); }
-    void RedJoins() {
-        ClickSwitch();
-        world.StepSeconds(1);  // the camera glide keeps the joystick off
-        ASSERT_EQ(Heroes().SelectedHero(), &red);
-        ASSERT_TRUE(WalkTo(red, Vector3(0.7f, 0, -3.0f)));
-        ASSERT_TRUE(Take(red));
-    }
-    HeroRoot& blue;
-    HeroRoot& red;
-    InteractiveObjectRoot& log;
 };
 
 }  // namespace
@@ -435,6 +417,10 @@ TEST(GroupObject, AThirdHolderOnATwoHeroLogFreezesIt) {
     EXPECT_EQ(game.log.HoldManager()->GetOwners().size(), 3u);
     EXPECT_TRUE(game.Body(game.log).isKinematic()) << "more holders than it needs";
     EXPECT_EQ(game.OutlineOf(game.log).OutlineColor(), OutlineLook(game.log).ready);
+    EXPECT_TRUE(game.log.gameObject()
+                    .GetComponentInChildren<Game::InteractiveObjects::UI::GroupObjectHoldTip>(true)
+                    ->IsShown())
+        << "the tip asks for exactly two";
     const Vector3 at = game.log.transform().position();
     game.Push(kDown * 400.0f);
     game.world.StepSeconds(0.5);

@@ -1,6 +1,8 @@
 #pragma once
 // The real game scene on the heavy-crate and log levels, driven through the joystick and
 // the HUD switch button.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -61,6 +63,22 @@ struct HeavyScenario : carrytest::CarryScenario {
         world.StepSeconds(1.5);
         return hero.Capture()->CurrentHold() && hero.Capture()->CurrentHold()->Owner() == &hero;
     }
+};
+
+// Level 5: blue takes the log's south-west hold; the switch brings red to the south-east one.
+struct LogLevel : HeavyScenario {
+    LogLevel() : HeavyScenario(kLogLevel), blue(Hero("HeroBlue")), red(Hero("HeroRed")), log(Object("Log")) {}
+    void BlueTakes() { ASSERT_TRUE(Take(blue)); }
+    void RedJoins() {
+        ClickSwitch();
+        world.StepSeconds(1);  // the camera glide keeps the joystick off
+        ASSERT_EQ(Heroes().SelectedHero(), &red);
+        ASSERT_TRUE(WalkTo(red, Vector3(0.7f, 0, -3.0f)));
+        ASSERT_TRUE(Take(red));
+    }
+    Game::Characters::HeroRoot& blue;
+    Game::Characters::HeroRoot& red;
+    Game::InteractiveObjects::InteractiveObjectRoot& log;
 };
 
 // Follows the fastest body and the worst distance of dragged heroes from their places.
