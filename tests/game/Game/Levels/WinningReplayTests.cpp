@@ -81,13 +81,12 @@ TEST_P(WinningReplay, EndsInVictoryTheVictoryWindowAndAWinLine) {
     EXPECT_EQ(flow.game().Resolve<Game::Levels::Stars::ILevelStarsService>().Stars(), 3) << seconds << " s";
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstLevels, WinningReplay,
-                         ::testing::Values(Replay{"level_1.txt", 0, "Level1"},
-                                           Replay{"level_2.txt", 1, "Level2"},
-                                           Replay{"level_3.txt", 2, "Level3"},
-                                           Replay{"level_4.txt", 3, "Level4"},
-                                           Replay{"level_5.txt", 4, "Level5"},
-                                           Replay{"level_6.txt", 5, "Level6"},
-                                           // The same win with the gamepad's stick for the mouse.
-                                           Replay{"level_1_gamepad.txt", 0, "Level1Gamepad"}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    FirstLevels, WinningReplay,
+    ::testing::Values(Replay{"level_1.txt", 0, "Level1"}, Replay{"level_2.txt", 1, "Level2"},
+                      Replay{"level_3.txt", 2, "Level3"}, Replay{"level_4.txt", 3, "Level4"},
+                      Replay{"level_5.txt", 4, "Level5"}, Replay{"level_6.txt", 5, "Level6"},
+                      Replay{"level_13.txt", 6, "Level13"}, Replay{"level_20.txt", 7, "Level20"},
+                      // The same win with the gamepad's stick for the mouse.
+                      Replay{"level_1_gamepad.txt", 0, "Level1Gamepad"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
