@@ -1,6 +1,8 @@
 // --level: which names start a run, and the run itself through the real executable.
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,10 +24,16 @@ TEST(LevelRun, LevelsAreTheJsonFilesDirectlyInTheLevelsFolder) {
     fs::create_directories(levels / "drafts");
     std::ofstream(levels / "drafts" / "Level_9.json") << "{}";
     std::ofstream(levels / "notes.txt") << "not a level";
+    std::ofstream(levels / "Level_10.json") << "{}";
     const std::vector<std::string> found = LevelRun::Levels(assets.path());
-    ASSERT_GE(found.size(), 3u);
+    ASSERT_GE(found.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(found.begin(), found.begin() + 3),
-              (std::vector<std::string>{"Level_1", "Level_2", "Level_3"}));
+              (std::vector<std::string>{"Level_1", "Level_2", "Level_3"}))
+        << "numbers in names sort as numbers";
+    const auto at = [&](const char* name) {
+        return std::find(found.begin(), found.end(), name) - found.begin();
+    };
+    EXPECT_LT(at("Level_6"), at("Level_10"));
     for (const std::string& name : found) {
         EXPECT_NE(name, "Level_9") << "a draft in a subfolder";
         EXPECT_EQ(name.rfind("Level_", 0), 0u) << name;
