@@ -9,6 +9,38 @@
 
 namespace Infrastructure::Development {
 
+namespace {
+
+// Runs of digits compare as numbers, so Level_2 comes before Level_13 in the listing.
+bool NaturalLess(const std::string& a, const std::string& b) {
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (std::isdigit(static_cast<unsigned char>(a[i])) &&
+            std::isdigit(static_cast<unsigned char>(b[j]))) {
+            size_t ei = i, ej = j;
+            while (ei < a.size() && std::isdigit(static_cast<unsigned char>(a[ei]))) ++ei;
+            while (ej < b.size() && std::isdigit(static_cast<unsigned char>(b[ej]))) ++ej;
+            // Without leading zeros the shorter run is the smaller number.
+            const std::string x = a.substr(i, ei - i), y = b.substr(j, ej - j);
+            const size_t zx = std::min(x.find_first_not_of('0'), x.size());
+            const size_t zy = std::min(y.find_first_not_of('0'), y.size());
+            const std::string nx = x.substr(zx), ny = y.substr(zy);
+            if (nx.size() != ny.size()) return nx.size() < ny.size();
+            if (nx != ny) return nx < ny;
+            i = ei;
+            j = ej;
+        } else {
+            if (a[i] != b[j]) return a[i] < b[j];
+            ++i;
+            ++j;
+        }
+    }
+    if ((a.size() - i) != (b.size() - j)) return (a.size() - i) < (b.size() - j);
+    return a < b;
+}
+
+}  // namespace
+
 std::vector<std::string> LevelRun::Levels(const std::filesystem::path& assetsFolder) {
     std::vector<std::string> levels;
     std::error_code ec;
@@ -17,7 +49,7 @@ std::vector<std::string> LevelRun::Levels(const std::filesystem::path& assetsFol
         if (it->is_regular_file(ec) && it->path().extension() == ".json")
             levels.push_back(it->path().stem().string());
     }
-    std::sort(levels.begin(), levels.end());
+    std::sort(levels.begin(), levels.end(), NaturalLess);
     return levels;
 }
 

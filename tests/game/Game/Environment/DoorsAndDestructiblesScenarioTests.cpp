@@ -2,8 +2,6 @@
 // driven through the joystick and the switch button.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -34,14 +32,9 @@ using Infrastructure::Signals::SwitchHeroTutorialSignal;
 
 namespace {
 
-// The door level's place in the level order, read from the order asset itself.
+// The door level's place in the level order.
 int DoorLevelIndex() {
-    std::ifstream file(std::string(LANTERNFALL_TEST_DATA_DIR) +
-                       "/../../assets/configs/LevelsOrderConfig.json");
-    const auto order = nlohmann::json::parse(file, nullptr, true, true)["fields"]["levelsOrder"];
-    for (size_t i = 0; i < order.size(); ++i)
-        if (order[i] == "Level_6") return static_cast<int>(i);
-    throw std::runtime_error("Level_6 is not in the level order");
+    return carrytest::LevelIndexOf("Level_6");
 }
 
 struct DoorLevel : CarryScenario {

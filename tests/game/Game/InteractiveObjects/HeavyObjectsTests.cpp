@@ -113,6 +113,54 @@ TEST(HeavyObject, TheHeroGlidesToItsPlaceAndPushesAndPullsTheCrate) {
     EXPECT_EQ(game.crate.gameObject().layer(), Layer("Default"));
 }
 
+TEST(HeavyObject, AHeroPullingTheCartWalksBackwardsWithItTrailingAndFacesForwardOnceItLetsGo) {
+    // Level 13: the hero walks north into the cart's south hold.
+    HeavyScenario game(carrytest::LevelIndexOf("Level_13"));
+    HeroRoot& hero = game.Hero("Hero");
+    InteractiveObjectRoot& cart = game.Object("Cart");
+    ASSERT_TRUE(game.Take(hero));
+    ASSERT_EQ(hero.Joint()->ConnectedBody(), &game.Body(cart));
+    auto facing = [&](Vector2 way) {
+        const Vector3 forward = hero.transform().rotation() * Vector3(0, 0, 1);
+        return glm::dot(glm::normalize(Vector2(forward.x, forward.z)), way);
+    };
+
+    // Straight back first (no turn needed), then west: the hero turns its back to the way
+    // it walks and the cart follows behind it.
+    struct Leg {
+        const char* name;
+        Vector2 way;
+        double seconds;
+    };
+    heavytest::DragWatch watch;
+    for (const Leg& leg : {Leg{"south", kDown, 0.35}, Leg{"west", Vector2(-1, 0), 1.4}}) {
+        SCOPED_TRACE(leg.name);
+        const Vector3 heroFrom = hero.transform().position();
+        const Vector3 cartFrom = cart.transform().position();
+        game.Press();
+        for (int i = 0; i < static_cast<int>(leg.seconds * 60); ++i) {
+            game.Steer(leg.way * 400.0f, 1.0 / 60);
+            watch.Sample({&game.Body(cart), &game.Body(hero)});
+        }
+        game.Release();
+        const Vector3 hero3 = hero.transform().position(), cart3 = cart.transform().position();
+        EXPECT_GT(glm::dot(Vector2(hero3.x - heroFrom.x, hero3.z - heroFrom.z), leg.way), 1.0f)
+            << "walked that way";
+        EXPECT_GT(glm::dot(Vector2(cart3.x - cartFrom.x, cart3.z - cartFrom.z), leg.way), 1.0f)
+            << "pulled along";
+        EXPECT_LT(facing(leg.way), -0.9f) << "its back to the way it walks";
+        EXPECT_LT(glm::dot(Vector2(cart3.x - hero3.x, cart3.z - hero3.z), leg.way), -0.5f)
+            << "the cart trails";
+    }
+    EXPECT_LT(watch.fastest, 1.5f * kHeroSpeed);
+
+    game.Drop();
+    game.Push(Vector2(0, 1) * 400.0f);
+    game.world.StepSeconds(0.6);
+    game.Release();
+    EXPECT_GT(facing(kUp), 0.9f) << "forward again";
+}
+
 TEST(HeavyObject, AReleaseDuringTheGlideLeavesNothingJoined) {
     enum class How { Drop, Throw, Cancel };
     struct Case {

@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Replay{"level_1.txt", "Level_1", "Level1"}, Replay{"level_2.txt", "Level_2", "Level2"},
                       Replay{"level_3.txt", "Level_3", "Level3"}, Replay{"level_4.txt", "Level_4", "Level4"},
                       Replay{"level_5.txt", "Level_5", "Level5"}, Replay{"level_6.txt", "Level_6", "Level6"},
+                      Replay{"level_13.txt", "Level_13", "Level13"},
+                      Replay{"level_20.txt", "Level_20", "Level20"},
                       // The same win with the gamepad's stick for the mouse.
                       Replay{"level_1_gamepad.txt", "Level_1", "Level1Gamepad"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });

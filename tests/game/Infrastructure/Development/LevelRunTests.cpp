@@ -1,6 +1,8 @@
 // --level: which names start a run, and the run itself through the real executable.
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,7 +28,9 @@ TEST(LevelRun, LevelsAreTheJsonFilesDirectlyInTheLevelsFolder) {
     std::ofstream(levels / "Level_1.solution") << "take Crate";
     std::ofstream(levels / "drafts" / "Level_9.json") << "{}";
     std::ofstream(levels / "notes.txt") << "not a level";
-    EXPECT_EQ(LevelRun::Levels(assets.path()), (std::vector<std::string>{"Level_1", "Level_2"}));
+    std::ofstream(levels / "Level_10.json") << "{}";
+    EXPECT_EQ(LevelRun::Levels(assets.path()), (std::vector<std::string>{"Level_1", "Level_2", "Level_10"}))
+        << "numbers in names sort as numbers; drafts in subfolders and other files are no levels";
     EXPECT_TRUE(LevelRun::Levels(assets.path() / "missing").empty());
 }
 
