@@ -310,16 +310,6 @@ bool AutoplayBot::Take(const PlanStep& step, HeroRoot& hero) {
         ReleaseFinger();  // every hold is taken or switched off: wait for one
         return false;
     }
-    {
-        static int n = 0;
-        if (++n % 30 == 0) {
-            auto p = hero.transform().position();
-            auto h = best->transform().position();
-            engine::Log::Info("DBG hero {} {:.2f} {:.2f} hold {} {:.2f} {:.2f} finger {} {:.0f} {:.0f}",
-                              HeroName(hero), p.x, p.z, best->gameObject().name(), h.x, h.z, _fingerDown,
-                              _finger.x, _finger.y);
-        }
-    }
     if (Steer(hero, best->transform().position(), 0.05f)) ReleaseFinger();
     return false;
 }
