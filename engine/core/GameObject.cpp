@@ -43,6 +43,7 @@ GameObject::GameObject(std::string name, Scene* scene, GameObject* parent)
     t->_live = true;
     _transform = t.get();
     _components.push_back(std::move(t));
+    _componentPhases.push_back(0);
 }
 
 GameObject::~GameObject() {
@@ -68,6 +69,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     component->_gameObject = this;
     Component& ref = *component;
     _components.push_back(std::move(component));
+    _componentPhases.push_back(ref._callbackPhases);
     CountWants(ref._callbackPhases, +1);
     if (!_dormant && _activeInHierarchy) WakeComponent(ref);
     return ref;

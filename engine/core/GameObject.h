@@ -147,6 +147,9 @@ private:
     // Per callback phase: components on this object and its descendants whose type
     // overrides that callback. The player loop skips subtrees where it is zero.
     std::uint32_t _wants[3] = {0, 0, 0};
+    // callbackPhases() of each component, in the same order: the walk reads these
+    // instead of visiting every component.
+    std::vector<std::uint8_t> _componentPhases;
 };
 
 // Objects created while one exists stay dormant (no Awake, no OnEnable) until

@@ -107,7 +107,9 @@ void PlayerLoop::DestroyComponentNow(Component& c) {
     auto& list = c._gameObject->_components;
     auto it = std::find_if(list.begin(), list.end(), [&c](auto& p) { return p.get() == &c; });
     if (it != list.end()) {
-        c._gameObject->CountWants(c._callbackPhases, -1);
+        GameObject& o = *c._gameObject;
+        o.CountWants(c._callbackPhases, -1);
+        o._componentPhases.erase(o._componentPhases.begin() + (it - list.begin()));
         list.erase(it);
     }
 }
@@ -120,8 +122,9 @@ void PlayerLoop::Dispatch(Callback callback, GameObject& o) {
     if (!o._activeInHierarchy || o._dormant || o._destroyRequested) return;
     const std::uint8_t bit = static_cast<std::uint8_t>(1u << phase);
     for (size_t i = 0; i < o._components.size(); ++i) {
+        if (!(o._componentPhases[i] & bit)) continue;
         Component& c = *o._components[i];
-        if (!(c._callbackPhases & bit) || !c._live || !c._started || c._destroyRequested) continue;
+        if (!c._live || !c._started || c._destroyRequested) continue;
         try {
             switch (callback) {
                 case Callback::FixedUpdate:
