@@ -427,7 +427,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto info = detail::MakeType<T, Component>(std::move(name), TypeKind::Component, fill);
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-            info->createComponent = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+            info->createComponent = [] { return std::unique_ptr<Component>(MakeComponent<T>()); };
         ComponentRegistry::Instance().Add(std::move(info));
     }
     explicit ComponentRegistration(std::string name) : ComponentRegistration(std::move(name), [](auto&) {}) {}

@@ -36,13 +36,14 @@ GameObject::GameObject(std::string name, Scene* scene, GameObject* parent)
     _dormant = DormantScope::Active() || (parent && parent->_dormant);
     _activeInHierarchy = parent ? parent->_activeInHierarchy : true;
     if (parent) _layer = parent->_layer;
-    auto t = std::make_unique<Transform>();
+    auto t = MakeComponent<Transform>();
     t->_gameObject = this;
     t->_awoken = true;
     t->_started = true;
     t->_live = true;
     _transform = t.get();
     _components.push_back(std::move(t));
+    _componentPhases.push_back(0);
 }
 
 GameObject::~GameObject() {
@@ -68,6 +69,8 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     component->_gameObject = this;
     Component& ref = *component;
     _components.push_back(std::move(component));
+    _componentPhases.push_back(ref._callbackPhases);
+    CountWants(ref._callbackPhases, +1);
     if (!_dormant && _activeInHierarchy) WakeComponent(ref);
     return ref;
 }
@@ -155,15 +158,29 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     if (it == list.end()) throw std::logic_error("GameObject is not in its parent's list");
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
+    PropagateWants(-1);
     _parent = nullptr;
     return owned;
 }
 
 void GameObject::Attach(std::unique_ptr<GameObject> child, int index) {
     child->_parent = this;
+    child->PropagateWants(+1);
     if (child->_scene != _scene) child->SetSceneRecursive(_scene);
     if (index < 0 || index > static_cast<int>(_children.size())) index = static_cast<int>(_children.size());
     _children.insert(_children.begin() + index, std::move(child));
+}
+
+void GameObject::PropagateWants(int sign) {
+    for (GameObject* p = _parent; p; p = p->_parent)
+        for (int i = 0; i < 3; ++i) p->_wants[i] += static_cast<std::uint32_t>(sign) * _wants[i];
+}
+
+void GameObject::CountWants(std::uint8_t phases, int sign) {
+    if (!phases) return;
+    for (GameObject* o = this; o; o = o->_parent)
+        for (int i = 0; i < 3; ++i)
+            if (phases & (1u << i)) o->_wants[i] += static_cast<std::uint32_t>(sign);
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {

@@ -39,7 +39,7 @@ public:
     template <class T, class... A>
     T& AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        auto owned = MakeComponent<T>(std::forward<A>(args)...);
         T& ref = *owned;
         AddComponent(std::move(owned));
         return ref;
@@ -131,6 +131,9 @@ private:
     void WakeComponent(Component& c);
     std::unique_ptr<GameObject> Detach();
     void Attach(std::unique_ptr<GameObject> child, int index = -1);
+    // Adds sign times this subtree's wanting counts to every ancestor.
+    void PropagateWants(int sign);
+    void CountWants(std::uint8_t phases, int sign);
 
     Scene* _scene;
     GameObject* _parent;
@@ -141,6 +144,12 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _dormant = false;
+    // Per callback phase: components on this object and its descendants whose type
+    // overrides that callback. The player loop skips subtrees where it is zero.
+    std::uint32_t _wants[3] = {0, 0, 0};
+    // callbackPhases() of each component, in the same order: the walk reads these
+    // instead of visiting every component.
+    std::vector<std::uint8_t> _componentPhases;
 };
 
 // Objects created while one exists stay dormant (no Awake, no OnEnable) until

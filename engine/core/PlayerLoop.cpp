@@ -6,6 +6,11 @@
 #include "engine/core/Scene.h"
 
 namespace engine {
+
+static_assert(kFixedUpdatePhase == 1u << static_cast<int>(PlayerLoop::Callback::FixedUpdate));
+static_assert(kUpdatePhase == 1u << static_cast<int>(PlayerLoop::Callback::Update));
+static_assert(kLateUpdatePhase == 1u << static_cast<int>(PlayerLoop::Callback::LateUpdate));
+
 namespace {
 
 struct LoopState {
@@ -101,12 +106,23 @@ void PlayerLoop::DestroyComponentNow(Component& c) {
     if (c._awoken) Guarded(c, "OnDestroy", [&c] { c.OnDestroy(); });
     auto& list = c._gameObject->_components;
     auto it = std::find_if(list.begin(), list.end(), [&c](auto& p) { return p.get() == &c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        GameObject& o = *c._gameObject;
+        o.CountWants(c._callbackPhases, -1);
+        o._componentPhases.erase(o._componentPhases.begin() + (it - list.begin()));
+        list.erase(it);
+    }
 }
 
 void PlayerLoop::Dispatch(Callback callback, GameObject& o) {
+    // The same depth-first walk as ever, but a subtree with nothing overriding this
+    // callback is passed over: most of a level's objects have no per-frame work.
+    const auto phase = static_cast<int>(callback);
+    if (o._wants[phase] == 0) return;
     if (!o._activeInHierarchy || o._dormant || o._destroyRequested) return;
+    const std::uint8_t bit = static_cast<std::uint8_t>(1u << phase);
     for (size_t i = 0; i < o._components.size(); ++i) {
+        if (!(o._componentPhases[i] & bit)) continue;
         Component& c = *o._components[i];
         if (!c._live || !c._started || c._destroyRequested) continue;
         try {

@@ -212,6 +212,7 @@ void PhysicsWorld::RefreshOwn(Collider& c) {
     if (!c._object) return;
     _world->removeCollisionObject(c._object.get());
     _world->addCollisionObject(c._object.get());
+    _wakeOwnObjects = true;
 }
 
 void PhysicsWorld::RefreshAll() {
@@ -345,14 +346,16 @@ void PhysicsWorld::CreateOwnObject(Collider& c) {
         c._proxy.kind = PhysicsProxy::Kind::Trigger;
         c._object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
                                      btCollisionObject::CF_KINEMATIC_OBJECT);
-        c._object->forceActivationState(DISABLE_DEACTIVATION);
     } else {
         c._proxy.kind = PhysicsProxy::Kind::Static;
         c._object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     }
+    // Bullet leaves the activation of these to us: see RestOwnObject.
+    c._object->forceActivationState(ACTIVE_TAG);
     c._object->setUserPointer(&c._proxy);
     c._syncedVersion = c.transform().changeVersion();
     _world->addCollisionObject(c._object.get());
+    _wakeOwnObjects = true;
 }
 
 void PhysicsWorld::DestroyOwnObject(Collider& c) {
@@ -450,6 +453,7 @@ void PhysicsWorld::AddBodyToWorld(Rigidbody& b) {
     _world->addRigidBody(&body);
     b.ApplyGravity();
     b._inWorld = true;
+    _wakeOwnObjects = true;
 }
 
 void PhysicsWorld::RemoveBodyFromWorld(Rigidbody& b) {
@@ -683,14 +687,32 @@ void PhysicsWorld::SyncTransformsIn() {
         b->_preStepLinear = FromBt(body.getLinearVelocity());
         b->_preStepAngular = FromBt(body.getAngularVelocity());
     }
+    const bool wakeAll = _wakeOwnObjects;
+    _wakeOwnObjects = false;
     for (Collider* c : _colliders) {
         if (!c->_object) continue;
         uint32_t version = c->transform().changeVersion();
-        if (version == c->_syncedVersion) continue;
-        c->_syncedVersion = version;
-        c->_object->setWorldTransform(ColliderPose(*c));
-        _world->updateSingleAabb(c->_object.get());
+        const bool moved = version != c->_syncedVersion;
+        if (moved) {
+            c->_syncedVersion = version;
+            c->_object->setWorldTransform(ColliderPose(*c));
+            _world->updateSingleAabb(c->_object.get());
+        }
+        RestOwnObject(*c, wakeAll || moved);
     }
+}
+
+// A trigger or static collider that has not moved, on no body or on one that is asleep or
+// held still, is left out of this step's pair work while whatever it touches rests too
+// (Bullet skips a pair when neither side is active, keeping its contacts as they were).
+// Nothing near it moved, so those contacts are what the pair would have found; anything
+// moving near it is active and keeps the pair going.
+void PhysicsWorld::RestOwnObject(Collider& c, bool wake) {
+    const Rigidbody* b = c._owner;
+    const bool bodyMoves =
+        b && b->_inWorld && (b->_isKinematic ? b->_hasKinematicTarget : b->_body->isActive());
+    const int state = wake || bodyMoves ? ACTIVE_TAG : ISLAND_SLEEPING;
+    if (c._object->getActivationState() != state) c._object->forceActivationState(state);
 }
 
 // Bullet solves a kinematic body at its start-of-step pose with the velocity it moves at;
@@ -729,6 +751,8 @@ void PhysicsWorld::SyncTransformsOut() {
         b->_currentPosition = p;
         b->_currentRotation = q;
         if (p == b->_previousPosition && q == b->_previousRotation) continue;
+        // Its last move came after this step's pair work: let the next step see it.
+        if (!b->_isKinematic && !body.isActive()) _wakeOwnObjects = true;
         b->transform().SetPositionAndRotation(p, q);
         b->_syncedVersion = b->transform().changeVersion();
     }
@@ -744,7 +768,10 @@ void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
     const bool dirty = _dirty;
     _dirty = false;
-    if (dirty) FlushBodies();
+    if (dirty) {
+        FlushBodies();
+        _wakeOwnObjects = true;
+    }
     CheckLayers();
     SyncTransformsIn();
     // A joint connected since the last step takes its rest pose from where the bodies

@@ -113,6 +113,7 @@ private:
     void DestroyJointConstraint(ConfigurableJoint& j);
     void ApplyJointLimits(ConfigurableJoint& j);
     void SyncTransformsIn();
+    void RestOwnObject(Collider& c, bool wake);
     void StartKinematicMoves(float dt);
     void SyncTransformsOut();
     void CheckLayers();
@@ -129,6 +130,9 @@ private:
     uint32_t _nextId = 1;
     bool _stepping = false;
     bool _dirty = true;
+    // Pairs were made anew since the last step: every trigger and static collider takes
+    // part in the next one, so no contact goes missing while its pair is rebuilt.
+    bool _wakeOwnObjects = true;
 
     std::vector<Collider*> _colliders;
     std::unordered_map<uint32_t, Collider*> _byId;

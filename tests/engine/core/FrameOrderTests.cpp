@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,30 @@ struct Recorder : Component {
     void OnApplicationFocus(bool f) override { Rec(f ? "Focus" : "Unfocus"); }
     void OnApplicationQuit() override { Rec("Quit"); }
 };
+
+// Components that override only some of the per-frame callbacks, one through a base.
+struct UpdateOnly : Component {
+    std::string tag;
+    explicit UpdateOnly(std::string t) : tag(std::move(t)) {}
+    void Update() override { g_calls->push_back(tag + ".Update"); }
+};
+struct LateFromBase : UpdateOnly {
+    using UpdateOnly::UpdateOnly;
+    void LateUpdate() override { g_calls->push_back(tag + ".LateUpdate"); }
+};
+struct FixedOnly : Component {
+    void FixedUpdate() override { g_calls->push_back("fixed.FixedUpdate"); }
+};
+struct Quiet : Component {
+    void Start() override {}
+};
+
+static_assert(CallbackPhasesOf<Quiet>() == 0);
+static_assert(CallbackPhasesOf<Transform>() == 0);
+static_assert(CallbackPhasesOf<FixedOnly>() == kFixedUpdatePhase);
+static_assert(CallbackPhasesOf<UpdateOnly>() == kUpdatePhase);
+static_assert(CallbackPhasesOf<LateFromBase>() == (kUpdatePhase | kLateUpdatePhase));
+static_assert(CallbackPhasesOf<Recorder>() == kAllPhases);
 
 class FrameOrder : public ::testing::Test {
 protected:
@@ -170,4 +196,63 @@ TEST_F(FrameOrder, QuitPathUnloadsScenesThenPersistentObjectsThenShutdownListene
                                       "scene.OnDestroy", "persistent.OnDisable", "persistent.OnDestroy",
                                       "app.shutdown"};
     EXPECT_EQ(calls, expected);
+}
+
+// The loop passes over subtrees with nothing to call; what it does call keeps the
+// depth-first order as objects move between such subtrees and components come and go.
+TEST_F(FrameOrder, OnlyOverriddenCallbacksRunInHierarchyOrderAsTheTreeChanges) {
+    auto& quiet = GameObject::Create("quiet");
+    quiet.AddComponent<Quiet>();
+    auto& deep = quiet.CreateChild("deep").CreateChild("deeper");
+    auto& mover = deep.AddComponent<UpdateOnly>("mover");
+    auto& late = GameObject::Create("late");
+    late.AddComponent<LateFromBase>("late");
+    auto& empty = GameObject::Create("empty");
+    auto& last = GameObject::Create("last");
+    last.AddComponent<FixedOnly>();
+    // Made without its type at hand: every callback is called, as the base does nothing.
+    last.AddComponent(std::unique_ptr<Component>(new Recorder("plain")));
+    world.Step();
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::vector<std::string> frame;  // one frame with one fixed step, after the change
+    };
+    const std::vector<Change> changes{
+        {"as built",
+         [] {},
+         {"fixed.FixedUpdate", "plain.FixedUpdate", "mover.Update", "late.Update", "plain.Update",
+          "late.LateUpdate", "plain.LateUpdate"}},
+        {"moved under an empty root after late",
+         [&] { deep.SetParent(&empty); },
+         {"fixed.FixedUpdate", "plain.FixedUpdate", "late.Update", "mover.Update", "plain.Update",
+          "late.LateUpdate", "plain.LateUpdate"}},
+        {"moved back into the quiet tree",
+         [&] { deep.SetParent(&quiet.GetChild(0)); },
+         {"fixed.FixedUpdate", "plain.FixedUpdate", "mover.Update", "late.Update", "plain.Update",
+          "late.LateUpdate", "plain.LateUpdate"}},
+        {"its component destroyed",
+         [&] { Destroy(mover); },
+         {"fixed.FixedUpdate", "plain.FixedUpdate", "late.Update", "plain.Update", "late.LateUpdate",
+          "plain.LateUpdate"}},
+        {"one added deep in the quiet tree",
+         [&] {
+             deep.AddComponent<UpdateOnly>("again");
+             world.Step(0.0);  // destroys the old one and starts the new one
+         },
+         {"fixed.FixedUpdate", "plain.FixedUpdate", "again.Update", "late.Update", "plain.Update",
+          "late.LateUpdate", "plain.LateUpdate"}},
+        {"the quiet tree deactivated",
+         [&] { quiet.SetActive(false); },
+         {"fixed.FixedUpdate", "plain.FixedUpdate", "late.Update", "plain.Update", "late.LateUpdate",
+          "plain.LateUpdate"}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        calls.clear();
+        world.Step(0.02);
+        EXPECT_EQ(calls, change.frame);
+    }
 }

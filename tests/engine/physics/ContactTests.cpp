@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -202,4 +205,55 @@ TEST_F(ContactTest, TriggerFlagSetOnTheFirstFrameMakesASolidColliderATrigger) {
     EXPECT_LT(ball.transform().position().y, -1.0f) << "falls through the trigger";
     EXPECT_EQ(std::count(log.begin(), log.end(), "zone.TriggerEnter:ball"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "zone.TriggerExit:ball"), 1);
+}
+
+// A box asleep on the floor, with a trigger of its own, inside a static zone. Resting
+// colliders are left out of the pair work; what touches must still report exactly as
+// before, whoever moves and whenever the pairs are rebuilt.
+TEST_F(ContactTest, RestingCollidersKeepTheirContactsAndSeeWhatMovesNearThem) {
+    auto& floor = Floor();
+    floor.AddComponent<ContactLog>(&log);
+    GameObject& zone = Trigger("zone", Vector3(0, 0.5f, 0), Vector3(3));
+    Rigidbody& box = BoxBody("box", Vector3(0, 0.5f, 0));
+    box.gameObject().AddComponent<ContactLog>(&log);
+    auto& hold = box.gameObject().CreateChild("hold");
+    hold.transform().SetLocalPosition(Vector3(0, 0, -1));
+    auto& holdBox = hold.AddComponent<BoxCollider>();
+    holdBox.SetIsTrigger(true);
+    holdBox.SetSize(Vector3(0.6f));
+    hold.AddComponent<ContactLog>(&log);
+    Steps(world, 60);
+    ASSERT_TRUE(box.IsSleeping());
+    log.clear();
+
+    Rigidbody* visitor = nullptr;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> reported;  // sorted
+    };
+    const std::vector<Case> cases{
+        {"all at rest", [] {}, {}},
+        {"a kinematic body steps into the hold",
+         [&] { visitor = &Mover("visitor", Vector3(0, 0.5f, -1.2f)); },
+         {"hold.TriggerEnter:visitor", "visitor.TriggerEnter:hold", "visitor.TriggerEnter:zone",
+          "zone.TriggerEnter:visitor"}},
+        {"and out again",
+         [&] { visitor->MovePosition(Vector3(0, 0.5f, -6)); },
+         {"hold.TriggerExit:visitor", "visitor.TriggerExit:hold", "visitor.TriggerExit:zone",
+          "zone.TriggerExit:visitor"}},
+        {"the box's pairs rebuilt while it sleeps", [&] { box.gameObject().SetLayer(1); }, {}},
+        {"the zone moved off the sleeping box",
+         [&] { zone.transform().SetPosition(Vector3(10, 0.5f, 0)); },
+         {"box.TriggerExit:zone", "hold.TriggerExit:zone", "zone.TriggerExit:box", "zone.TriggerExit:hold"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        Steps(world, 3);
+        std::sort(log.begin(), log.end());
+        EXPECT_EQ(log, c.reported);
+        EXPECT_TRUE(box.IsSleeping());
+        log.clear();
+    }
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -18,6 +20,9 @@ public:
     engine::Transform* Right() const { return rightTarget.Get(); }
 
     void Update() override;
+
+private:
+    std::uint32_t _levelledVersion = ~0u;  // the transform's version when last seen level
 };
 
 }  // namespace Game::InteractiveObjects::Hold
