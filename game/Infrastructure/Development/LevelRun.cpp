@@ -2,12 +2,43 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "engine/assets/AssetError.h"
 #include "engine/di/Context.h"
 #include "game/Infrastructure/Development/LevelRunInstaller.h"
 
 namespace Infrastructure::Development {
+
+namespace {
+
+// "Level_2" before "Level_14": runs of digits compare by their value, the rest by character.
+bool NaturalLess(const std::string& a, const std::string& b) {
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool da = std::isdigit(static_cast<unsigned char>(a[i])) != 0;
+        const bool db = std::isdigit(static_cast<unsigned char>(b[j])) != 0;
+        if (da && db) {
+            const size_t si = i, sj = j;
+            while (i < a.size() && std::isdigit(static_cast<unsigned char>(a[i]))) ++i;
+            while (j < b.size() && std::isdigit(static_cast<unsigned char>(b[j]))) ++j;
+            // Leading zeros aside, the longer run is the larger number.
+            std::string_view na(a.data() + si, i - si), nb(b.data() + sj, j - sj);
+            while (na.size() > 1 && na.front() == '0') na.remove_prefix(1);
+            while (nb.size() > 1 && nb.front() == '0') nb.remove_prefix(1);
+            if (na.size() != nb.size()) return na.size() < nb.size();
+            if (na != nb) return na < nb;
+            continue;
+        }
+        if (a[i] != b[j]) return a[i] < b[j];
+        ++i;
+        ++j;
+    }
+    if (a.size() - i != b.size() - j) return a.size() - i < b.size() - j;
+    return a < b;  // equal but for leading zeros: any fixed order
+}
+
+}  // namespace
 
 std::vector<std::string> LevelRun::Levels(const std::filesystem::path& assetsFolder) {
     std::vector<std::string> levels;
@@ -17,7 +48,7 @@ std::vector<std::string> LevelRun::Levels(const std::filesystem::path& assetsFol
         if (it->is_regular_file(ec) && it->path().extension() == ".json")
             levels.push_back(it->path().stem().string());
     }
-    std::sort(levels.begin(), levels.end());
+    std::sort(levels.begin(), levels.end(), NaturalLess);
     return levels;
 }
 

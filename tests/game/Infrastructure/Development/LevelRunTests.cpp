@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@ TEST(LevelRun, LevelsAreTheJsonFilesDirectlyInTheLevelsFolder) {
     fs::create_directories(levels / "drafts");
     std::ofstream(levels / "drafts" / "Level_9.json") << "{}";
     std::ofstream(levels / "notes.txt") << "not a level";
+    std::ofstream(levels / "Level_10.json") << "{}";
     const std::vector<std::string> found = LevelRun::Levels(assets.path());
     ASSERT_GE(found.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(found.begin(), found.begin() + 3),
@@ -30,6 +32,10 @@ TEST(LevelRun, LevelsAreTheJsonFilesDirectlyInTheLevelsFolder) {
         EXPECT_NE(name, "Level_9") << "a draft in a subfolder";
         EXPECT_EQ(name.rfind("Level_", 0), 0u) << name;
     }
+    // Numbers in names are counted, not spelled: Level_10 comes after Level_2.
+    const auto at = [&](const std::string& name) { return std::find(found.begin(), found.end(), name); };
+    EXPECT_LT(at("Level_2"), at("Level_10"));
+    EXPECT_NE(at("Level_10"), found.end());
     EXPECT_TRUE(LevelRun::Levels(assets.path() / "missing").empty());
 }
 
