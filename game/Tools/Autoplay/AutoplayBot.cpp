@@ -31,6 +31,7 @@
 #include "game/Game/Levels/GameLevel.h"
 #include "game/Game/Levels/Stars/ILevelStarsService.h"
 #include "game/Game/Levels/Times/ILevelTimeService.h"
+#include "game/Game/PowerUp/BasePowerUpObject.h"
 #include "game/Infrastructure/Development/LevelRun.h"
 #include "game/Infrastructure/Signals/Signals.h"
 #include "game/UI/Game/Buttons/DropButton.h"
@@ -194,6 +195,10 @@ void AutoplayBot::Play(float dt) {
         _stepTime = 0;
         _stepHold = nullptr;
         _stepHero = hero;
+        if (step.kind == PlanStep::Kind::Collect) {
+            engine::GameObject* pickUp = FindNamed(step.target);
+            _stepFound = pickUp && pickUp->GetComponent<Game::PowerUp::BasePowerUpObject>();
+        }
         _clickPhase = 0;
         _stepCount = _container->Resolve<Game::InteractiveObjects::Services::NecessaryLevelObjects>()
                          .InShipmentAreaCount();
@@ -222,6 +227,9 @@ void AutoplayBot::Play(float dt) {
             case PlanStep::Kind::Recruit:
                 what = fmt::format("could not bring {} into the team", step.target);
                 break;
+            case PlanStep::Kind::Collect:
+                what = fmt::format("could not collect {}", step.target);
+                break;
             case PlanStep::Kind::Switch:
                 what = "could not switch to another hero";
                 break;
@@ -245,6 +253,8 @@ bool AutoplayBot::RunStep(const PlanStep& step, HeroRoot& hero) {
             return Deliver(step, hero);
         case PlanStep::Kind::Recruit:
             return Recruit(step, hero);
+        case PlanStep::Kind::Collect:
+            return Collect(step, hero);
         case PlanStep::Kind::Switch:
         case PlanStep::Kind::Drop:
         case PlanStep::Kind::Press:
@@ -344,6 +354,22 @@ bool AutoplayBot::Recruit(const PlanStep& step, HeroRoot& hero) {
         return true;
     }
     Steer(hero, recruit->transform().position(), 0.0f);
+    return false;
+}
+
+bool AutoplayBot::Collect(const PlanStep& step, HeroRoot& hero) {
+    // A pick-up is gone the moment the selected hero touches it, before its centre is reached.
+    if (!_stepFound) {
+        Fail(fmt::format("step {} (line {}): no pick-up named {} in the level", _stepIndex + 1, step.line,
+                         step.target));
+        return false;
+    }
+    engine::GameObject* pickUp = FindNamed(step.target);
+    if (!pickUp || !pickUp->activeInHierarchy()) {
+        ReleaseFinger();
+        return true;
+    }
+    Steer(hero, pickUp->transform().position(), 0.0f);
     return false;
 }
 

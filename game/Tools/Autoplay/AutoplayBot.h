@@ -55,6 +55,7 @@ private:
     bool Take(const PlanStep& step, Game::Characters::HeroRoot& hero);
     bool Deliver(const PlanStep& step, Game::Characters::HeroRoot& hero);
     bool Recruit(const PlanStep& step, Game::Characters::HeroRoot& hero);
+    bool Collect(const PlanStep& step, Game::Characters::HeroRoot& hero);
     bool Click(const PlanStep& step, Game::Characters::HeroRoot& hero);
     // Deflects the joystick towards goal along the mesh; true once within radius of it.
     bool Steer(Game::Characters::HeroRoot& hero, engine::Vector3 goal, float radius);
@@ -88,6 +89,7 @@ private:
     const void* _stepHold = nullptr;  // Take: the hold aimed at
     int _stepCount = 0;               // Deliver: objects in the area at the start
     const void* _stepHero = nullptr;  // Switch: the hero selected at the start
+    bool _stepFound = false;          // Collect: the pick-up was there when the step began
     int _clickPhase = 0;              // Switch/Drop/Press: down, up, waiting
 
     // The finger on the joystick (pointer 0).

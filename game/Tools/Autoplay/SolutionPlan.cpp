@@ -34,6 +34,7 @@ const std::map<std::string, Syntax, std::less<>>& Grammar() {
         {"take", {K::Take, 1, 2, "take OBJECT [HOLD]"}},
         {"deliver", {K::Deliver, 1, 1, "deliver AREA"}},
         {"goto", {K::GoTo, 1, 1, "goto NAME"}},
+        {"collect", {K::Collect, 1, 1, "collect PICKUP"}},
         {"go", {K::Go, 2, 2, "go X Z"}},
         {"recruit", {K::Recruit, 1, 1, "recruit HERO"}},
         {"switch", {K::Switch, 0, 0, "switch"}},
@@ -69,7 +70,7 @@ SolutionPlan SolutionPlan::Parse(std::string_view text, const std::string& sourc
         const auto it = Grammar().find(verb);
         if (it == Grammar().end())
             fail("unknown step '" + verb +
-                 "' (take, deliver, goto, go, recruit, switch, drop, press, wait, timeout)");
+                 "' (take, deliver, goto, collect, go, recruit, switch, drop, press, wait, timeout)");
         const Syntax& syntax = it->second;
         if (words.size() < syntax.minArgs || words.size() > syntax.maxArgs)
             fail(std::string("expected '") + syntax.usage + "'");

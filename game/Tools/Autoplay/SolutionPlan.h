@@ -15,6 +15,7 @@ struct PlanStep {
         Take,     // take OBJECT [HOLD]: walk onto a free hold of the object until the hero holds it
         Deliver,  // deliver AREA: walk into the area until one more necessary object lies in it
         GoTo,     // goto NAME: walk to a scene object
+        Collect,  // collect PICKUP: walk into a pick-up until it is gone
         Go,       // go X Z: walk to a point of the level
         Recruit,  // recruit HERO: walk up to a waiting hero until it joins the team
         Switch,   // switch: press the switch button until another hero is selected

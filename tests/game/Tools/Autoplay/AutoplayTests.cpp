@@ -40,6 +40,7 @@ TEST(SolutionPlan, ReadsStepsAndTimeoutsAndNamesTheLineOfAMistake) {
         {"go nan 1\n", "p:1: expected 'go X Z'"},
         {"take\n", "p:1: expected 'take OBJECT [HOLD]'"},
         {"switch now\n", "p:1: expected 'switch'"},
+        {"collect\n", "p:1: expected 'collect PICKUP'"},
         {"wait -1\n", "p:1: expected 'wait SECONDS'"},
         {"timeout 0\ntake Crate\n", "p:1: expected 'timeout SECONDS'"},
         {"# nothing but comments\n\n", "p: the plan has no steps"},
@@ -86,6 +87,7 @@ TEST(Autoplay, APlanThatCannotBePlayedSaysWhichStepFailedAndWhy) {
     };
     const Case cases[] = {
         {"take Nothing\n", "step 1 (line 1): no object named Nothing with holds in the level"},
+        {"collect Crate\n", "step 1 (line 1): no pick-up named Crate in the level"},
         {"timeout 1\ngo 40 40\n", "step 1 (line 2): hero Hero could not finish 'go 40 40' within 1 s"},
         {"timeout 1\nswitch\n", "step 1 (line 2): hero Hero could not switch to another hero within 1 s"},
         {"timeout 4\ntake Crate\nwait 0.2\n",
