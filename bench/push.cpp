@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/FrameTimes.h"
+#include "bench/ThreeHeroLevel.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -77,15 +78,7 @@ struct PushLevel {
     std::vector<InteractiveObjectRoot*> objects;
 
     PushLevel() {
-        engine::di::ContextModule::Get().BuildApplicationContext();
-        engine::di::ContextModule::Get()
-            .application()
-            .container()
-            .Resolve<com::velmoor::userprofile::UserProfile>()
-            .UpPlayerLevel();  // the three-hero level
-        world.scenes().LoadScene("Game");
-        world.StepFrames(3);
-        auto& container = engine::di::SceneContext::For(world.activeScene()).container();
+        auto& container = bench::LoadThreeHeroLevel(world);
         auto& registry = container.Resolve<Game::Characters::LevelHeroes>();
         auto& injector = container.Resolve<Infrastructure::LateInjection::ILateInjector>();
         auto place = [&](const char* prefab, Vector3 at) -> InteractiveObjectRoot& {

@@ -32,13 +32,8 @@ using Infrastructure::Signals::SwitchHeroTutorialSignal;
 
 namespace {
 
-// The door level's place in the level order.
-int DoorLevelIndex() {
-    return carrytest::LevelIndexOf("Level_6");
-}
-
 struct DoorLevel : CarryScenario {
-    DoorLevel() : CarryScenario(DoorLevelIndex()) {
+    DoorLevel() : CarryScenario("Level_6") {
         tutorialToken = Bus().Subscribe<SwitchHeroTutorialSignal>([this] { ++tutorials; });
     }
     ~DoorLevel() { Bus().Unsubscribe<SwitchHeroTutorialSignal>(tutorialToken); }

@@ -28,17 +28,6 @@ using Game::InteractiveObjects::InteractiveObjectRoot;
 using Game::InteractiveObjects::Hold::BaseHold;
 using Game::InteractiveObjects::Hold::HoldManager;
 
-// A level's place in the level order, read from the order asset itself, so scenarios on a
-// level follow it when the order changes.
-inline int LevelIndexOf(const std::string& level) {
-    std::ifstream file(std::string(LANTERNFALL_TEST_DATA_DIR) +
-                       "/../../assets/configs/LevelsOrderConfig.json");
-    const auto order = nlohmann::json::parse(file, nullptr, true, true)["fields"]["levelsOrder"];
-    for (size_t i = 0; i < order.size(); ++i)
-        if (order[i] == level) return static_cast<int>(i);
-    throw std::runtime_error(level + " is not in the level order");
-}
-
 // "hero.start", "hold.complete", ... in the order raised, from the heroes and objects watched.
 struct EventLog {
     std::vector<std::string> lines;

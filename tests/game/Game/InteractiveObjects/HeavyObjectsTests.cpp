@@ -115,7 +115,7 @@ TEST(HeavyObject, TheHeroGlidesToItsPlaceAndPushesAndPullsTheCrate) {
 
 TEST(HeavyObject, AHeroPullingTheCartWalksBackwardsWithItTrailingAndFacesForwardOnceItLetsGo) {
     // Level 13: the hero walks north into the cart's south hold.
-    HeavyScenario game(carrytest::LevelIndexOf("Level_13"));
+    HeavyScenario game("Level_13");
     HeroRoot& hero = game.Hero("Hero");
     InteractiveObjectRoot& cart = game.Object("Cart");
     ASSERT_TRUE(game.Take(hero));

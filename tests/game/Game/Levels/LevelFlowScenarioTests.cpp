@@ -111,7 +111,8 @@ TEST_P(LevelCommands, AskForTheirInterstitialThenReloadTheGameScene) {
     flow.StepUntilGameScene(old);
     EXPECT_EQ(profile().Level(), before + c.levelChange);
     ASSERT_NE(level(), nullptr);
-    EXPECT_EQ(level()->gameObject().name(), "Level_" + std::to_string(1 + before + c.levelChange));
+    EXPECT_EQ(level()->gameObject().name(),
+              flow.app().Resolve<Game::Levels::LevelsOrderConfig>().levelsOrder.at(before + c.levelChange));
     EXPECT_EQ(timer().CurrentTime(), 0.0f);
 
     // Fresh subscriptions: the new scene's signal reaches one controller, once.
