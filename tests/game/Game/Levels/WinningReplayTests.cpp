@@ -20,6 +20,7 @@ namespace {
 struct Replay {
     const char* file;
     const char* level;  // the session started from a save at this level's place in the order
+    int stars;          // what its winning time earns against the level's thresholds
     const char* name;
 };
 
@@ -78,19 +79,23 @@ TEST_P(WinningReplay, EndsInVictoryTheVictoryWindowAndAWinLine) {
                l.text.find(line) != std::string::npos && l.text.find("result : win") != std::string::npos;
     EXPECT_TRUE(won);
     EXPECT_EQ(flow.world.log().Count(engine::LogLevel::Error), 0u);
-    // The level's thresholds come from these sessions: a recorded win earns three stars.
+    // The thresholds come from the autoplay bot's times; each session earns what it did
+    // when it was recorded.
     const float seconds = flow.game().Resolve<Game::Levels::Times::ILevelTimeService>().CurrentTime();
     RecordProperty("winning_seconds", std::to_string(seconds));
-    EXPECT_EQ(flow.game().Resolve<Game::Levels::Stars::ILevelStarsService>().Stars(), 3) << seconds << " s";
+    EXPECT_EQ(flow.game().Resolve<Game::Levels::Stars::ILevelStarsService>().Stars(), replay.stars)
+        << seconds << " s";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FirstLevels, WinningReplay,
-    ::testing::Values(Replay{"level_1.txt", "Level_1", "Level1"}, Replay{"level_2.txt", "Level_2", "Level2"},
-                      Replay{"level_3.txt", "Level_3", "Level3"}, Replay{"level_4.txt", "Level_4", "Level4"},
-                      Replay{"level_5.txt", "Level_5", "Level5"}, Replay{"level_6.txt", "Level_6", "Level6"},
-                      Replay{"level_13.txt", "Level_13", "Level13"},
-                      Replay{"level_20.txt", "Level_20", "Level20"},
-                      // The same win with the gamepad's stick for the mouse.
-                      Replay{"level_1_gamepad.txt", "Level_1", "Level1Gamepad"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(FirstLevels, WinningReplay,
+                         ::testing::Values(Replay{"level_1.txt", "Level_1", 3, "Level1"},
+                                           Replay{"level_2.txt", "Level_2", 3, "Level2"},
+                                           Replay{"level_3.txt", "Level_3", 3, "Level3"},
+                                           Replay{"level_4.txt", "Level_4", 2, "Level4"},
+                                           Replay{"level_5.txt", "Level_5", 3, "Level5"},
+                                           Replay{"level_6.txt", "Level_6", 3, "Level6"},
+                                           Replay{"level_13.txt", "Level_13", 3, "Level13"},
+                                           Replay{"level_20.txt", "Level_20", 3, "Level20"},
+                                           // The same win with the gamepad's stick for the mouse.
+                                           Replay{"level_1_gamepad.txt", "Level_1", 3, "Level1Gamepad"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
