@@ -94,8 +94,10 @@ void CheatMenuController::Update() {
 
 void CheatMenuController::ShowCurrentItems() {
     if (!itemsContainer) return;
-    for (auto& [name, button] : _buttonsStorage) {
+    for (auto& stored : _buttonsStorage) {
+        engine::GameObject* button = stored.second.Get();
         if (!button) continue;
+        const std::string& name = stored.first;
         const bool shown = std::any_of(_currentItems->begin(), _currentItems->end(),
                                        [&](const auto& item) { return item->Name == name; });
         button->SetActive(shown);
