@@ -41,8 +41,7 @@ constexpr int kHeroes = 5;
 
 struct CarryLevel {
     engine::testing::HeadlessWorld world;
-    Vector2 press{270, 200};
-    int frame = 0;
+    bench::CircleFinger finger;
     std::vector<InteractiveObjectRoot*> objects;
 
     int Carried() const {
@@ -86,16 +85,12 @@ struct CarryLevel {
         }
         while (registry.SelectedHero() != registry.Items()[0]) switcher.SelectNext();
         world.StepSeconds(1);
-        Queue(InputEventType::PointerDown, press);
+        finger.Press();
         world.StepSeconds(1);
-    }
-    void Queue(InputEventType type, Vector2 at) {
-        engine::input::InputSystem::Get().Queue(InputEvent::Pointer(type, 0, at));
     }
     // The selected hero walks a circle: the finger turns around the press point.
     void Frame(double dt) {
-        const float angle = float(frame++) * 0.02f;
-        Queue(InputEventType::PointerMove, press + Vector2(std::cos(angle), std::sin(angle)) * 120.0f);
+        finger.Turn();
         world.Step(dt);
     }
 };

@@ -36,8 +36,7 @@ constexpr int kObjects = 30;
 
 struct DeliveryLevel {
     engine::testing::HeadlessWorld world;
-    Vector2 press{270, 200};
-    int frame = 0;
+    bench::CircleFinger finger{0.015f};
 
     DeliveryLevel() {
         auto& container = bench::LoadThreeHeroLevel(world);
@@ -65,16 +64,12 @@ struct DeliveryLevel {
             object.GetComponent<Game::InteractiveObjects::InteractiveObjectRoot>()->isNecessaryObject =
                 i % 3 == 0;
         }
-        Queue(InputEventType::PointerDown, press);
+        finger.Press();
         world.StepSeconds(1);
-    }
-    void Queue(InputEventType type, Vector2 at) {
-        engine::input::InputSystem::Get().Queue(InputEvent::Pointer(type, 0, at));
     }
     // The selected hero walks a wide circle: the finger turns around the press point.
     void Frame(double dt) {
-        const float angle = float(frame++) * 0.015f;
-        Queue(InputEventType::PointerMove, press + Vector2(std::cos(angle), std::sin(angle)) * 120.0f);
+        finger.Turn();
         world.Step(dt);
     }
 };

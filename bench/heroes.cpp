@@ -29,8 +29,7 @@ namespace {
 
 struct HeroLevel {
     engine::testing::HeadlessWorld world;
-    Vector2 press{270, 200};
-    int frame = 0;
+    bench::CircleFinger finger;
 
     explicit HeroLevel(int heroes) {
         auto& container = bench::LoadThreeHeroLevel(world);
@@ -43,16 +42,12 @@ struct HeroLevel {
             auto& copy = engine::Instantiate(*hero, at, engine::Quaternion(1, 0, 0, 0));
             injector.Inject(copy);
         }
-        Queue(InputEventType::PointerDown, press);
+        finger.Press();
         world.StepSeconds(1);
-    }
-    void Queue(InputEventType type, Vector2 at) {
-        engine::input::InputSystem::Get().Queue(InputEvent::Pointer(type, 0, at));
     }
     // The selected hero walks a circle: the finger turns around the press point.
     void Frame(double dt) {
-        const float angle = float(frame++) * 0.02f;
-        Queue(InputEventType::PointerMove, press + Vector2(std::cos(angle), std::sin(angle)) * 120.0f);
+        finger.Turn();
         world.Step(dt);
     }
 };

@@ -73,8 +73,7 @@ const char* const kResting[] = {"prefabs/HeavyCrate", "prefabs/SmallCrate", "pre
 
 struct PushLevel {
     engine::testing::HeadlessWorld world;
-    Vector2 press{270, 200};
-    int frame = 0;
+    bench::CircleFinger finger;
     std::vector<InteractiveObjectRoot*> objects;
 
     PushLevel() {
@@ -119,15 +118,11 @@ struct PushLevel {
             }
         while (registry.SelectedHero() != registry.Items()[0]) switcher.SelectNext();
         world.StepSeconds(2);  // the field comes to rest
-        Queue(InputEventType::PointerDown, press);
+        finger.Press();
         world.StepSeconds(1);
     }
-    void Queue(InputEventType type, Vector2 at) {
-        engine::input::InputSystem::Get().Queue(InputEvent::Pointer(type, 0, at));
-    }
     void Frame(double dt) {
-        const float angle = float(frame++) * 0.02f;
-        Queue(InputEventType::PointerMove, press + Vector2(std::cos(angle), std::sin(angle)) * 120.0f);
+        finger.Turn();
         world.Step(dt);
     }
     int HeldCount() const {

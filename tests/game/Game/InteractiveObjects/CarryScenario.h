@@ -1,8 +1,6 @@
 #pragma once
 // The real game scene with real levels and object prefabs, for taking and carrying.
-#include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
