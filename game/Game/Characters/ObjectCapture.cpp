@@ -32,8 +32,13 @@ void ObjectCapture::OnDestroy() {
 }
 
 // A hold destroyed while this hero captured or held it: the hero is free again, and
-// its listeners hear of the loss (with no hold to name).
+// its listeners hear of the loss (with no hold to name). A hold switched off while the
+// hero still waits on it (a delivered object's) is not taken: the hero lets go.
 void ObjectCapture::Update() {
+    if (_currentHold && !_currentHold->Holding() && !_currentHold->gameObject().activeInHierarchy()) {
+        Release();
+        return;
+    }
     if (!_hadHold || _currentHold) return;
     StopAllCoroutines();
     _hadHold = false;

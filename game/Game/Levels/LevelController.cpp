@@ -1,5 +1,6 @@
 #include "game/Game/Levels/LevelController.h"
 
+#include "engine/core/Log.h"
 #include "game/Game/Levels/GameLevel.h"
 #include "game/Game/Levels/LevelLoadErrorView.h"
 #include "game/Infrastructure/Loaders/LevelLoadError.h"
@@ -84,6 +85,9 @@ void LevelController::VictoryLevelSignalListener() {
 engine::Task<> LevelController::Victory() {
     _inputService.EnableJoystick(false);
     _levelTimeService.Run(false);
+    // The level's own clock, the number star thresholds are tuned against by play.
+    engine::Log::Info("Level won in {:.2f} s with {} of 3 stars", _levelTimeService.CurrentTime(),
+                      _levelStarsService.Stars());
     _gameAnalytics.SendFinishLevelEvent("win", 1.0f);
     co_await engine::Delay(kVictoryWindowDelayMs);
     co_await _windowService.Show<UI::Windows::VictoryWindow>();

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/Game/Environment/Areas/ShipmentArea.h"
 #include "game/Game/InteractiveObjects/Interactions/AreaInteraction.h"
 
@@ -14,7 +15,8 @@ class HoldManager;
 namespace Game::InteractiveObjects::Interactions {
 
 // Delivery: an object that touches a shipment area is let go by its holders and counted
-// by the area. Every necessary object carries one on its root object.
+// by the area; inside an area it soon stops sliding, heroes pass through it and nobody can
+// take it. Every necessary object carries one on its root object.
 class ShipmentAreaInteraction : public AreaInteraction<Environment::Areas::ShipmentArea> {
 public:
     const char* TypeName() const override { return "ShipmentAreaInteraction"; }
@@ -27,12 +29,25 @@ public:
 
     bool IsInShipmentArea() const { return _isInShipmentArea; }
 
+    void FixedUpdate() override;
+
 protected:
     void EnterArea(Environment::Areas::ShipmentArea* area) override;
     void ExitArea(Environment::Areas::ShipmentArea* area) override;
 
 private:
+    // Share of its horizontal speed an object in an area loses per second: from a run
+    // (5 m/s) it comes to rest within about 0.6 m.
+    static constexpr float kSettleRate = 8.0f;
+
+    engine::Rigidbody* Body() const;
+    void SetPassableByHeroes(bool passable);
+    void SetHoldsLocked(bool locked);
+
     bool _isInShipmentArea = false;
+    int _areasInside = 0;       // shipment areas it overlaps now
+    int _layerBeforeArea = -1;  // its body's layer before it went through heroes
+    bool _lockedHolds = false;  // its holds were on and this switched them off
 };
 
 }  // namespace Game::InteractiveObjects::Interactions

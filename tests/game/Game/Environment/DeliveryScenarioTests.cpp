@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "game/Game/Characters/HeroSwitchService.h"
 #include "game/Game/Characters/ObjectThrow.h"
 #include "game/Game/Environment/Areas/ShipmentArea.h"
@@ -215,6 +216,65 @@ TEST(Delivery, ANonNecessaryObjectCarriedInIsLetGoButNotCounted) {
     EXPECT_EQ(area.ObjectsInArea(), 0);
     EXPECT_EQ(game.Label(), "0 / 2");
     EXPECT_EQ(game.victories, 0);
+}
+
+// Let go at a run, a delivered crate used to slide on out of the far side of the area, the
+// hero walking on kicked it out, and one standing in its hold took it back.
+TEST(Delivery, ACrateCarriedInAtARunStaysDeliveredWhileTheHeroWalksThroughItAndBack) {
+    Delivery game(8);  // Level_9: the area's far side is open up to the wall
+    auto& blue = game.Hero("HeroBlue");
+    auto& crate = *game.Place("prefabs/SmallCrate", Vector3(-1, 0.22f, -0.5f), true)
+                       .GetComponent<InteractiveObjectRoot>();
+    auto* interaction = crate.gameObject().GetComponent<ShipmentAreaInteraction>();
+    auto& area = game.Area();
+    blue.transform().SetPosition(Vector3(-1, 0, -2));
+    game.world.StepFrames(2);
+    ASSERT_TRUE(game.WalkIntoHold(blue, kUp));
+    game.world.StepSeconds(1.5);
+    ASSERT_TRUE(crate.HoldManager()->IsAnyoneHold());
+
+    int captures = 0;
+    const auto started = blue.Capture()->OnCaptureStart.Subscribe([&](auto*, auto*, float) { ++captures; });
+    game.Push(kUp * 400.0f);  // on to the wall behind the area
+    game.world.StepSeconds(2.0);
+    game.Release();
+    game.world.StepSeconds(2.0);  // standing still, in the crate's holds or past them
+    EXPECT_TRUE(interaction->IsInShipmentArea());
+    EXPECT_EQ(area.ObjectsInArea(), 1);
+    EXPECT_GT(blue.transform().position().z, crate.transform().position().z + 0.5f) << "walked through it";
+    EXPECT_LT(glm::length(game.Body(crate).velocity()), 0.05f);
+
+    game.Push(-kUp * 400.0f);  // back through it, across its north and south holds
+    game.world.StepSeconds(1.0);
+    game.Release();
+    game.world.StepSeconds(1.5);
+    EXPECT_EQ(captures, 0);
+    EXPECT_FALSE(crate.HoldManager()->IsAnyoneHold());
+    EXPECT_TRUE(interaction->IsInShipmentArea());
+    blue.Capture()->OnCaptureStart.Unsubscribe(started);
+}
+
+TEST(Delivery, AHeroWaitingOnAHoldOfAnObjectThatIsDeliveredLetsGoAndTakesItOnlyOnceItIsOut) {
+    Delivery game(1);
+    auto& blue = game.Hero("HeroBlue");
+    auto& crate = game.Object("CrateWest");
+    auto& area = game.Area();
+    game.Touch(blue, game.Hold(crate, "HoldSouth"));
+    ASSERT_NE(blue.Capture()->CurrentHold(), nullptr);
+    game.Move(crate, game.Inside(area));  // pushed in during the delay
+    game.world.StepSeconds(1.5);
+    EXPECT_EQ(blue.Capture()->CurrentHold(), nullptr);
+    EXPECT_FALSE(crate.HoldManager()->IsAnyoneHold());
+    EXPECT_EQ(area.ObjectsInArea(), 1);
+
+    // Out of the area it is an ordinary object again: it blocks heroes and can be taken.
+    game.Move(crate, Vector3(-3, 0.3f, -3));
+    EXPECT_EQ(area.ObjectsInArea(), 0);
+    EXPECT_EQ(crate.Physic()->Rigidbody()->gameObject().layer(),
+              engine::Physics::NameToLayer("InteractiveObject"));
+    game.Touch(blue, game.Hold(crate, "HoldSouth"));
+    game.world.StepSeconds(1.5);
+    EXPECT_TRUE(crate.HoldManager()->IsAnyoneHold());
 }
 
 TEST(ThrowArea, ThrowsACarriedCrateFromItsHolderAcrossTheGapAndLeavesAFreeOneAlone) {
