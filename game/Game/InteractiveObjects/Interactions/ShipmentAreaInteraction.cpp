@@ -52,8 +52,8 @@ void ShipmentAreaInteraction::SetHoldsLocked(bool locked) {
 
 // Found in play: let go at a run (or landing from a throw), an object slid on through the
 // area and out of the far side, and a hero still walking kicked it out again; either took
-// the delivery back. So inside an area an object loses its sliding and spinning within a
-// step or two of travel (falling is left alone), and heroes walk through it.
+// the delivery back. So inside an area an object soon stops sliding and spinning (falling
+// is left alone), and heroes walk through it.
 void ShipmentAreaInteraction::FixedUpdate() {
     if (_areasInside == 0) return;
     engine::Rigidbody* body = Body();
