@@ -1,6 +1,7 @@
 #include "tests/engine/assets/AssetTestSupport.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 
 using namespace engine;
@@ -75,6 +76,13 @@ std::vector<AssetProblem> AssetWorld::ProblemsOf(const std::string& path) {
         return e.problems();
     }
     return {};
+}
+
+std::vector<std::string> SortedProblems(const engine::ValidationReport& report) {
+    std::vector<std::string> out;
+    for (const auto& p : report.problems) out.push_back(p.ToString());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 }  // namespace assets_test

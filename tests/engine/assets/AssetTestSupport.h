@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetValidator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
@@ -80,5 +81,9 @@ struct AssetWorld {
     // Every problem loading the resource reports (empty when it loads).
     std::vector<engine::AssetProblem> ProblemsOf(const std::string& path);
 };
+
+// A validation report's problems as text, sorted (the validator's order is not part of
+// what a test checks).
+std::vector<std::string> SortedProblems(const engine::ValidationReport& report);
 
 }  // namespace assets_test

@@ -71,7 +71,7 @@ engine::Rigidbody* ShipmentAreaInteraction::Body() const {
 
 void ShipmentAreaInteraction::SetPassableByHeroes(bool passable) {
     Common::PhysicComponent* physic = root ? root->Physic() : nullptr;
-    engine::Rigidbody* body = Body();
+    engine::Rigidbody* body = physic ? physic->Rigidbody() : nullptr;
     if (!body) return;
     if (passable) {
         const int ignoreHero = engine::Physics::NameToLayer("IgnoreHero");

@@ -1,7 +1,6 @@
 // Badly set-up deliveries and throw areas: named by the validator, survived at run time.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,17 +15,6 @@
 #include "tests/game/Game/InteractiveObjects/CarryScenario.h"
 
 using engine::Vector3;
-
-namespace {
-
-std::vector<std::string> Problems(const engine::ValidationReport& report) {
-    std::vector<std::string> out;
-    for (const auto& p : report.problems) out.push_back(p.ToString());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-}  // namespace
 
 TEST(AreaSetupChecks, TheValidatorNamesFileAndPointerButTheLevelStillLoads) {
     assets_test::AssetFolder folder;
@@ -56,7 +44,7 @@ TEST(AreaSetupChecks, TheValidatorNamesFileAndPointerButTheLevelStillLoads) {
     settings.assetsPath = folder.path();
     engine::testing::HeadlessWorld world(settings);
     const engine::ValidationReport report = engine::ValidateAssets(engine::AssetDatabase::Current());
-    EXPECT_EQ(Problems(report),
+    EXPECT_EQ(assets_test::SortedProblems(report),
               (std::vector<std::string>{
                   "resources/levels/Broken.json: /children/0/components/4: necessary object without a "
                   "ShipmentAreaInteraction on its root object: it cannot be delivered",

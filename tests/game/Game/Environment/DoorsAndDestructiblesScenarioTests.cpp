@@ -69,12 +69,7 @@ struct DoorLevel : CarryScenario {
     }
     // The switch button pressed by a finger, then the camera glide waited out.
     void ClickSwitch() {
-        auto* button = world.activeScene().FindObjectOfType<UI::Game::HeroSwitch::HeroSwitchButton>();
-        const Vector2 at =
-            button->view->button->gameObject().GetComponent<engine::ui::RectTransform>()->screenPosition();
-        auto& input = engine::input::InputSystem::Get();
-        input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerDown, 1, at));
-        input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerUp, 1, at));
+        PressSwitchButton();
         world.StepSeconds(2.0);  // the joystick is off while the camera glides out and back
     }
     // A copy of a prefab placed as the level loader would place it; it starts next frame.

@@ -10,6 +10,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Outline.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Game/Characters/ObjectCapture.h"
 #include "game/Game/Characters/ObjectJoint.h"
 #include "game/Game/InteractiveObjects/Hold/HoldManager.h"
@@ -17,6 +18,7 @@
 #include "game/Game/InteractiveObjects/PlacementPoint.h"
 #include "game/Infrastructure/LateInjection/ILateInjector.h"
 #include "game/Infrastructure/Signals/Signals.h"
+#include "game/UI/Game/HeroSwitch/HeroSwitchButton.h"
 #include "tests/game/Game/Characters/HeroScenario.h"
 
 namespace carrytest {
@@ -101,6 +103,17 @@ struct CarryScenario : herotest::HeroScenario {
         engine::input::InputSystem::Get().Queue(engine::input::InputEvent::Pointer(
             engine::input::InputEventType::PointerMove, 0, kPress + offset));
         world.Step(dt);
+    }
+
+    // A click on the HUD switch button, as a second finger would make it (queued: it lands
+    // in the next step).
+    void PressSwitchButton() {
+        auto* button = world.activeScene().FindObjectOfType<UI::Game::HeroSwitch::HeroSwitchButton>();
+        const engine::Vector2 at =
+            button->view->button->gameObject().GetComponent<engine::ui::RectTransform>()->screenPosition();
+        auto& input = engine::input::InputSystem::Get();
+        input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerDown, 1, at));
+        input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerUp, 1, at));
     }
 
     void Drop() {

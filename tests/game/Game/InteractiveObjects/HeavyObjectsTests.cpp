@@ -403,10 +403,7 @@ TEST(PlacementHoldChecks, TheValidatorNamesFileAndPointerButTheLevelStillLoads) 
     settings.assetsPath = folder.path();
     engine::testing::HeadlessWorld world(settings);
     const engine::ValidationReport report = engine::ValidateAssets(engine::AssetDatabase::Current());
-    std::vector<std::string> problems;
-    for (const auto& p : report.problems) problems.push_back(p.ToString());
-    std::sort(problems.begin(), problems.end());
-    EXPECT_EQ(problems,
+    EXPECT_EQ(assets_test::SortedProblems(report),
               (std::vector<std::string>{
                   "resources/levels/Broken.json: /children/0/components/5: hold 'Plain' is a HoldPoint, "
                   "not a HoldPointWithPlacement: a hero taking it has no place to stand; hold 'NoSpot' "

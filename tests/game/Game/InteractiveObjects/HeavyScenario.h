@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/RectTransform.h"
 #include "game/Game/CameraLogic/CameraScale.h"
-#include "game/UI/Game/HeroSwitch/HeroSwitchButton.h"
 #include "tests/game/Game/InteractiveObjects/CarryScenario.h"
 
 namespace heavytest {
@@ -43,12 +41,7 @@ struct HeavyScenario : carrytest::CarryScenario {
 
     // A click on the HUD switch button, as a second finger would make it.
     void ClickSwitch() {
-        auto* button = world.activeScene().FindObjectOfType<UI::Game::HeroSwitch::HeroSwitchButton>();
-        const Vector2 at =
-            button->view->button->gameObject().GetComponent<engine::ui::RectTransform>()->screenPosition();
-        auto& input = engine::input::InputSystem::Get();
-        input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerDown, 1, at));
-        input.Queue(engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerUp, 1, at));
+        PressSwitchButton();
         world.Step();
     }
 

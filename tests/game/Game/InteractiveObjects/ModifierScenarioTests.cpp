@@ -2,8 +2,6 @@
 // slow sack, an object whose holder walks backwards, and the key box.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetValidator.h"
 
@@ -244,14 +242,12 @@ TEST(ModifierSetupChecks, TheValidatorNamesValuesOutOfRangeAndAKeyLockingItselfT
     settings.assetsPath = folder.path();
     engine::testing::HeadlessWorld world(settings);
     const engine::ValidationReport report = engine::ValidateAssets(engine::AssetDatabase::Current());
-    std::vector<std::string> problems;
-    for (const auto& p : report.problems) problems.push_back(p.ToString());
-    std::sort(problems.begin(), problems.end());
-    EXPECT_EQ(problems, (std::vector<std::string>{
-                            "resources/levels/Broken.json: /children/0/components/1: speedModifier and "
-                            "rotationLerp must lie within 0.01..1: the game keeps them in that range",
-                            "resources/levels/Broken.json: /children/2/components/5: blockObjects lists the "
-                            "key's own object: it could never be taken",
-                        }));
+    EXPECT_EQ(assets_test::SortedProblems(report),
+              (std::vector<std::string>{
+                  "resources/levels/Broken.json: /children/0/components/1: speedModifier and "
+                  "rotationLerp must lie within 0.01..1: the game keeps them in that range",
+                  "resources/levels/Broken.json: /children/2/components/5: blockObjects lists the "
+                  "key's own object: it could never be taken",
+              }));
     EXPECT_NE(engine::AssetDatabase::Current().LoadPrefab("levels/Broken"), nullptr);
 }
