@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/WavReader.h"
+#include "engine/core/SourceTree.h"
 #include "engine/testing/HeadlessWorld.h"
 
 namespace {
@@ -24,8 +25,7 @@ std::vector<SoundClip> GameClips() {
     std::vector<SoundClip> clips;
     for (const char* name :
          {"tick", "pickup", "drop", "delivery", "victory", "star", "click", "powerup", "vase", "door"}) {
-        SoundClip clip =
-            engine::audio::LoadWav(std::string(LANTERNFALL_ASSETS_DIR "/audio/") + name + ".wav");
+        SoundClip clip = engine::audio::LoadWav((engine::SourceAssetsDir() + "/audio/") + name + ".wav");
         const size_t own = clip.samples.size();
         while (clip.samples.size() < static_cast<size_t>(engine::audio::kMixRate))
             clip.samples.push_back(clip.samples[clip.samples.size() - own]);
@@ -61,7 +61,7 @@ void BM_PlayByNameHeadless(benchmark::State& state) {
     auto& audio = engine::audio::AudioSystem::Get();
     for (const char* name :
          {"tick", "pickup", "drop", "delivery", "victory", "star", "click", "powerup", "vase", "door"})
-        audio.Load(name, std::string(LANTERNFALL_ASSETS_DIR "/audio/") + name + ".wav");
+        audio.Load(name, (engine::SourceAssetsDir() + "/audio/") + name + ".wav");
     bench_support::AllocationCounter allocations;
     for (auto _ : state) benchmark::DoNotOptimize(audio.Play("door"));
     allocations.Report(state);

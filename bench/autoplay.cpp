@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Screen.h"
+#include "engine/core/SourceTree.h"
 #include "engine/di/Context.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "game/Infrastructure/Development/LevelRun.h"
@@ -23,7 +24,7 @@ using Tools::Autoplay::AutoplayBot;
 
 // The names in the level order asset, in order.
 std::vector<std::string> LevelOrder() {
-    std::ifstream in(std::string(LANTERNFALL_ASSETS_DIR) + "/configs/LevelsOrderConfig.json");
+    std::ifstream in(std::string(engine::SourceAssetsDir()) + "/configs/LevelsOrderConfig.json");
     std::stringstream text;
     text << in.rdbuf();
     const std::string s = text.str();
@@ -42,14 +43,14 @@ void BM_AutoplayLevel(benchmark::State& state, const std::string& level) {
     int stars = 0;
     for (auto _ : state) {
         engine::EngineSettings settings;
-        settings.assetsPath = LANTERNFALL_ASSETS_DIR;
+        settings.assetsPath = engine::SourceAssetsDir();
         settings.screenWidth = 540;
         settings.screenHeight = 960;
         engine::testing::HeadlessWorld world(settings);
         engine::di::ContextModule& contexts = engine::di::ContextModule::Get();
         Infrastructure::Development::LevelRun::Configure(contexts.application(), level, false);
         world.scenes().LoadScene(Infrastructure::Development::LevelRun::kFirstScene);
-        AutoplayBot bot(LANTERNFALL_ASSETS_DIR);
+        AutoplayBot bot(engine::SourceAssetsDir());
         for (int frame = 0; frame < 60 * 600 && !bot.finished(); ++frame) {
             bot.Update(1 / 60.0f);
             world.Step(1 / 60.0);

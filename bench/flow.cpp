@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 
+#include "engine/core/SourceTree.h"
 #include "engine/di/Context.h"
 #include "engine/di/SignalBus.h"
 #include "engine/testing/HeadlessWorld.h"
@@ -16,7 +17,7 @@ namespace {
 
 engine::EngineSettings GameSettings() {
     engine::EngineSettings settings;
-    settings.assetsPath = LANTERNFALL_ASSETS_DIR;
+    settings.assetsPath = engine::SourceAssetsDir();
     settings.screenWidth = 1080;
     settings.screenHeight = 1920;
     return settings;

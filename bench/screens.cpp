@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SourceTree.h"
 #include "engine/di/Context.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/tween/TweenManager.h"
@@ -19,7 +20,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 engine::EngineSettings GameSettings() {
     engine::EngineSettings settings;
-    settings.assetsPath = LANTERNFALL_ASSETS_DIR;
+    settings.assetsPath = engine::SourceAssetsDir();
     settings.screenWidth = 1080;
     settings.screenHeight = 1920;
     return settings;

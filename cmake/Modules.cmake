@@ -1,8 +1,25 @@
-# lanternfall_precompile(TARGET HEADER): compiles the standard and third-party headers most
-# files include once per target instead of once per file (LANTERNFALL_PCH=OFF turns it off).
-function(lanternfall_precompile target header)
-  if(LANTERNFALL_PCH)
-    target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/${header}")
+# The standard and third-party headers most translation units include, precompiled once.
+# Project headers stay out, so editing them never rebuilds a precompiled header. The names
+# are given in angle brackets: CMake writes them as they are into the header it generates,
+# which then reads the same in every clone, and the compiler cache can share the
+# precompiled header and every object built on it.
+set(LANTERNFALL_PCH_HEADERS
+  <algorithm> <cstdint> <filesystem> <fstream> <functional> <map> <memory> <optional>
+  <sstream> <string> <string_view> <unordered_map> <utility> <vector>
+  <fmt/format.h> <spdlog/spdlog.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
+
+# lanternfall_precompile(TARGET [EXTRA_HEADER...]): gives TARGET the precompiled common
+# headers (LANTERNFALL_PCH=OFF turns them off). Libraries built on the engine see the same
+# compile flags as the engine, so they reuse its precompiled header instead of building one
+# each; a target with headers of its own (the tests' GoogleTest) gets its own.
+function(lanternfall_precompile target)
+  if(NOT LANTERNFALL_PCH)
+    return()
+  endif()
+  if(ARGN OR target STREQUAL "lanternfall_engine")
+    target_precompile_headers(${target} PRIVATE ${LANTERNFALL_PCH_HEADERS} ${ARGN})
+  else()
+    target_precompile_headers(${target} REUSE_FROM lanternfall_engine)
   endif()
 endfunction()
 
@@ -20,7 +37,14 @@ function(lanternfall_library name dir)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARGN})
-    lanternfall_precompile(${name} cmake/Pch.h)
+    # Only libraries built on the engine share its flags and so its precompiled header.
+    set(deps "")
+    foreach(dep ${ARGN})
+      _lanternfall_static_deps(${dep} deps)
+    endforeach()
+    if(name STREQUAL "lanternfall_engine" OR "lanternfall_engine" IN_LIST deps)
+      lanternfall_precompile(${name})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")

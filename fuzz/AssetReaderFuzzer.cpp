@@ -17,6 +17,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SourceTree.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -29,7 +30,7 @@ struct Assets {
         root = fs::temp_directory_path() / ("lanternfall-fuzz-assets-" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root);
-        fs::copy(LANTERNFALL_ASSETS_DIR, root / "assets", fs::copy_options::recursive);
+        fs::copy(engine::SourceAssetsDir(), root / "assets", fs::copy_options::recursive);
         fs::create_directories(root / "data");
         projectFile = root / "assets/project/ProjectSettings.json";
         std::ifstream in(projectFile, std::ios::binary);

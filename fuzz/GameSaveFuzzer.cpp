@@ -26,6 +26,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SourceTree.h"
 #include "game/Analytics/Payloads/FinishLevelEventPayload.h"
 #include "game/Analytics/Payloads/StartLevelEventPayload.h"
 #include "game/Game/Levels/GameLevel.h"
@@ -82,7 +83,7 @@ struct FuzzGame {
         engine::EngineSettings settings;
         settings.headless = true;
         settings.dataPath = dataDir;
-        settings.assetsPath = LANTERNFALL_ASSETS_DIR;
+        settings.assetsPath = engine::SourceAssetsDir();
         settings.logToFile = false;
         engine.emplace(settings);
         engine::AssetDatabase::Install(*engine);

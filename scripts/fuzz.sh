@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (the fuzz preset: clang with libFuzzer, ASan and UBSan) and runs
+# Builds the fuzz targets (in the asan tree: clang with ASan and UBSan, every library built
+# with the coverage libFuzzer steers by; the build preset fuzz builds just them) and runs
 # each for a short while, starting from its seed corpus under fuzz/corpus/<target>/.
 # Exits non-zero when a target finds a crash; the input is left as build/fuzz-findings/.
 #   scripts/fuzz.sh                 every target, FUZZ_SECONDS each (default 12)
@@ -11,8 +12,8 @@ source scripts/deps.sh
 lanternfall_install_deps
 
 echo "== fuzz: configure and build"
-cmake --preset fuzz >/dev/null
-# Only the fuzz targets and the libraries they link: the tests and tools are built elsewhere.
+cmake --preset asan >/dev/null
+# Only the fuzz targets and the libraries they link (./test has built the whole tree already).
 cmake --build --preset fuzz --target lanternfall_fuzzers -j "${FUZZ_BUILD_JOBS:-$(nproc)}"
 
 # libFuzzer adds what it finds to the working corpus (under build/, seeded from the tree, whose
@@ -26,7 +27,7 @@ run_target() {
   mkdir -p "$corpus" "$findings"
   cp -n "fuzz/corpus/$target"/* "$corpus/" 2>/dev/null || true
   echo "== fuzz: $target $*"
-  (cd "$findings" && "$OLDPWD/build/fuzz/fuzz/$target" -print_final_stats=1 -timeout=60 \
+  (cd "$findings" && "$OLDPWD/build/asan/fuzz/$target" -print_final_stats=1 -timeout=60 \
     -artifact_prefix="$PWD/" "$@" "$OLDPWD/$corpus")
 }
 

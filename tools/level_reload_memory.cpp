@@ -15,6 +15,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
+#include "engine/core/SourceTree.h"
 #include "engine/di/Context.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "game/Infrastructure/Development/LevelRun.h"
@@ -57,7 +58,7 @@ bool SaveWithReward(const fs::path& level, int from, int to) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path source = LANTERNFALL_ASSETS_DIR;
+    fs::path source = engine::SourceAssetsDir();
     int reloads = 100;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];

@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SourceTree.h"
 #include "engine/di/Context.h"
 #include "engine/di/SignalBus.h"
 #include "engine/render/GpuBackend.h"
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
         engine::EngineSettings settings;
         settings.headless = true;
         settings.dataPath = dataDir;
-        settings.assetsPath = argc > 2 ? argv[2] : LANTERNFALL_ASSETS_DIR;
+        settings.assetsPath = argc > 2 ? argv[2] : engine::SourceAssetsDir();
         settings.logToFile = false;
         engine::Engine engine(settings);
         engine::AssetDatabase::Install(engine);

@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SourceTree.h"
 #include "engine/di/Context.h"
 #include "engine/di/SignalBus.h"
 #include "engine/input/InputSystem.h"
@@ -162,7 +163,7 @@ int main(int argc, char** argv) {
         engine::Log::SetConsoleEnabled(false);
         engine::EngineSettings settings;
         settings.dataPath = dataDir;
-        settings.assetsPath = argc > 2 ? argv[2] : LANTERNFALL_ASSETS_DIR;
+        settings.assetsPath = argc > 2 ? argv[2] : engine::SourceAssetsDir();
         settings.logToFile = false;
         settings.screenWidth = window->drawableWidth();
         settings.screenHeight = window->drawableHeight();

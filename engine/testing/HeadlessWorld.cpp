@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Application.h"
+#include "engine/core/SourceTree.h"
 #include "engine/di/Context.h"
 
 namespace engine::testing {
@@ -25,9 +26,7 @@ HeadlessWorld::HeadlessWorld(EngineSettings settings) {
     _dataDir = settings.dataPath.empty() ? FreshTempDir() : settings.dataPath;
     settings.dataPath = _dataDir;
     settings.headless = true;
-#ifdef LANTERNFALL_ASSETS_DIR
-    if (settings.assetsPath.empty()) settings.assetsPath = LANTERNFALL_ASSETS_DIR;
-#endif
+    if (settings.assetsPath.empty()) settings.assetsPath = engine::SourceAssetsDir();
     _engine = std::make_unique<Engine>(settings);
     WallClock::SetOverride(1'700'000'000);
     AssetDatabase::Install(*_engine);

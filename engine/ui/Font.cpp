@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/core/SourceTree.h"
 
 #define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -26,11 +27,7 @@ std::filesystem::path DefaultFontPath() {
         auto p = e->settings().assetsPath / file;
         if (std::filesystem::exists(p)) return p;
     }
-#ifdef LANTERNFALL_ASSETS_DIR
-    return std::filesystem::path(LANTERNFALL_ASSETS_DIR) / file;
-#else
-    return file;
-#endif
+    return std::filesystem::path(engine::SourceAssetsDir()) / file;
 }
 
 }  // namespace

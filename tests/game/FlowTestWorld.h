@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
+#include "engine/core/SourceTree.h"
 #include "engine/di/Context.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/HeadlessWorld.h"
@@ -50,7 +51,7 @@ private:
 // The saves go to dataDir when one is given, so a second world can read what the first kept.
 inline engine::EngineSettings GameSettings(const std::filesystem::path& dataDir = {}) {
     engine::EngineSettings settings;
-    settings.assetsPath = LANTERNFALL_ASSETS_DIR;
+    settings.assetsPath = engine::SourceAssetsDir();
     settings.dataPath = dataDir;
     return settings;
 }

@@ -6,11 +6,12 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "engine/core/SourceTree.h"
 
 namespace leveltest {
 
 inline std::vector<std::string> LevelOrder() {
-    std::ifstream in(std::string(LANTERNFALL_ASSETS_DIR) + "/configs/LevelsOrderConfig.json");
+    std::ifstream in(std::string(engine::SourceAssetsDir()) + "/configs/LevelsOrderConfig.json");
     std::stringstream text;
     text << in.rdbuf();
     const nlohmann::json config = nlohmann::json::parse(text.str(), nullptr, false, /*ignore_comments=*/true);

@@ -186,12 +186,13 @@ TEST(Task, FixedUpdateWaitResumesAfterAFixedStepAndWaitsWhilePaused) {
 }
 
 TEST(Task, SceneUnloadDropsItsSuspendedTasks) {
+    // The flags outlive the world: the application-owned task is freed with it, and writes them then.
+    bool resumed = false, freed = false;
+    bool appResumed = false, appFreed = false;
     HeadlessWorld world;
     world.LoadScene("A", [](engine::Scene&) {});
-    bool resumed = false, freed = false;
     Task<> owned = WaitForever(resumed, freed);
 
-    bool appResumed = false, appFreed = false;
     Task<> appOwned = engine::RunOwnedBy(world.engine().applicationLifetime(),
                                          [&] { return WaitForever(appResumed, appFreed); });
 

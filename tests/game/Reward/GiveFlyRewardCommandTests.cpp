@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SourceTree.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -25,7 +26,7 @@ namespace {
 
 engine::EngineSettings WithAssets() {
     engine::EngineSettings settings;
-    settings.assetsPath = LANTERNFALL_ASSETS_DIR;
+    settings.assetsPath = engine::SourceAssetsDir();
     return settings;
 }
 

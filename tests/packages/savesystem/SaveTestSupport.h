@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "tests/support/TestPaths.h"
 
 namespace savetest {
 
@@ -32,7 +33,7 @@ inline void WriteText(const std::filesystem::path& path, const std::string& text
 
 // A golden save file from tests/data/saves.
 inline std::string Golden(const std::string& name) {
-    return ReadText(std::filesystem::path(LANTERNFALL_TEST_DATA_DIR) / "saves" / name);
+    return ReadText(std::filesystem::path(testsupport::TestDataDir()) / "saves" / name);
 }
 
 // Makes a folder unwritable for the test's lifetime: by its mode, or, for root (which

@@ -14,6 +14,7 @@
 #include "packages/userprofile/UserProfile.h"
 #include "packages/windows/Runtime/Windows/WindowService.h"
 #include "tests/game/FlowTestWorld.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_P(WinningReplay, EndsInVictoryTheVictoryWindowAndAWinLine) {
 
     auto& input = engine::input::InputSystem::Get();
     input.Play(
-        engine::input::LoadInputScript(std::string(LANTERNFALL_TEST_DATA_DIR) + "/replays/" + replay.file));
+        engine::input::LoadInputScript(std::string(testsupport::TestDataDir()) + "/replays/" + replay.file));
     flow.world.scenes().LoadScene("Loading");
     int victories = 0;
     engine::Scene* hooked = nullptr;

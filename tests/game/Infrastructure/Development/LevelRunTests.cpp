@@ -9,11 +9,13 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/core/SourceTree.h"
 #include "engine/di/SignalBus.h"
 #include "game/Infrastructure/Development/LevelRun.h"
 #include "game/Infrastructure/Loaders/DevelopmentLevel.h"
 #include "game/Infrastructure/Signals/Signals.h"
 #include "tests/game/Infrastructure/Development/WatchedLevelWorld.h"
+#include "tests/support/TestPaths.h"
 
 using Infrastructure::Development::LevelRun;
 namespace fs = std::filesystem;
@@ -44,9 +46,9 @@ struct GameRun {
 // The lanternfall executable, headless, in its own data folder.
 GameRun RunGame(const std::string& arguments, const fs::path& dataDir) {
     const fs::path errors = dataDir / "stderr.txt";
-    const std::string command = std::string(LANTERNFALL_APP_PATH) + " --assets " + LANTERNFALL_ASSETS_DIR +
-                                " --data-dir " + dataDir.string() + " --headless " + arguments + " 2>" +
-                                errors.string() + " >/dev/null";
+    const std::string command = std::string(testsupport::AppPath()) + " --assets " +
+                                engine::SourceAssetsDir() + " --data-dir " + dataDir.string() +
+                                " --headless " + arguments + " 2>" + errors.string() + " >/dev/null";
     const int status = std::system(command.c_str());
     GameRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

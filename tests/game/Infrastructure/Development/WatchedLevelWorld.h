@@ -16,6 +16,7 @@
 #include "engine/di/Context.h"
 #include "engine/input/InputSystem.h"
 
+#include "engine/core/SourceTree.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "game/Infrastructure/Development/LevelRun.h"
@@ -35,7 +36,7 @@ public:
         _path = fs::temp_directory_path() /
                 ("lanternfall-assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(_path);
-        fs::copy(LANTERNFALL_ASSETS_DIR, _path, fs::copy_options::recursive);
+        fs::copy(engine::SourceAssetsDir(), _path, fs::copy_options::recursive);
     }
     ~AssetsCopy() { fs::remove_all(_path); }
     const fs::path& path() const { return _path; }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/SourceTree.h"
 #include "game/Tools/Autoplay/AutoplayBot.h"
 #include "game/Tools/Autoplay/SolutionPlan.h"
 #include "tests/game/FlowTestWorld.h"
@@ -71,7 +72,7 @@ void PlayToTheEnd(flowtest::FlowWorld& flow, AutoplayBot& bot, float seconds = 6
 
 TEST(Autoplay, WinsTheFirstLevelThroughThePlayersInput) {
     flowtest::FlowWorld flow;
-    AutoplayBot bot(LANTERNFALL_ASSETS_DIR);
+    AutoplayBot bot(engine::SourceAssetsDir());
     PlayToTheEnd(flow, bot);
     ASSERT_EQ(bot.state(), AutoplayBot::State::Won) << bot.Summary();
     EXPECT_EQ(bot.level(), "Level_1");
@@ -101,7 +102,7 @@ TEST(Autoplay, APlanThatCannotBePlayedSaysWhichStepFailedAndWhy) {
         std::filesystem::create_directories(folder);
         if (c.plan) std::ofstream(folder / "Level_1.solution") << c.plan;
         flowtest::FlowWorld flow;
-        AutoplayBot bot(LANTERNFALL_ASSETS_DIR, folder);
+        AutoplayBot bot(engine::SourceAssetsDir(), folder);
         PlayToTheEnd(flow, bot);
         ASSERT_EQ(bot.state(), AutoplayBot::State::Failed) << bot.Summary();
         EXPECT_NE(bot.failure().find(c.failure), std::string::npos) << bot.failure();
@@ -116,7 +117,7 @@ TEST(Autoplay, SaysWhereItIsWhenStoppedBeforeTheEnd) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Level_1.solution") << "timeout 30\ntake Crate\n";
     flowtest::FlowWorld flow;
-    AutoplayBot bot(LANTERNFALL_ASSETS_DIR, folder);
+    AutoplayBot bot(engine::SourceAssetsDir(), folder);
     flow.world.scenes().LoadScene("Loading");
     std::string whilePlaying;
     for (int frame = 0; frame < 8 * 60; ++frame) {

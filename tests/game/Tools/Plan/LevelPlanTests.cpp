@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/SourceTree.h"
 #include "game/Tools/Plan/LevelPlan.h"
 #include "game/Tools/Plan/PlanRules.h"
 #include "tests/engine/assets/AssetTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 using engine::Color;
 using engine::Vector2;
@@ -46,7 +48,7 @@ struct PlanWorld {
     assets_test::AssetWorld assets;
     std::string name;
     explicit PlanWorld(std::string fixture = "Plan_Fixture") : name(std::move(fixture)) {
-        const std::filesystem::path real = LANTERNFALL_ASSETS_DIR;
+        const std::filesystem::path real = engine::SourceAssetsDir();
         // The game's own project settings (its layers) replace the test world's.
         const auto options =
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
@@ -55,7 +57,7 @@ struct PlanWorld {
             std::filesystem::copy(real / folder, assets.folder.path() / folder, options);
         }
         std::filesystem::create_directories(assets.folder.path() / "resources/levels");
-        std::filesystem::copy(std::filesystem::path(LANTERNFALL_TEST_DATA_DIR) / "levels" / (name + ".json"),
+        std::filesystem::copy(std::filesystem::path(testsupport::TestDataDir()) / "levels" / (name + ".json"),
                               assets.folder.path() / "resources/levels" / (name + ".json"));
     }
     PlanPicture Draw() {
