@@ -2,6 +2,8 @@
 // cannot be played says at which step and why.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -59,6 +61,12 @@ TEST(SolutionPlan, ReadsStepsAndTimeoutsAndNamesTheLineOfAMistake) {
 
 namespace {
 
+// A plan folder of this test process's own: two test runs on one machine (two build trees,
+// two clones) must never read each other's plans.
+std::filesystem::path PlanFolder(const std::string& name) {
+    return std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
+}
+
 // Runs the game from its loading screen (level 1) with the bot until it finishes.
 void PlayToTheEnd(flowtest::FlowWorld& flow, AutoplayBot& bot, float seconds = 60) {
     flow.world.scenes().LoadScene("Loading");
@@ -97,7 +105,7 @@ TEST(Autoplay, APlanThatCannotBePlayedSaysWhichStepFailedAndWhy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failure);
-        const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "autoplay_plans";
+        const std::filesystem::path folder = PlanFolder("autoplay_plans");
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         if (c.plan) std::ofstream(folder / "Level_1.solution") << c.plan;
@@ -112,7 +120,7 @@ TEST(Autoplay, APlanThatCannotBePlayedSaysWhichStepFailedAndWhy) {
 TEST(Autoplay, SaysWhereItIsWhenStoppedBeforeTheEnd) {
     // A plan that leaves the crate held: the bot plays its steps, then waits for a victory
     // that never comes; stopped on the way, it names the step or says it is waiting.
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "autoplay_summary";
+    const std::filesystem::path folder = PlanFolder("autoplay_summary");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Level_1.solution") << "timeout 30\ntake Crate\n";
