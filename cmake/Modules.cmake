@@ -23,9 +23,25 @@ function(lanternfall_precompile target)
   endif()
 endfunction()
 
+# The link check: each static library linked whole into a program of its own, with only the
+# libraries it declares (and theirs), so a library that uses one it does not declare fails
+# with an undefined reference here, where the game, linking everything, would hide it. Built
+# only on request: the target lanternfall_link_check builds every NAME_links_alone.
+add_custom_target(lanternfall_link_check)
+add_library(lanternfall_link_check_main OBJECT EXCLUDE_FROM_ALL "${CMAKE_CURRENT_LIST_DIR}/LinkCheckMain.cpp")
+function(_lanternfall_link_alone lib)
+  set(check ${lib}_links_alone)
+  add_executable(${check} EXCLUDE_FROM_ALL $<TARGET_OBJECTS:lanternfall_link_check_main>)
+  target_link_libraries(${check} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+  # No debug sections in the output: nothing runs it, and writing them is most of the time.
+  target_link_options(${check} PRIVATE -Wl,--strip-debug)
+  add_dependencies(lanternfall_link_check ${check})
+endfunction()
+
 # lanternfall_library(NAME DIR [DEPS ...]): a static library from every .cpp under DIR.
 # New files are picked up on the next build (CONFIGURE_DEPENDS). A sub-folder with its own
-# CMakeLists.txt is a library of its own and left out.
+# CMakeLists.txt is a library of its own and left out. DEPS are all it may use: the link
+# check (above) holds it to them.
 function(lanternfall_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS "${dir}/*/CMakeLists.txt")
@@ -45,6 +61,7 @@ function(lanternfall_library name dir)
     if(name STREQUAL "lanternfall_engine" OR "lanternfall_engine" IN_LIST deps)
       lanternfall_precompile(${name})
     endif()
+    _lanternfall_link_alone(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Checks the direction of every project #include "..." in the tree:
+# Checks the direction of every project #include in the tree:
 #   - the layers: app -> game -> packages -> sdk -> engine (each may include the layers to
 #     its right and itself; a package never includes game/, engine only engine/);
 #   - the engine modules: each includes only itself and the modules docs/engine.md
-#     allows it ("Module dependencies" table);
+#     allows it ("Module dependencies" table), and that table has no cycle;
 #   - engine/testing is for tests, benchmarks and tools: nothing the game binary is
-#     built from includes it.
-# Lists every include that breaks a rule and exits non-zero.
+#     built from includes it;
+#   - project headers are included with quotes: an angle-bracket include of one would
+#     also be found through the include path, so it is checked like the others and fails.
+# Every C and C++ source and header counts (.h, .hpp, .ipp, .inl, .cpp, ...). Lists every
+# include that breaks a rule and exits non-zero.
 #   scripts/check-includes.sh [ROOT]   (default: this checkout)
 set -euo pipefail
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
@@ -17,49 +20,100 @@ if [ ! -f "$doc" ]; then
   echo "check-includes: $doc not found" >&2
   exit 2
 fi
-# "| `render` | `core`, `assets` |" rows of the section "## Module dependencies".
+# "line:module:deps" for each "| `render` | `core`, `assets` |" row of the section
+# "## Module dependencies".
 rules=$(awk '
   /^## / { inside = ($0 ~ /^## Module dependencies/) ; next }
   inside && /^\| *`[a-z]+` *\|/ {
     split($0, cell, "|")
     module = cell[2]; gsub(/[` ]/, "", module)
     deps = cell[3]; gsub(/[`,]/, " ", deps); gsub(/—|-/, " ", deps)
-    print module ":" deps
+    print NR ":" module ":" deps
   }' "$doc")
 if [ -z "$rules" ]; then
   echo "check-includes: no module table under '## Module dependencies' in $doc" >&2
   exit 2
 fi
 
+layers=(engine sdk packages game app tools bench tests fuzz)
 dirs=()
-for d in engine sdk packages game app tools bench tests fuzz; do [ -d "$d" ] && dirs+=("$d"); done
+for d in "${layers[@]}"; do [ -d "$d" ] && dirs+=("$d"); done
+sources=()
+for ext in h hh hpp hxx ipp tpp inl inc c cc cpp cxx; do sources+=(--include="*.$ext"); done
+project_prefix=$(IFS='|'; echo "${layers[*]}")
 
-# file:line:include for every quoted include.
-check() {
-grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' --include='*.inl' \
-  '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' "${dirs[@]}" |
-  sed -E 's/^([^:]+):([0-9]+):.*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1 \2 \3/' |
-  while read -r file line inc; do
-    # Includes relative to the file's folder resolve to their path in the tree.
-    case "$inc" in
-      engine/* | sdk/* | packages/* | game/* | app/* | tools/* | bench/* | tests/* | fuzz/*) ;;
-      *)
+# "file line include quoted|angle" for every include of a project header.
+includes() {
+  [ ${#dirs[@]} -eq 0 ] && return 0
+  # grep exits 1 on a tree without includes; only its errors count.
+  { grep -rnE "${sources[@]}" '^[[:space:]]*#[[:space:]]*include[[:space:]]*("[^"]+"|<[^>]+>)' "${dirs[@]}" ||
+    [ $? -eq 1 ]; } |
+    sed -E 's/^([^:]+):([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*(["<])([^">]+)[">].*/\1 \2 \4 \3/' |
+    while read -r file line inc mark; do
+      if [ "$mark" = "<" ]; then
+        # Through the include path only the tree's root names project headers.
+        [[ "$inc" =~ ^($project_prefix)/ ]] || continue
+        echo "$file $line $inc angle"
+        continue
+      fi
+      # Includes relative to the file's folder resolve to their path in the tree.
+      if ! [[ "$inc" =~ ^($project_prefix)/ ]]; then
         rel=$(realpath -m --relative-to="$root" "$(dirname "$file")/$inc")
         if [ -e "$rel" ]; then inc=$rel; else continue; fi
-        ;;
-    esac
-    echo "$file $line $inc"
-  done |
-  awk -v rules="$rules" '
+      fi
+      echo "$file $line $inc quoted"
+    done
+}
+
+check() {
+  includes | awk -v rules="$rules" -v doc="$doc" '
+    function fail(msg) { printf "%s:%s: %s\n", $1, $2, msg; bad = 1 }
+    # Depth-first walk of the module table; an arrow back into the current path is a cycle.
+    function visit(m,    i, n, d, list, k, cycle) {
+      state[m] = 1; path[++depth] = m
+      n = split(allowed[m], list, " ")
+      for (i = 1; i <= n; ++i) {
+        d = list[i]
+        if (d == m || !(d in known)) continue
+        if (state[d] == 1) {
+          cycle = d
+          for (k = depth; k >= 1 && path[k] != d; --k) cycle = path[k] " -> " cycle
+          cycle = d " -> " cycle
+          printf "%s:%s: the module table has a cycle: %s (an arrow closes it; remove one)\n", doc, row[m], cycle
+          bad = 1
+        } else if (state[d] == 0) {
+          visit(d)
+        }
+      }
+      --depth; state[m] = 2
+    }
     BEGIN {
       n = split(rules, lines, "\n")
       for (i = 1; i <= n; ++i) {
         split(lines[i], kv, ":")
-        known[kv[1]] = 1
-        m = split(kv[2], deps, " ")
-        allowed[kv[1]] = ""
-        for (j = 1; j <= m; ++j) { may[kv[1], deps[j]] = 1; allowed[kv[1]] = allowed[kv[1]] " " deps[j] }
+        known[kv[2]] = 1
+        row[kv[2]] = kv[1]
+        allowed[kv[2]] = ""
+        m = split(kv[3], deps, " ")
+        for (j = 1; j <= m; ++j) { may[kv[2], deps[j]] = 1; allowed[kv[2]] = allowed[kv[2]] " " deps[j] }
       }
+      bad = 0
+      # engine/testing may include any module and none includes it: it takes no part in cycles.
+      for (mod in known) {
+        if (mod == "testing") continue
+        m = split(allowed[mod], deps, " ")
+        for (j = 1; j <= m; ++j)
+          if (deps[j] == "testing") {
+            printf "%s:%s: the row of %s names testing, which is for tests only\n", doc, row[mod], mod
+            bad = 1
+          } else if (!(deps[j] in known)) {
+            printf "%s:%s: the row of %s names %s, which is no module of the table\n", doc, row[mod], mod, deps[j]
+            bad = 1
+          }
+      }
+      for (mod in known) state[mod] = 0
+      state["testing"] = 2
+      for (mod in known) if (state[mod] == 0) { depth = 0; visit(mod) }
       # Layers each layer may include, besides itself.
       layer["app"] = "game packages sdk engine"
       layer["game"] = "packages sdk engine"
@@ -68,13 +122,13 @@ grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' -
       layer["engine"] = ""
       # Never part of the game binary: only these include engine/testing.
       testingUser["tests"] = testingUser["bench"] = testingUser["tools"] = testingUser["fuzz"] = 1
-      bad = 0
     }
-    function fail(msg) { printf "%s:%s: %s\n", $1, $2, msg; bad = 1 }
     {
       file = $1; inc = $3
       split(file, f, "/"); split(inc, t, "/")
       from = f[1]; to = t[1]
+      if ($4 == "angle")
+        fail("includes <" inc ">: project headers are included with quotes (\"" inc "\")")
       if (to == "engine" && t[2] == "testing" && !(from in testingUser) && !(from == "engine" && f[2] == "testing"))
         fail("includes " inc ": engine/testing is for tests and benchmarks only")
       if (from in layer) {

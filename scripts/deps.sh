@@ -4,7 +4,7 @@
 set -euo pipefail
 
 LANTERNFALL_PACKAGES=(
-  build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config clang clang-format-14 libclang-rt-14-dev
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev librecast-dev nlohmann-json3-dev libglm-dev libstb-dev
   libspdlog-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev

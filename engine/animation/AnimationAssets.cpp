@@ -15,14 +15,30 @@ namespace {
 
 using json = nlohmann::json;
 
-struct Cache {
+// What one engine parsed, by path under its assets folder. It goes with the engine, so
+// another engine (the next test, or one over another assets folder) parses its own.
+struct AnimationLibrary : EngineModule {
     std::map<std::string, std::shared_ptr<const AnimationClip>> clips;
     std::map<std::string, std::shared_ptr<const AnimatorController>> controllers;
 };
 
-Cache& TheCache() {
-    static Cache cache;
-    return cache;
+// The running engine's library; without an engine nothing is kept.
+AnimationLibrary* TheLibrary() {
+    Engine* engine = Engine::Current();
+    return engine ? &engine->GetOrAddModule<AnimationLibrary>() : nullptr;
+}
+
+// The cached asset under key, else the one load() gives, kept for the next call.
+template <class T, class Load>
+std::shared_ptr<const T> Cached(std::map<std::string, std::shared_ptr<const T>>* cache, std::string_view path,
+                                const Load& load) {
+    std::string key(path);
+    if (cache) {
+        if (auto it = cache->find(key); it != cache->end()) return it->second;
+    }
+    std::shared_ptr<const T> asset = load();
+    if (cache) (*cache)[key] = asset;
+    return asset;
 }
 
 std::string RelativeFile(std::string_view path) {
@@ -330,28 +346,26 @@ std::shared_ptr<AnimatorController> AnimationAssets::ParseController(const json&
 }
 
 std::shared_ptr<const AnimationClip> AnimationAssets::LoadClip(std::string_view path) {
-    auto& cache = TheCache().clips;
-    std::string key(path);
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
-    std::string file = RelativeFile(path);
-    auto clip = ParseClip(ReadJson(file), file);
-    cache[key] = clip;
-    return clip;
+    AnimationLibrary* library = TheLibrary();
+    return Cached<AnimationClip>(library ? &library->clips : nullptr, path, [&] {
+        const std::string file = RelativeFile(path);
+        return ParseClip(ReadJson(file), file);
+    });
 }
 
 std::shared_ptr<const AnimatorController> AnimationAssets::LoadController(std::string_view path) {
-    auto& cache = TheCache().controllers;
-    std::string key(path);
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
-    std::string file = RelativeFile(path);
-    auto controller = ParseController(ReadJson(file), file, [](const std::string& p) { return LoadClip(p); });
-    cache[key] = controller;
-    return controller;
+    AnimationLibrary* library = TheLibrary();
+    return Cached<AnimatorController>(library ? &library->controllers : nullptr, path, [&] {
+        const std::string file = RelativeFile(path);
+        return ParseController(ReadJson(file), file, [](const std::string& p) { return LoadClip(p); });
+    });
 }
 
 void AnimationAssets::ClearCache() {
-    TheCache().clips.clear();
-    TheCache().controllers.clear();
+    if (AnimationLibrary* library = TheLibrary()) {
+        library->clips.clear();
+        library->controllers.clear();
+    }
 }
 
 }  // namespace engine

@@ -9,9 +9,10 @@
 
 namespace engine {
 
-// Clips and controllers from assets/animation/<path>.json, parsed once per run and shared.
-// Paths stay inside the assets folder; a missing or invalid file throws AssetError naming
-// the file, the JSON pointer and what is wrong.
+// Clips and controllers from assets/animation/<path>.json, parsed once per engine and shared
+// by its animators; they go with the engine (without one, each load parses afresh). Paths
+// stay inside the assets folder; a missing or invalid file throws AssetError naming the
+// file, the JSON pointer and what is wrong.
 class AnimationAssets {
 public:
     static std::shared_ptr<const AnimatorController> LoadController(std::string_view path);
@@ -24,6 +25,7 @@ public:
     static std::shared_ptr<AnimatorController> ParseController(const nlohmann::json& j,
                                                                const std::string& file,
                                                                const ClipLoader& loadClip);
+    // Forgets what the running engine parsed.
     static void ClearCache();
 };
 

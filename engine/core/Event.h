@@ -22,6 +22,12 @@ public:
     EventToken Subscribe(const Object& owner, Handler handler) {
         return _list.Add(&owner, {}, owner.lifetime(), std::move(handler));
     }
+    // A callable that ends with a lifetime of the caller's own (a test's or a helper's
+    // scope): once that has ended the handler is never called again, even if the event
+    // goes on raising (during the world's teardown, say) after what it captured is gone.
+    EventToken Subscribe(LifetimeToken lifetime, Handler handler) {
+        return _list.Add(nullptr, {}, std::move(lifetime), std::move(handler));
+    }
 
     template <class Owner, class R, class... P>
     void Subscribe(Owner* owner, R (Owner::*method)(P...)) {

@@ -33,6 +33,12 @@ public:
     EventToken Subscribe(F handler) {
         return Declared<S>("subscribe to").Add(nullptr, {}, {}, Adapt<S>(std::move(handler)));
     }
+    // A handler that ends with the caller's lifetime, as Event's does.
+    template <class S, class F>
+    EventToken Subscribe(LifetimeToken lifetime, F handler) {
+        return Declared<S>("subscribe to")
+            .Add(nullptr, {}, std::move(lifetime), Adapt<S>(std::move(handler)));
+    }
     // owner->method() or owner->method(const S&).
     template <class S, class Owner, class R, class... P>
     void Subscribe(Owner* owner, R (Owner::*method)(P...)) {

@@ -7,20 +7,24 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 failures=0
-# expect  file  include  [what the message must contain]
+# [table=SED] check  expect  file  include  [what the message must contain]
+# An include written <...> stays so, any other is quoted; table edits the module table.
 check() {
   local expect=$1 file=$2 inc=$3 says=${4:-}
   local root="$work/tree"
   rm -rf "$root"
   mkdir -p "$root/docs" "$root/$(dirname "$file")" "$root/engine/ui"
-  cp "$repo/docs/engine.md" "$root/docs/"
+  sed -e "${table:-}" "$repo/docs/engine.md" >"$root/docs/engine.md"
   touch "$root/engine/ui/Canvas.h"
-  printf '#include "%s"\n' "$inc" >"$root/$file"
+  case "$inc" in
+    "<"*) printf '#include %s\n' "$inc" >"$root/$file" ;;
+    *) printf '#include "%s"\n' "$inc" >"$root/$file" ;;
+  esac
   local out rc=0
   out=$("$repo/scripts/check-includes.sh" "$root" 2>&1) || rc=$?
   if { [ "$expect" = pass ] && [ $rc -ne 0 ]; } || { [ "$expect" = fail ] && [ $rc -eq 0 ]; } ||
      { [ -n "$says" ] && ! grep -qF -- "$says" <<<"$out"; }; then
-    echo "FAILED: $file including $inc should $expect${says:+ saying '$says'} (exit $rc):"
+    echo "FAILED: $file including $inc${table:+ (table: $table)} should $expect${says:+ saying '$says'} (exit $rc):"
     echo "$out" | sed 's/^/    /'
     failures=$((failures + 1))
   fi
@@ -44,6 +48,25 @@ check fail engine/ui/A.cpp engine/testing/HeadlessWorld.h "engine/testing is for
 check pass tests/engine/A.cpp engine/testing/HeadlessWorld.h
 check pass bench/a.cpp engine/testing/HeadlessWorld.h
 check pass engine/testing/A.cpp engine/di/Context.h
+# A project header in angle brackets is found through the include path all the same.
+check fail game/Game/A.cpp "<engine/ui/Canvas.h>" "project headers are included with quotes"
+check fail engine/render/A.cpp "<engine/ui/Canvas.h>" "engine/render may not include engine/ui/Canvas.h"
+check pass engine/render/A.cpp "<vector>"
+check pass game/Game/A.cpp "<nlohmann/json.hpp>"
+# Every kind of source file counts.
+check fail engine/render/A.ipp engine/ui/Canvas.h "engine/render may not include engine/ui/Canvas.h"
+check fail engine/render/A.hxx ../ui/Canvas.h "engine/render may not include engine/ui/Canvas.h"
+# The module table itself: an arrow that closes a cycle, or one to no module, is wrong
+# even before any include uses it.
+table='s/^| `core` | — |/| `core` | `ui` |/' \
+  check fail engine/core/A.h engine/core/B.h "the module table has a cycle: core -> ui -> core"
+table='s/^| `render` | `core`, `assets` |/| `render` | `core`, `assets`, `ui` |/' \
+  check fail engine/core/A.h engine/core/B.h "the module table has a cycle"
+table='s/^| `audio` | `core` |/| `audio` | `core`, `tween` |/' check pass engine/audio/A.cpp engine/tween/Tween.h
+table='s/^| `audio` | `core` |/| `audio` | `core`, `sound` |/' \
+  check fail engine/core/A.h engine/core/B.h "names sound, which is no module"
+table='s/^| `audio` | `core` |/| `audio` | `core`, `testing` |/' \
+  check fail engine/core/A.h engine/core/B.h "names testing, which is for tests only"
 
 if [ $failures -ne 0 ]; then
   echo "$failures case(s) failed"

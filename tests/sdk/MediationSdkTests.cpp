@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/HeadlessWorld.h"
@@ -27,28 +28,29 @@ struct Sdk {
         config->rewardedDurationMs = 2000;
         MediationSdk::Configure(config);
         auto& cb = MediationSdk::Callbacks();
-        cb.OnSdkInitializedEvent.Subscribe([this](const AdSdkInitInfo&) { seen.push_back("init"); });
+        const engine::LifetimeToken scope = listening.Token();
+        cb.OnSdkInitializedEvent.Subscribe(scope, [this](const AdSdkInitInfo&) { seen.push_back("init"); });
         cb.Interstitial.OnAdLoadedEvent.Subscribe(
-            [this](const std::string& u, const AdDetails&) { seen.push_back("loaded " + u); });
-        cb.Interstitial.OnAdLoadFailedEvent.Subscribe([this](const std::string& u, const AdError& e) {
+            scope, [this](const std::string& u, const AdDetails&) { seen.push_back("loaded " + u); });
+        cb.Interstitial.OnAdLoadFailedEvent.Subscribe(scope, [this](const std::string& u, const AdError& e) {
             seen.push_back("load failed " + u + " " + std::string(ToString(e.Code)));
         });
         cb.Interstitial.OnAdDisplayedEvent.Subscribe(
-            [this](const std::string&, const AdDetails&) { seen.push_back("displayed"); });
+            scope, [this](const std::string&, const AdDetails&) { seen.push_back("displayed"); });
         cb.Interstitial.OnAdHiddenEvent.Subscribe(
-            [this](const std::string&, const AdDetails&) { seen.push_back("hidden"); });
+            scope, [this](const std::string&, const AdDetails&) { seen.push_back("hidden"); });
         cb.Interstitial.OnAdDisplayFailedEvent.Subscribe(
-            [this](const std::string&, const AdError& e, const AdDetails&) {
+            scope, [this](const std::string&, const AdError& e, const AdDetails&) {
                 seen.push_back("display failed " + std::string(ToString(e.Code)));
             });
         cb.Rewarded.OnAdLoadedEvent.Subscribe(
-            [this](const std::string&, const AdDetails&) { seen.push_back("rewarded loaded"); });
+            scope, [this](const std::string&, const AdDetails&) { seen.push_back("rewarded loaded"); });
         cb.Rewarded.OnAdReceivedRewardEvent.Subscribe(
-            [this](const std::string&, const AdReward& r, const AdDetails&) {
+            scope, [this](const std::string&, const AdReward& r, const AdDetails&) {
                 seen.push_back("reward " + r.Label + " " + std::to_string(r.Amount));
             });
         cb.Rewarded.OnAdHiddenEvent.Subscribe(
-            [this](const std::string&, const AdDetails&) { seen.push_back("rewarded hidden"); });
+            scope, [this](const std::string&, const AdDetails&) { seen.push_back("rewarded hidden"); });
     }
     void Start() {
         MediationSdk::SetSdkKey("very-secret-key");
@@ -63,6 +65,7 @@ struct Sdk {
     HeadlessWorld world;
     std::shared_ptr<MediationConfig> config = std::make_shared<MediationConfig>();
     std::vector<std::string> seen;
+    engine::Lifetime listening;  // ends before the world: the SDK's callbacks live in it
 };
 
 // Counts the focus changes components receive.
@@ -151,13 +154,14 @@ TEST(MediationSdk, TheSandboxAdCoversEverythingSurvivesASceneLoadSwallowsInputAn
     // A game button under the ad, filling the screen.
     int gameClicks = 0;
     std::vector<bool>* focus = nullptr;
+    engine::Lifetime listening;
     auto buildGame = [&](engine::Scene&) {
         auto& root = engine::GameObject::Create("Hud");
         root.AddComponent<engine::ui::Canvas>().sortingOrder = 100;
         auto& button = root.CreateChild("Button");
         engine::ui::RectTransformOf(button).Stretch();
         button.AddComponent<engine::ui::Image>();
-        button.AddComponent<engine::ui::Button>().onClick.Subscribe([&] { ++gameClicks; });
+        button.AddComponent<engine::ui::Button>().onClick.Subscribe(listening.Token(), [&] { ++gameClicks; });
         focus = &root.AddComponent<FocusProbe>().changes;
     };
     sdk.world.LoadScene("Game", buildGame);

@@ -6,20 +6,21 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Event.h"
+#include "engine/core/Lifetime.h"
 
 namespace soundtest {
 
 // The names of the sounds that start while it exists: what a player would hear.
 struct HeardSounds {
     std::vector<std::string> names;
-    engine::EventToken token;
+    engine::Lifetime listening;
 
     HeardSounds() {
-        token = engine::audio::AudioSystem::Get().played.Subscribe([this](engine::audio::SoundId id) {
-            names.push_back(engine::audio::AudioSystem::Get().Name(id));
-        });
+        engine::audio::AudioSystem::Get().played.Subscribe(
+            listening.Token(), [this](engine::audio::SoundId id) {
+                names.push_back(engine::audio::AudioSystem::Get().Name(id));
+            });
     }
-    ~HeardSounds() { engine::audio::AudioSystem::Get().played.Unsubscribe(token); }
     HeardSounds(const HeardSounds&) = delete;
     HeardSounds& operator=(const HeardSounds&) = delete;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/animation/AnimationAssets.h"
 #include "engine/animation/Animator.h"
@@ -9,8 +10,10 @@
 #include "engine/core/Time.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/testing/TestAnimatorRig.h"
+#include "tests/engine/assets/AssetTestSupport.h"
 
 using namespace engine;
+using assets_test::AssetFolder;
 using engine::testing::BuildTestRig;
 using engine::testing::HeadlessWorld;
 using engine::testing::MakeTestController;
@@ -243,4 +246,26 @@ TEST(HeroAnimationAssets, TheHeroControllerLoadsAndWalksAndDances) {
     world.StepSeconds(0.5);
     EXPECT_EQ(rig.animator->CurrentStateName(0), "Dance");
     EXPECT_EQ(AnimationAssets::LoadController("hero/hero_controller"), controller);  // cached
+}
+
+// Two engines in one process, one after the other, each over its own assets folder with a
+// clip and a controller under the same paths: each gets its own, and keeps it for the run.
+TEST(AnimationAssetsLoading, ClipsAndControllersBelongToTheEngineThatLoadedThem) {
+    for (const std::string name : {"First", "Second"}) {
+        SCOPED_TRACE(name);
+        AssetFolder folder;
+        folder.Write("animation/probe/clip.json", R"({ "name": ")" + name + R"(", "length": 1 })");
+        folder.Write("animation/probe/controller.json", R"({ "name": ")" + name + R"(", "layers": [
+            { "name": "Base", "states": [ { "name": "Only", "clip": "probe/clip" } ] } ] })");
+        EngineSettings settings;
+        settings.assetsPath = folder.path();
+        HeadlessWorld world(settings);
+        const auto clip = AnimationAssets::LoadClip("probe/clip");
+        const auto controller = AnimationAssets::LoadController("probe/controller");
+        EXPECT_EQ(clip->name, name);
+        EXPECT_EQ(controller->name, name);
+        ASSERT_EQ(controller->clips.size(), 1u);
+        EXPECT_EQ(controller->clips[0], clip);
+        EXPECT_EQ(AnimationAssets::LoadClip("probe/clip"), clip);
+    }
 }

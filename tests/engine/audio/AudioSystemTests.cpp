@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "tests/support/AllocationCount.h"
@@ -53,7 +54,8 @@ TEST(AudioSystem, HeadlessOpensNoDeviceLogsNothingAndStillTellsWhatPlays) {
     const SoundId tick = audio.Add("tick", Clip(10), 0.5f);
     EXPECT_EQ(audio.Add("tick", Clip(99)), tick);  // a name is loaded once
     std::vector<SoundId> played;
-    auto token = audio.played.Subscribe([&](SoundId id) { played.push_back(id); });
+    engine::Lifetime listening;
+    audio.played.Subscribe(listening.Token(), [&](SoundId id) { played.push_back(id); });
     EXPECT_TRUE(audio.Play("tick"));
     EXPECT_TRUE(audio.Play(tick, 0.3f));
     EXPECT_FALSE(audio.Play("nothing"));
@@ -63,7 +65,6 @@ TEST(AudioSystem, HeadlessOpensNoDeviceLogsNothingAndStillTellsWhatPlays) {
     audio.SetMuted(true);
     EXPECT_TRUE(audio.Play("tick"));
     EXPECT_EQ(played.size(), 2u);  // muted: nothing is heard
-    audio.played.Unsubscribe(token);
 }
 
 TEST(AudioSystem, PlayingALoadedSoundAllocatesNothing) {
@@ -72,7 +73,8 @@ TEST(AudioSystem, PlayingALoadedSoundAllocatesNothing) {
     auto& audio = AudioSystem::Get();
     for (const char* name : {"a", "b", "c", "pickup"}) audio.Add(name, Clip(100));
     int heard = 0;
-    auto token = audio.played.Subscribe([&](SoundId) { ++heard; });
+    engine::Lifetime listening;
+    audio.played.Subscribe(listening.Token(), [&](SoundId) { ++heard; });
     const SoundId a = *audio.Find("a");
     audio.Play(a);  // the first raise may settle the handler list
     const int64_t before = testsupport::AllocationCount::Now();
@@ -82,7 +84,6 @@ TEST(AudioSystem, PlayingALoadedSoundAllocatesNothing) {
     }
     EXPECT_EQ(testsupport::AllocationCount::Now() - before, 0);
     EXPECT_EQ(heard, 201);
-    audio.played.Unsubscribe(token);
 }
 
 TEST(AudioSystem, WithoutAnAudioDeviceAWindowedRunLogsOneInformationLineAndGoesOn) {

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
 #include "engine/testing/HeadlessWorld.h"
 
 using engine::Event;
@@ -110,4 +111,22 @@ TEST(Event, SubscriptionsOfADestroyedComponentEndWithIt) {
     ev.Invoke(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"stayer first 1", "stayer second 1", "stayer callable 1"}));
     EXPECT_EQ(ev.Count(), 3u);
+}
+
+// What a test's own scope subscribes ends with it, even when the event raises on afterwards
+// (a world tearing down after a failed ASSERT returned from the test).
+TEST(Event, ACallableGivenALifetimeIsNeverCalledOnceItHasEnded) {
+    Event<int> ev;
+    std::vector<int> seen;
+    {
+        engine::Lifetime scope;
+        ev.Subscribe(scope.Token(), [&](int v) { seen.push_back(v); });
+        ev.Subscribe(scope.Token(), [&](int) { scope.End(); });  // ends the next ones of this raise too
+        ev.Subscribe(scope.Token(), [&](int v) { seen.push_back(-v); });
+        ev.Subscribe([&](int v) { seen.push_back(100 + v); });
+        ev.Invoke(1);
+        EXPECT_EQ(ev.Count(), 1u);
+    }
+    ev.Invoke(2);
+    EXPECT_EQ(seen, (std::vector<int>{1, 101, 102}));
 }

@@ -175,7 +175,8 @@ TEST_F(FrameOrder, FocusReachesComponentsAndTheApplicationEvent) {
     auto& o = GameObject::Create("a");
     o.AddComponent<Recorder>("a");
     bool seen = true;
-    Application::focusChanged().Subscribe([&](bool f) { seen = f; });
+    Lifetime listening;  // the application's event outlives the test
+    Application::focusChanged().Subscribe(listening.Token(), [&](bool f) { seen = f; });
     world.engine().QueueFocusChange(false);
     world.Step();
     EXPECT_FALSE(seen);

@@ -27,7 +27,8 @@ TEST(SceneManager, HeldActivationStopsAtNinetyPercentAndSwitchesWhenAllowed) {
     EXPECT_FALSE(op->isDone());
     EXPECT_EQ(world.activeScene().name(), "");
     bool completed = false;
-    op->completed.Subscribe([&](AsyncOperation&) { completed = true; });
+    Lifetime listening;
+    op->completed.Subscribe(listening.Token(), [&](AsyncOperation&) { completed = true; });
     op->allowSceneActivation = true;
     world.Step();
     EXPECT_TRUE(op->isDone());
@@ -68,7 +69,8 @@ TEST(SceneManager, SceneObjectsWakeAfterSceneCreatedListeners) {
     HeadlessWorld world;
     int awakes = 0;
     int awakesSeenByListener = -1;
-    world.scenes().sceneCreated.Subscribe([&](Scene&) { awakesSeenByListener = awakes; });
+    Lifetime listening;
+    world.scenes().sceneCreated.Subscribe(listening.Token(), [&](Scene&) { awakesSeenByListener = awakes; });
     world.LoadScene("A", [&](Scene& s) { s.CreateGameObject("a").AddComponent<Marker>(&awakes); });
     EXPECT_EQ(awakesSeenByListener, 0);
     EXPECT_EQ(awakes, 1);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
 #include "engine/di/Context.h"
 #include "engine/di/SignalBus.h"
 #include "engine/testing/HeadlessWorld.h"
@@ -172,4 +173,19 @@ TEST(SignalBus, UnsubscribeAllRemovesTheOwnerFromEverySignal) {
     bus.Fire<StartGameSignal>();
     bus.Fire(ScoreSignal{2});
     EXPECT_EQ(seen, (std::vector<std::string>{"score 2"}));
+}
+
+TEST(SignalBus, AHandlerGivenALifetimeIsNeverCalledOnceItHasEnded) {
+    SignalBus bus;
+    bus.DeclareSignal<ScoreSignal>();
+    std::vector<int> seen;
+    {
+        Lifetime scope;
+        bus.Subscribe<ScoreSignal>(scope.Token(), [&](const ScoreSignal& s) { seen.push_back(s.points); });
+        bus.Fire(ScoreSignal{1});
+        EXPECT_EQ(bus.SubscriberCount<ScoreSignal>(), 1u);
+    }
+    bus.Fire(ScoreSignal{2});
+    EXPECT_EQ(seen, std::vector<int>{1});
+    EXPECT_EQ(bus.SubscriberCount<ScoreSignal>(), 0u);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
 #include "tests/engine/ui/UiTestWorld.h"
@@ -31,7 +32,7 @@ protected:
                  {"Bottom", {0, -300}}, {"Right", {250, 0}}, {"Left", {-250, 0}}, {"Top", {0, 300}}}) {
             auto& image = MakeImage(window->gameObject(), name, {300, 120}, at);
             auto& button = image.gameObject().AddComponent<Button>();
-            button.onClick.Subscribe([this, n = name] { clicks.push_back(n); });
+            button.onClick.Subscribe(listening.Token(), [this, n = name] { clicks.push_back(n); });
         }
     }
     Button& Named(const std::string& name) {
@@ -51,6 +52,7 @@ protected:
 
     Canvas* window = nullptr;
     std::vector<std::string> clicks;
+    engine::Lifetime listening;
 };
 
 }  // namespace

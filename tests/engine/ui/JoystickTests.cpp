@@ -6,6 +6,7 @@
 #include "UiTestWorld.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Lifetime.h"
 #include "engine/ui/Joystick.h"
 
 using namespace engine;
@@ -32,9 +33,9 @@ protected:
         joystick->handle = Ref<RectTransform>(&knob);
         background = &bg;
         handle = &knob;
-        joystick->OnPressed.Subscribe([this] { events.push_back("press"); });
-        joystick->OnDragged.Subscribe([this] { events.push_back("drag"); });
-        joystick->OnReleased.Subscribe([this] { events.push_back("release"); });
+        joystick->OnPressed.Subscribe(listening.Token(), [this] { events.push_back("press"); });
+        joystick->OnDragged.Subscribe(listening.Token(), [this] { events.push_back("drag"); });
+        joystick->OnReleased.Subscribe(listening.Token(), [this] { events.push_back("release"); });
         world.Step();
     }
     static void ExpectDirection(Vector2 actual, Vector2 expected) {
@@ -46,6 +47,7 @@ protected:
     RectTransform* background = nullptr;
     RectTransform* handle = nullptr;
     std::vector<std::string> events;
+    engine::Lifetime listening;  // ends before the world tears the joystick down
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "UiTestWorld.h"
 #include "engine/core/Application.h"
+#include "engine/core/Lifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -128,7 +129,8 @@ TEST_F(UiTest, HitTestSkipsTransparentAndNonBlockingElementsButNotDisabledButton
     auto& button = front.gameObject().AddComponent<Button>();
     button.targetGraphic = Ref<Graphic>(&front);
     int clicks = 0;
-    button.onClick.Subscribe([&] { ++clicks; });
+    engine::Lifetime listening;
+    button.onClick.Subscribe(listening.Token(), [&] { ++clicks; });
     ui().UpdateLayout();
     EXPECT_EQ(ui().Raycast(center), &front.gameObject());
     EXPECT_EQ(front.tint(), button.colors.disabledColor);
@@ -150,7 +152,8 @@ TEST_F(UiTest, PersistentOverlaySwallowsInputWhileShown) {
     Canvas& hud = MakeCanvas("Hud");
     auto& button = MakeImage(hud.gameObject(), "Pause", {200, 200}).gameObject().AddComponent<Button>();
     int clicks = 0;
-    button.onClick.Subscribe([&] { ++clicks; });
+    engine::Lifetime listening;
+    button.onClick.Subscribe(listening.Token(), [&] { ++clicks; });
     Canvas& ad = MakeCanvas("SandboxAd", 30000);
     DontDestroyOnLoad(ad.gameObject());
     MakeElement(ad.gameObject(), "Blocker", {0, 0}).Stretch();

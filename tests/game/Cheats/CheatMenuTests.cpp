@@ -25,7 +25,7 @@ using com::velmoor::userprofile::UserProfile;
 
 namespace {
 
-struct CheatMenuFixture : ::testing::Test {
+struct CheatMenu : ::testing::Test {
     flowtest::FlowWorld flow;
 
     void SetUp() override {
@@ -77,6 +77,18 @@ struct CheatMenuFixture : ::testing::Test {
     }
 };
 
+// The cheats are compiled into development builds only: elsewhere no tap opens the menu
+// (CheatMenu.NoNumberOfTapsOpensItOutsideADevelopmentBuild checks that in every build), so
+// the tests of what the menu does are skipped there, saying why.
+struct CheatMenuFixture : CheatMenu {
+    void SetUp() override {
+#ifndef LANTERNFALL_DEVELOPMENT_BUILD
+        GTEST_SKIP() << "the cheat menu exists in development builds only (LANTERNFALL_DEVELOPMENT_BUILD=ON)";
+#endif
+        CheatMenu::SetUp();
+    }
+};
+
 const std::vector<std::string> kTopLevel{"Menu", "Tester"};
 
 }  // namespace
@@ -114,7 +126,7 @@ TEST_F(CheatMenuFixture, SixthTapClosesAndDropsTheButtonsAndTheShownLevelIsKept)
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Test", "Restart", "<<"}));
 }
 
-TEST_F(CheatMenuFixture, NoNumberOfTapsOpensItOutsideADevelopmentBuild) {
+TEST_F(CheatMenu, NoNumberOfTapsOpensItOutsideADevelopmentBuild) {
 #ifdef LANTERNFALL_DEVELOPMENT_BUILD
     engine::Application::SetDevelopmentBuild(false);
 #else

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
 #include "engine/ui/FocusNavigator.h"
 #include "game/Game/Services/IPauseService.h"
 #include "game/GameInput/GamepadJoystick.h"
@@ -40,9 +41,10 @@ void Button(engine::testing::HeadlessWorld& world, const std::string& name) {
 TEST(GamepadJoystick, TheStickPressesDragsAndReleasesTheJoystickAsADragWould) {
     HeroScenario game(0);
     std::vector<std::string> events;
-    game.Joystick().OnDown.Subscribe([&] { events.push_back("down"); });
-    game.Joystick().OnDrag.Subscribe([&] { events.push_back("drag"); });
-    game.Joystick().OnUp.Subscribe([&] { events.push_back("up"); });
+    engine::Lifetime listening;  // the joystick lets go when the scene goes
+    game.Joystick().OnDown.Subscribe(listening.Token(), [&] { events.push_back("down"); });
+    game.Joystick().OnDrag.Subscribe(listening.Token(), [&] { events.push_back("drag"); });
+    game.Joystick().OnUp.Subscribe(listening.Token(), [&] { events.push_back("up"); });
 
     Stick(game.world, {0.1f, 0.05f});  // inside the dead zone: nothing
     game.world.StepFrames(2);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
 #include "engine/di/SignalBus.h"
 #include "game/Infrastructure/Signals/Signals.h"
 #include "tests/game/Game/Characters/HeroScenario.h"
@@ -25,9 +26,10 @@ TEST(KeyboardControls, ArrowsAndWasdDragTheJoystickWithTheSameNotifications) {
         SCOPED_TRACE(key);
         HeroScenario game(0);
         std::vector<std::string> events;
-        game.Joystick().OnDown.Subscribe([&] { events.push_back("down"); });
-        game.Joystick().OnDrag.Subscribe([&] { events.push_back("drag"); });
-        game.Joystick().OnUp.Subscribe([&] { events.push_back("up"); });
+        engine::Lifetime listening;  // the joystick lets go when the scene goes
+        game.Joystick().OnDown.Subscribe(listening.Token(), [&] { events.push_back("down"); });
+        game.Joystick().OnDrag.Subscribe(listening.Token(), [&] { events.push_back("drag"); });
+        game.Joystick().OnUp.Subscribe(listening.Token(), [&] { events.push_back("up"); });
 
         Key(game, true, key);
         game.world.StepFrames(3);

@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Lifetime.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "game/Reward/GameRewardService.h"
 #include "game/Reward/LevelRewardProvider.h"
@@ -25,8 +26,9 @@ struct RewardFixture : ::testing::Test {
     UserProfile profile{container};
     GameRewardService service{profile};
     int walletEvents = 0;
+    engine::Lifetime listening;
     RewardFixture() {
-        profile.OnWalletUpdate.Subscribe([this] { ++walletEvents; });
+        profile.OnWalletUpdate.Subscribe(listening.Token(), [this] { ++walletEvents; });
     }
 };
 }  // namespace

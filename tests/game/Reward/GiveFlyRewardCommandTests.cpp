@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SourceTree.h"
 #include "engine/testing/HeadlessWorld.h"
@@ -39,6 +40,7 @@ struct FlyFixture : ::testing::Test {
     engine::Transform* start = nullptr;
     engine::Transform* target = nullptr;
     std::vector<int> walletAtEachEvent;
+    engine::Lifetime listening;  // ends before the world: the test's handlers too
 
     void SetUp() override {
         world.LoadScene("fly", [this](engine::Scene& scene) {
@@ -48,7 +50,7 @@ struct FlyFixture : ::testing::Test {
             target->SetPosition({300, 800, 0});
         });
         profile.OnWalletUpdate.Subscribe(
-            [this] { walletAtEachEvent.push_back(profile.GetCurrencyCount("Coins")); });
+            listening.Token(), [this] { walletAtEachEvent.push_back(profile.GetCurrencyCount("Coins")); });
     }
 
     Reward::RewardConfig Config(int32_t amount) {
@@ -115,7 +117,8 @@ TEST_F(FlyFixture, ItemsBurstAroundTheStartThenFlyToTheTarget) {
     }
     // Landed items hide until the last one lands; each of them is on the target.
     bool checked = false;
-    profile.OnWalletUpdate.Subscribe([&] {
+    engine::Lifetime landing;
+    profile.OnWalletUpdate.Subscribe(landing.Token(), [&] {
         for (engine::GameObject* item : items) {
             if (item->activeSelf() || item->IsDestroyRequested()) continue;
             EXPECT_NEAR(item->transform().position().x, 300, 1e-3f);
@@ -173,7 +176,8 @@ TEST_F(FlyFixture, OnACanvasTheCoinsFlyBesideStartToTheTargetOnTheScreen) {
     const engine::Vector2 onWallet =
         startRect->anchoredPosition + (walletRect->screenPosition() - startOnScreen);
     int landedOnTarget = 0;
-    profile.OnWalletUpdate.Subscribe([&] {
+    engine::Lifetime landing;
+    profile.OnWalletUpdate.Subscribe(landing.Token(), [&] {
         for (auto* coin : coins)
             if (!coin->gameObject().activeSelf() && !coin->gameObject().IsDestroyRequested()) {
                 EXPECT_LT(glm::length(coin->anchoredPosition - onWallet), 0.5f);

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
 #include "packages/ads/Runtime/Adapters/IAdsAdapter.h"
 #include "tests/packages/ads/AdsTestSupport.h"
@@ -254,7 +255,9 @@ TEST(AdsService, DisposedBeforeTheSdkReportsItStartsNoLoad) {
     run.world.Step();
     run.ads().Dispose();
     int reports = 0;
-    run.container().Resolve<IAdsAdapter>().OnSdkInitialize.Subscribe([&](const auto&) { ++reports; });
+    engine::Lifetime listening;
+    run.container().Resolve<IAdsAdapter>().OnSdkInitialize.Subscribe(listening.Token(),
+                                                                     [&](const auto&) { ++reports; });
     run.world.StepSeconds(1.5);
     EXPECT_EQ(reports, 1);  // the adapter still hears the SDK
     EXPECT_TRUE(run.world.log().Contains("Dispose Ads Service"));
@@ -268,7 +271,9 @@ TEST(AdsService, FailedLoadsRetryAfterDoublingMillisecondDelaysAndASuccessResets
     sdk->fillRate = 0.0f;
     AdsRun run(TestAdsConfig(), {}, sdk);
     std::vector<double> failures;
+    engine::Lifetime listening;
     run.container().Resolve<IAdsAdapter>().OnInterstitialLoadFailed.Subscribe(
+        listening.Token(),
         [&](const std::string&, const auto&) { failures.push_back(engine::Time::unscaledTime()); });
     const double dt = 1.0 / 1024;  // exact steps, a little under a millisecond
     run.world.StepFrames(3, dt);

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/Lifetime.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "packages/savesystem/Runtime/Base/DataContainer.h"
 #include "packages/userprofile/UserProfile.h"
@@ -18,9 +19,10 @@ struct ProfileFixture : ::testing::Test {
     UserProfile profile{container};
     int walletEvents = 0;
     int inventoryEvents = 0;
+    engine::Lifetime listening;
     ProfileFixture() {
-        profile.OnWalletUpdate.Subscribe([this] { ++walletEvents; });
-        profile.OnInventoryUpdated.Subscribe([this] { ++inventoryEvents; });
+        profile.OnWalletUpdate.Subscribe(listening.Token(), [this] { ++walletEvents; });
+        profile.OnInventoryUpdated.Subscribe(listening.Token(), [this] { ++inventoryEvents; });
     }
 };
 }  // namespace

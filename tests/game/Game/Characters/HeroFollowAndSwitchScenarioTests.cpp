@@ -5,6 +5,7 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Lifetime.h"
 #include "game/Infrastructure/LateInjection/ILateInjector.h"
 #include "tests/game/Game/Characters/HeroScenario.h"
 
@@ -38,7 +39,8 @@ TEST(HeroAIMove, AFollowerWalksFromMaxDistanceAndStandsJustInsideIt) {
         const Vector3 at = blue.transform().position();
         Teleport(red, at + Vector3(c.distance, 0, 0));
         int starts = 0;
-        red.Movement()->aiMove->OnStartMove.Subscribe([&] { ++starts; });
+        engine::Lifetime listening;
+        red.Movement()->aiMove->OnStartMove.Subscribe(listening.Token(), [&] { ++starts; });
         game.world.StepFrames(3);
         // A walk from exactly MaxDistance ends again as soon as the follower is closer.
         EXPECT_EQ(starts > 0, c.walks);
@@ -91,10 +93,11 @@ TEST(HeroRecruitment, WalkingUpToTheWaitingHeroAddsItLastAndLetsItMove) {
     HeroScenario game(1);
     auto& green = game.Hero("HeroGreen");
     std::vector<int> counts;
-    game.Heroes().OnCountChange.Subscribe([&](int count) { counts.push_back(count); });
     std::vector<std::pair<HeroRoot*, bool>> selections;
+    engine::Lifetime listening;  // heroes leave the registry when the scene goes
+    game.Heroes().OnCountChange.Subscribe(listening.Token(), [&](int count) { counts.push_back(count); });
     green.Selector()->OnSelectionChange.Subscribe(
-        [&](HeroRoot* h, bool s) { selections.emplace_back(h, s); });
+        listening.Token(), [&](HeroRoot* h, bool s) { selections.emplace_back(h, s); });
 
     Teleport(game.Hero("HeroBlue"), green.transform().position() + Vector3(0, 0, -1.0f));
     game.world.StepFrames(4);
@@ -121,7 +124,9 @@ TEST(HeroSwitchService, SelectNextCyclesTheRegistryAndRaisesOneSwitchEachTime) {
     ASSERT_EQ(game.Heroes().Count(), 3);
 
     std::vector<HeroRoot*> switches;
-    game.Switch().OnHeroSwitch.Subscribe([&](HeroRoot* hero) { switches.push_back(hero); });
+    engine::Lifetime listening;
+    game.Switch().OnHeroSwitch.Subscribe(listening.Token(),
+                                         [&](HeroRoot* hero) { switches.push_back(hero); });
     for (HeroRoot* expected : {&red, &green, &blue}) {
         game.Switch().SelectNext();
         EXPECT_EQ(game.Heroes().SelectedHero(), expected);
@@ -168,9 +173,11 @@ TEST(HeroSwitchService, WithOneHeroSelectNextReselectsItAndStillSwitches) {
     HeroScenario game(0);
     auto& hero = game.Hero("Hero");
     std::vector<bool> changes;
-    hero.Selector()->OnSelectionChange.Subscribe([&](HeroRoot*, bool s) { changes.push_back(s); });
     int switches = 0;
-    game.Switch().OnHeroSwitch.Subscribe([&](HeroRoot*) { ++switches; });
+    engine::Lifetime listening;
+    hero.Selector()->OnSelectionChange.Subscribe(listening.Token(),
+                                                 [&](HeroRoot*, bool s) { changes.push_back(s); });
+    game.Switch().OnHeroSwitch.Subscribe(listening.Token(), [&](HeroRoot*) { ++switches; });
     game.Switch().SelectNext();
     EXPECT_EQ(changes, (std::vector<bool>{false, true}));
     EXPECT_EQ(switches, 1);

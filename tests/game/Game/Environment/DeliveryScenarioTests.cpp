@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "game/Game/Characters/HeroSwitchService.h"
@@ -34,9 +35,8 @@ constexpr Vector2 kUp{0, 1};
 
 struct Delivery : CarryScenario {
     explicit Delivery(int level) : CarryScenario(level) {
-        victoryToken = Bus().Subscribe<VictoryLevelSignal>([this] { ++victories; });
+        Bus().Subscribe<VictoryLevelSignal>(listening.Token(), [this] { ++victories; });
     }
-    ~Delivery() { Bus().Unsubscribe<VictoryLevelSignal>(victoryToken); }
 
     engine::di::SignalBus& Bus() { return Scene().Resolve<engine::di::SignalBus>(); }
     NecessaryLevelObjects& Necessary() { return Scene().Resolve<NecessaryLevelObjects>(); }
@@ -71,7 +71,7 @@ struct Delivery : CarryScenario {
     }
 
     int victories = 0;
-    engine::EventToken victoryToken;
+    engine::Lifetime listening;  // ends before the scene goes
 };
 
 }  // namespace
@@ -85,15 +85,18 @@ TEST(Delivery, CarryingTheCrateInLetsGoCountsWinsOnceThenTellsTheCounter) {
     EXPECT_EQ(game.Label(), "0 / 1");
 
     Lines order;
-    const auto lost = hero.Capture()->OnCaptureLost.Subscribe([&](auto*, auto*) {
+    // The handlers end with the test, also when an ASSERT returns early: the hero still lets
+    // go of the crate when the scene goes.
+    engine::Lifetime listening;
+    hero.Capture()->OnCaptureLost.Subscribe(listening.Token(), [&](auto*, auto*) {
         order.push_back(interaction->IsInShipmentArea() ? "lost inside" : "lost outside");
     });
-    const auto victory = game.Bus().Subscribe<VictoryLevelSignal>([&] {
+    game.Bus().Subscribe<VictoryLevelSignal>(listening.Token(), [&] {
         order.push_back("victory held=" + std::to_string(crate.HoldManager()->IsAnyoneHold()) +
                         " count=" + std::to_string(area.ObjectsInArea()) + " label=" + game.Label());
     });
     auto& events = game.Scene().Resolve<NecessaryObjectsEvents>();
-    const auto enter = events.OnShipmentAreaEnter.Subscribe([&](InteractiveObjectRoot* root) {
+    events.OnShipmentAreaEnter.Subscribe(listening.Token(), [&](InteractiveObjectRoot* root) {
         order.push_back(std::string("enter ") + (root == &crate ? "crate" : "?") + " label=" + game.Label());
     });
 
@@ -108,9 +111,6 @@ TEST(Delivery, CarryingTheCrateInLetsGoCountsWinsOnceThenTellsTheCounter) {
     EXPECT_EQ(order, (Lines{"lost inside", "victory held=0 count=1 label=0 / 1", "enter crate label=1 / 1"}));
     EXPECT_EQ(game.victories, 1);
     EXPECT_EQ(game.Label(), "1 / 1");
-    hero.Capture()->OnCaptureLost.Unsubscribe(lost);
-    game.Bus().Unsubscribe<VictoryLevelSignal>(victory);
-    events.OnShipmentAreaEnter.Unsubscribe(enter);
 }
 
 TEST(Delivery, VictoryComesOnceAndStaysWhileTheCrateGoesInAndOut) {
@@ -179,8 +179,9 @@ TEST(Delivery, ALevelWithoutNecessaryObjectsShowsZeroOfZeroAndIsNotWon) {
     world.StepFrames(3);
     auto& scene = engine::di::SceneContext::For(world.activeScene()).container();
     int victories = 0;
-    auto& bus = scene.Resolve<engine::di::SignalBus>();
-    const auto token = bus.Subscribe<VictoryLevelSignal>([&] { ++victories; });
+    engine::Lifetime listening;
+    scene.Resolve<engine::di::SignalBus>().Subscribe<VictoryLevelSignal>(listening.Token(),
+                                                                         [&] { ++victories; });
     auto* widget = world.activeScene().FindObjectOfType<UI::Game::LevelObjects::NecessaryObjectsWidget>(true);
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->label->text, "0 / 0");
@@ -193,7 +194,6 @@ TEST(Delivery, ALevelWithoutNecessaryObjectsShowsZeroOfZeroAndIsNotWon) {
     EXPECT_EQ(area->ObjectsInArea(), 0);
     EXPECT_EQ(victories, 0);
     EXPECT_EQ(widget->label->text, "0 / 0");
-    bus.Unsubscribe<VictoryLevelSignal>(token);
 }
 
 TEST(Delivery, ANonNecessaryObjectCarriedInIsLetGoButNotCounted) {
@@ -234,7 +234,8 @@ TEST(Delivery, ACrateCarriedInAtARunStaysDeliveredWhileTheHeroWalksThroughItAndB
     ASSERT_TRUE(crate.HoldManager()->IsAnyoneHold());
 
     int captures = 0;
-    const auto started = blue.Capture()->OnCaptureStart.Subscribe([&](auto*, auto*, float) { ++captures; });
+    engine::Lifetime listening;
+    blue.Capture()->OnCaptureStart.Subscribe(listening.Token(), [&](auto*, auto*, float) { ++captures; });
     game.Push(kUp * 400.0f);  // on to the wall behind the area
     game.world.StepSeconds(2.0);
     game.Release();
@@ -251,7 +252,6 @@ TEST(Delivery, ACrateCarriedInAtARunStaysDeliveredWhileTheHeroWalksThroughItAndB
     EXPECT_EQ(captures, 0);
     EXPECT_FALSE(crate.HoldManager()->IsAnyoneHold());
     EXPECT_TRUE(interaction->IsInShipmentArea());
-    blue.Capture()->OnCaptureStart.Unsubscribe(started);
 }
 
 TEST(Delivery, AHeroWaitingOnAHoldOfAnObjectThatIsDeliveredLetsGoAndTakesItOnlyOnceItIsOut) {
@@ -297,11 +297,11 @@ TEST(ThrowArea, ThrowsACarriedCrateFromItsHolderAcrossTheGapAndLeavesAFreeOneAlo
     game.world.StepSeconds(1.5);
     ASSERT_TRUE(crate.HoldManager()->IsAnyoneHold());
     int throws = 0;
-    const auto token = hero.Throw()->OnThrow.Subscribe([&] { ++throws; });
+    engine::Lifetime listening;
+    hero.Throw()->OnThrow.Subscribe(listening.Token(), [&] { ++throws; });
     game.Push(kUp * 400.0f);
     for (int i = 0; i < 200 && throws == 0; ++i) game.world.Step();
     game.Release();
-    hero.Throw()->OnThrow.Unsubscribe(token);
     ASSERT_EQ(throws, 1);
     EXPECT_FALSE(hero.Capture()->HasCapturedObject());
     EXPECT_GT(game.Body(crate).velocity().z, 4.0f);

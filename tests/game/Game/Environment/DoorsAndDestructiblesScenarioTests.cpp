@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/TweenManager.h"
 #include "game/Game/Environment/Areas/Interactive/DoorArea.h"
@@ -34,9 +35,8 @@ namespace {
 
 struct DoorLevel : CarryScenario {
     DoorLevel() : CarryScenario("Level_6") {
-        tutorialToken = Bus().Subscribe<SwitchHeroTutorialSignal>([this] { ++tutorials; });
+        Bus().Subscribe<SwitchHeroTutorialSignal>(listening.Token(), [this] { ++tutorials; });
     }
-    ~DoorLevel() { Bus().Unsubscribe<SwitchHeroTutorialSignal>(tutorialToken); }
 
     engine::di::SignalBus& Bus() { return Scene().Resolve<engine::di::SignalBus>(); }
     template <class T>
@@ -95,7 +95,7 @@ struct DoorLevel : CarryScenario {
     }
 
     int tutorials = 0;
-    engine::EventToken tutorialToken;
+    engine::Lifetime listening;  // ends before the scene goes
 };
 
 }  // namespace

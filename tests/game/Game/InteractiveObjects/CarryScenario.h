@@ -7,6 +7,7 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Lifetime.h"
 #include "engine/di/SignalBus.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Outline.h"
@@ -143,12 +144,12 @@ struct CarryScenario : herotest::HeroScenario {
     // starts, at most two seconds; then lets go of the joystick.
     bool WalkIntoHold(HeroRoot& hero, engine::Vector2 direction) {
         bool started = false;
-        auto token =
-            hero.Capture()->OnCaptureStart.Subscribe([&](HeroRoot*, BaseHold*, float) { started = true; });
+        engine::Lifetime listening;
+        hero.Capture()->OnCaptureStart.Subscribe(listening.Token(),
+                                                 [&](HeroRoot*, BaseHold*, float) { started = true; });
         Push(direction * 400.0f);
         for (int i = 0; i < 120 && !started; ++i) world.Step();
         Release();
-        hero.Capture()->OnCaptureStart.Unsubscribe(token);
         return started;
     }
 };

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/core/Lifetime.h"
 #include "game/Game/Characters/HeroHandsIK.h"
 #include "game/Game/Characters/HeroMovement.h"
 #include "game/Game/Characters/HeroesEventsService.h"
@@ -107,7 +108,8 @@ TEST(CaptureCycle, AFollowerWalkingThroughAHoldCapturesNothing) {
     log.Watch(red);
     log.Watch(crate);
     int touches = 0;
-    red.Capture()->observer->OnEnter.Subscribe([&](engine::Collider* other) {
+    engine::Lifetime listening;
+    red.Capture()->observer->OnEnter.Subscribe(listening.Token(), [&](engine::Collider* other) {
         if (other && other->gameObject().GetComponent<carrytest::BaseHold>()) ++touches;
     });
     game.Push({-400, 0});  // blue walks west; red follows past the crate
@@ -142,10 +144,12 @@ TEST(Carry, TheCrateGlidesIntoTheHandsAndStaysThereWalkingALoopAtFullSpeed) {
     struct AtCompletion {
         bool kinematic = true, canMove = false, gravity = false;
     } atCompletion;
-    game.hero.Capture()->OnCaptureComplete.Subscribe([&](HeroRoot* hero, carrytest::BaseHold*) {
-        atCompletion = {hero->Physic()->Rigidbody()->isKinematic(), hero->Movement()->manualMove->CanMove,
-                        game.Body(game.crate).useGravity()};
-    });
+    engine::Lifetime listening;
+    game.hero.Capture()->OnCaptureComplete.Subscribe(
+        listening.Token(), [&](HeroRoot* hero, carrytest::BaseHold*) {
+            atCompletion = {hero->Physic()->Rigidbody()->isKinematic(), hero->Movement()->manualMove->CanMove,
+                            game.Body(game.crate).useGravity()};
+        });
     ASSERT_TRUE(game.WalkIntoHold(game.hero, kUp));
     for (int i = 0; i < 90 && !game.crate.HoldManager()->IsAnyoneHold(); ++i) game.world.Step();
     ASSERT_TRUE(Light(game.crate).IsAligning());
@@ -288,8 +292,9 @@ TEST(Carry, AReleaseDuringTheGlideLeavesNothingJoined) {
         SCOPED_TRACE(testing::Message() << "how " << static_cast<int>(c.how) << " after " << c.after);
         Level1 game;
         bool completed = false;
+        engine::Lifetime listening;
         game.hero.Capture()->OnCaptureComplete.Subscribe(
-            [&](HeroRoot*, carrytest::BaseHold*) { completed = true; });
+            listening.Token(), [&](HeroRoot*, carrytest::BaseHold*) { completed = true; });
         ASSERT_TRUE(game.WalkIntoHold(game.hero, kUp));
         for (int i = 0; i < 120 && !completed; ++i) game.world.Step();
         ASSERT_TRUE(completed);
@@ -323,7 +328,8 @@ TEST(Carry, AReleaseDuringTheGlideLeavesNothingJoined) {
 TEST(Throw, AThrowReleasesTheCrateBeforePushingItAndNeedsSomethingHeld) {
     Level1 game;
     int throws = 0;
-    game.hero.Throw()->OnThrow.Subscribe([&] { ++throws; });
+    engine::Lifetime listening;
+    game.hero.Throw()->OnThrow.Subscribe(listening.Token(), [&] { ++throws; });
     game.hero.Throw()->ThrowObject(Vector3(0, 0, 300));
     EXPECT_EQ(throws, 0) << "nothing held";
     game.TakeCrate();
@@ -359,7 +365,9 @@ TEST(Carry, ADestroyedHeroOrObjectLeavesNothingPointingAtIt) {
         Level1 game;
         int lost = 0;
         auto& events = game.Scene().Resolve<Game::Characters::HeroesEventsService>();
-        events.OnLostCaptureObject.Subscribe([&](HeroRoot*, carrytest::BaseHold*) { ++lost; });
+        engine::Lifetime listening;
+        events.OnLostCaptureObject.Subscribe(listening.Token(),
+                                             [&](HeroRoot*, carrytest::BaseHold*) { ++lost; });
         ASSERT_TRUE(game.WalkIntoHold(game.hero, kUp));
         for (int i = 0; i < 90 && !game.crate.HoldManager()->IsAnyoneHold(); ++i) game.world.Step();
         game.world.StepSeconds(gone == Gone::HeroMidGlide || gone == Gone::ObjectMidGlide ? 0.1 : 0.5);

@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetValidator.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "game/Game/Characters/HeroHandsIK.h"
@@ -65,8 +66,9 @@ TEST(HeavyObject, TheHeroGlidesToItsPlaceAndPushesAndPullsTheCrate) {
     game.world.StepSeconds(0.5);
     ASSERT_TRUE(game.Body(game.crate).isKinematic()) << "stabilised where the level put it";
     bool completed = false;
+    engine::Lifetime listening;
     game.hero.Capture()->OnCaptureComplete.Subscribe(
-        [&](HeroRoot*, carrytest::BaseHold*) { completed = true; });
+        listening.Token(), [&](HeroRoot*, carrytest::BaseHold*) { completed = true; });
     ASSERT_TRUE(game.WalkIntoHold(game.hero, kUp));
     for (int i = 0; i < 90 && !completed; ++i) game.world.Step();
     game.world.Step();  // the glide's first step
@@ -182,8 +184,9 @@ TEST(HeavyObject, AReleaseDuringTheGlideLeavesNothingJoined) {
         HeroRoot& hero = *game.Heroes().SelectedHero();
         InteractiveObjectRoot& object = game.Object(c.level == heavytest::kLogLevel ? "Log" : "HeavyCrate");
         bool completed = false;
+        engine::Lifetime listening;
         hero.Capture()->OnCaptureComplete.Subscribe(
-            [&](HeroRoot*, carrytest::BaseHold*) { completed = true; });
+            listening.Token(), [&](HeroRoot*, carrytest::BaseHold*) { completed = true; });
         ASSERT_TRUE(game.WalkIntoHold(hero, kUp));
         for (int i = 0; i < 120 && !completed; ++i) game.world.Step();
         ASSERT_TRUE(completed);
@@ -219,9 +222,11 @@ TEST(HeavyObject, AReleaseDuringTheGlideLeavesNothingJoined) {
 TEST(GroupObject, OneOfTwoHoldersNeverMovesItWhateverItDoes) {
     LogLevel game;
     int tutorials = 0;
+    engine::Lifetime listening;
     game.Scene()
         .Resolve<engine::di::SignalBus>()
-        .Subscribe<Infrastructure::Signals::SwitchHeroTutorialSignal>([&] { ++tutorials; });
+        .Subscribe<Infrastructure::Signals::SwitchHeroTutorialSignal>(listening.Token(),
+                                                                      [&] { ++tutorials; });
     game.BlueTakes();
     EXPECT_EQ(tutorials, 1);
     const Vector3 at = game.log.transform().position();
@@ -356,7 +361,8 @@ TEST(MultipleHoldObjectThrow, AThrownCrateFliesPastHeroesUntilItHasRested) {
     CrateLevel game;
     ASSERT_TRUE(game.Take(game.hero));
     int throws = 0;
-    game.hero.Throw()->OnThrow.Subscribe([&] { ++throws; });
+    engine::Lifetime listening;
+    game.hero.Throw()->OnThrow.Subscribe(listening.Token(), [&] { ++throws; });
     game.hero.Throw()->ThrowObject(Vector3(0, 250, 150));  // as a launch pad would
     EXPECT_EQ(throws, 1);
     EXPECT_EQ(game.hero.Joint()->ConnectedBody(), nullptr);

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "engine/core/Lifetime.h"
 #include "game/Game/Characters/HeroSwitchService.h"
 #include "game/Game/Characters/HeroesEventsService.h"
 #include "tests/game/Game/InteractiveObjects/CarryScenario.h"
@@ -112,14 +113,17 @@ TEST(HeroesEvents, CaptureAndSelectionEventsOfEveryRegisteredHeroComeThroughOnce
     Level2 game;
     auto& events = game.Scene().Resolve<Game::Characters::HeroesEventsService>();
     Lines lines;
-    events.OnStartCaptureObject.Subscribe([&](HeroRoot* hero, BaseHold*, float duration) {
+    engine::Lifetime listening;  // heroes still let go of their holds when the scene goes
+    events.OnStartCaptureObject.Subscribe(listening.Token(), [&](HeroRoot* hero, BaseHold*, float duration) {
         lines.push_back(hero->gameObject().name() + ".start " + std::to_string(duration).substr(0, 3));
     });
-    events.OnCompleteCaptureObject.Subscribe(
-        [&](HeroRoot* hero, BaseHold*) { lines.push_back(hero->gameObject().name() + ".complete"); });
-    events.OnLostCaptureObject.Subscribe(
-        [&](HeroRoot* hero, BaseHold*) { lines.push_back(hero->gameObject().name() + ".lost"); });
-    events.OnHeroSelectionChange.Subscribe([&](HeroRoot* hero, bool selected) {
+    events.OnCompleteCaptureObject.Subscribe(listening.Token(), [&](HeroRoot* hero, BaseHold*) {
+        lines.push_back(hero->gameObject().name() + ".complete");
+    });
+    events.OnLostCaptureObject.Subscribe(listening.Token(), [&](HeroRoot* hero, BaseHold*) {
+        lines.push_back(hero->gameObject().name() + ".lost");
+    });
+    events.OnHeroSelectionChange.Subscribe(listening.Token(), [&](HeroRoot* hero, bool selected) {
         lines.push_back(hero->gameObject().name() + (selected ? ".selected" : ".deselected"));
     });
     game.StartCapture(game.blue, "HoldSouth");

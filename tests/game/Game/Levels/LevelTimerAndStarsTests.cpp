@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "game/Game/Levels/Stars/LevelStarsService.h"
 #include "game/Game/Levels/Times/LevelTimeService.h"
@@ -33,9 +34,10 @@ protected:
     Times::LevelTimeService timer;
     Stars::LevelStarsService stars{timer};
     std::vector<int> changes;
+    engine::Lifetime listening;
 
     TimerAndStars() {
-        stars.OnStarsCountChange.Subscribe([this](int c) { changes.push_back(c); });
+        stars.OnStarsCountChange.Subscribe(listening.Token(), [this](int c) { changes.push_back(c); });
         stars.SetConfig(std::make_shared<Stars::LevelStarsConfig>());
     }
     void Frame(float dt) {

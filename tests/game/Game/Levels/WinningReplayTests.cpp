@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputEvent.h"
 #include "engine/ui/FocusNavigator.h"
@@ -56,6 +57,7 @@ TEST_P(WinningReplay, EndsInVictoryTheVictoryWindowAndAWinLine) {
         engine::input::LoadInputScript(std::string(testsupport::TestDataDir()) + "/replays/" + replay.file));
     flow.world.scenes().LoadScene("Loading");
     int victories = 0;
+    engine::Lifetime listening;
     engine::Scene* hooked = nullptr;
     while (auto dt = input.NextFrameDelta()) {
         flow.world.Step(*dt);
@@ -64,7 +66,8 @@ TEST_P(WinningReplay, EndsInVictoryTheVictoryWindowAndAWinLine) {
             hooked = scene;
             flow.game()
                 .Resolve<engine::di::SignalBus>()
-                .Subscribe<Infrastructure::Signals::VictoryLevelSignal>([&] { ++victories; });
+                .Subscribe<Infrastructure::Signals::VictoryLevelSignal>(listening.Token(),
+                                                                        [&] { ++victories; });
         }
     }
     flow.world.StepSeconds(2.5);  // the victory window opens two seconds after the win

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/core/Lifetime.h"
 #include "engine/di/SignalBus.h"
 #include "game/Game/Common/TriggerObserver.h"
 #include "game/Game/Levels/Times/ILevelTimeService.h"
@@ -29,12 +30,9 @@ constexpr Vector2 kUp{0, 1};
 // waiting to be recruited far north.
 struct Level2 : CarryScenario {
     Level2() : CarryScenario(1), blue(Hero("HeroBlue")), red(Hero("HeroRed")), green(Hero("HeroGreen")) {
-        victories = Bus().Subscribe<Infrastructure::Signals::VictoryLevelSignal>([this] { ++victoryCount; });
-        walletUpdates = Profile().OnWalletUpdate.Subscribe([this] { ++walletUpdateCount; });
-    }
-    ~Level2() {
-        Bus().Unsubscribe<Infrastructure::Signals::VictoryLevelSignal>(victories);
-        Profile().OnWalletUpdate.Unsubscribe(walletUpdates);
+        Bus().Subscribe<Infrastructure::Signals::VictoryLevelSignal>(listening.Token(),
+                                                                     [this] { ++victoryCount; });
+        Profile().OnWalletUpdate.Subscribe(listening.Token(), [this] { ++walletUpdateCount; });
     }
 
     engine::di::SignalBus& Bus() { return Scene().Resolve<engine::di::SignalBus>(); }
@@ -66,8 +64,7 @@ struct Level2 : CarryScenario {
     float timeAfter = 0;
     int victoryCount = 0;
     int walletUpdateCount = 0;
-    engine::EventToken victories;
-    engine::EventToken walletUpdates;
+    engine::Lifetime listening;  // ends before the scene goes
 };
 
 float GroundDistance(HeroRoot& hero, engine::GameObject& at) {

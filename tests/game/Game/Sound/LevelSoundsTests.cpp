@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Lifetime.h"
 #include "game/Game/Sound/LevelSounds.h"
 #include "game/Infrastructure/Signals/Signals.h"
 #include "tests/game/Game/InteractiveObjects/CarryScenario.h"
@@ -21,10 +22,10 @@ constexpr engine::Vector2 kUp{0, 1};
 
 struct Level : CarryScenario {
     Level() : CarryScenario(0) {
-        token = AudioSystem::Get().played.Subscribe(
-            [this](engine::audio::SoundId id) { heard.push_back(AudioSystem::Get().Name(id)); });
+        AudioSystem::Get().played.Subscribe(listening.Token(), [this](engine::audio::SoundId id) {
+            heard.push_back(AudioSystem::Get().Name(id));
+        });
     }
-    ~Level() { AudioSystem::Get().played.Unsubscribe(token); }
 
     // What was heard since the last call, runs of ticks counted: "tick x5".
     Lines Take() {
@@ -46,7 +47,7 @@ struct Level : CarryScenario {
     }
 
     Lines heard;
-    engine::EventToken token;
+    engine::Lifetime listening;  // ends before the scene goes
 };
 
 TEST(LevelSounds, ACaptureTicksUntilThePickUpAndLettingGoDrops) {
@@ -77,8 +78,9 @@ TEST(LevelSounds, DeliveringChimesInsteadOfDroppingAndTheVictoryPlaysTheFanfare)
     Level game;
     auto& hero = game.Hero("Hero");
     int victories = 0;
-    auto& bus = game.Scene().Resolve<engine::di::SignalBus>();
-    auto token = bus.Subscribe<Infrastructure::Signals::VictoryLevelSignal>([&] { ++victories; });
+    engine::Lifetime listening;
+    game.Scene().Resolve<engine::di::SignalBus>().Subscribe<Infrastructure::Signals::VictoryLevelSignal>(
+        listening.Token(), [&] { ++victories; });
     ASSERT_TRUE(game.WalkIntoHold(hero, kUp));
     game.world.StepSeconds(1.5);
     game.Take();
@@ -86,7 +88,6 @@ TEST(LevelSounds, DeliveringChimesInsteadOfDroppingAndTheVictoryPlaysTheFanfare)
     for (int i = 0; i < 240 && victories == 0; ++i) game.world.Step();
     game.Release();
     game.world.StepFrames(2);
-    bus.Unsubscribe<Infrastructure::Signals::VictoryLevelSignal>(token);
 
     ASSERT_EQ(victories, 1);
     EXPECT_EQ(game.Take(), (Lines{"victory", "delivery"}));

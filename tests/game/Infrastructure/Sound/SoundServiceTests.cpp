@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
 #include "engine/di/Context.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/HeadlessWorld.h"
@@ -65,13 +66,15 @@ TEST(SoundService, TheMKeyMutesAndTheSettingHoldsAfterARestart) {
     {
         App app(dir);
         std::vector<bool> changes;
-        auto token = app.Sound().OnSoundChange.Subscribe([&](bool on) { changes.push_back(on); });
-        app.PressKey("m");
-        EXPECT_FALSE(app.Sound().IsSoundOn());
-        EXPECT_TRUE(AudioSystem::Get().muted());
-        app.Sound().SetSoundOn(false);  // no change, no event
+        {
+            engine::Lifetime listening;
+            app.Sound().OnSoundChange.Subscribe(listening.Token(), [&](bool on) { changes.push_back(on); });
+            app.PressKey("m");
+            EXPECT_FALSE(app.Sound().IsSoundOn());
+            EXPECT_TRUE(AudioSystem::Get().muted());
+            app.Sound().SetSoundOn(false);  // no change, no event
+        }
         EXPECT_EQ(changes, (std::vector<bool>{false}));
-        app.Sound().OnSoundChange.Unsubscribe(token);
         soundtest::HeardSounds heard;
         app.Sound().Play(Sounds::kClick);
         EXPECT_TRUE(heard.names.empty());

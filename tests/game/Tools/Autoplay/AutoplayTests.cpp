@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <system_error>
 
 #include "engine/core/SourceTree.h"
 #include "game/Tools/Autoplay/AutoplayBot.h"
@@ -61,11 +63,20 @@ TEST(SolutionPlan, ReadsStepsAndTimeoutsAndNamesTheLineOfAMistake) {
 
 namespace {
 
-// A plan folder of this test process's own: two test runs on one machine (two build trees,
-// two clones) must never read each other's plans.
-std::filesystem::path PlanFolder(const std::string& name) {
-    return std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
-}
+// An empty plan folder of this process's own (test runs of other checkouts share the temp
+// folder), removed when it goes.
+struct PlanFolder {
+    explicit PlanFolder(const std::string& name)
+        : path(std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~PlanFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    const std::filesystem::path path;
+};
 
 // Runs the game from its loading screen (level 1) with the bot until it finishes.
 void PlayToTheEnd(flowtest::FlowWorld& flow, AutoplayBot& bot, float seconds = 60) {
@@ -105,12 +116,10 @@ TEST(Autoplay, APlanThatCannotBePlayedSaysWhichStepFailedAndWhy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failure);
-        const std::filesystem::path folder = PlanFolder("autoplay_plans");
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        if (c.plan) std::ofstream(folder / "Level_1.solution") << c.plan;
+        const PlanFolder folder("autoplay_plans");
+        if (c.plan) std::ofstream(folder.path / "Level_1.solution") << c.plan;
         flowtest::FlowWorld flow;
-        AutoplayBot bot(engine::SourceAssetsDir(), folder);
+        AutoplayBot bot(engine::SourceAssetsDir(), folder.path);
         PlayToTheEnd(flow, bot);
         ASSERT_EQ(bot.state(), AutoplayBot::State::Failed) << bot.Summary();
         EXPECT_NE(bot.failure().find(c.failure), std::string::npos) << bot.failure();
@@ -120,12 +129,10 @@ TEST(Autoplay, APlanThatCannotBePlayedSaysWhichStepFailedAndWhy) {
 TEST(Autoplay, SaysWhereItIsWhenStoppedBeforeTheEnd) {
     // A plan that leaves the crate held: the bot plays its steps, then waits for a victory
     // that never comes; stopped on the way, it names the step or says it is waiting.
-    const std::filesystem::path folder = PlanFolder("autoplay_summary");
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "Level_1.solution") << "timeout 30\ntake Crate\n";
+    const PlanFolder folder("autoplay_summary");
+    std::ofstream(folder.path / "Level_1.solution") << "timeout 30\ntake Crate\n";
     flowtest::FlowWorld flow;
-    AutoplayBot bot(engine::SourceAssetsDir(), folder);
+    AutoplayBot bot(engine::SourceAssetsDir(), folder.path);
     flow.world.scenes().LoadScene("Loading");
     std::string whilePlaying;
     for (int frame = 0; frame < 8 * 60; ++frame) {

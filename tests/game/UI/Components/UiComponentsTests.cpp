@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/UI/Components/BounceButton.h"
@@ -109,7 +110,8 @@ TEST_F(Widgets, NoThanksHiddenDuringItsDelayNeverBecomesClickable) {
     button.label = &text;
     go.SetActive(true);
     int clicks = 0;
-    button.OnClick.Subscribe([&] { ++clicks; });
+    engine::Lifetime listening;
+    button.OnClick.Subscribe(listening.Token(), [&] { ++clicks; });
 
     button.Hide();
     button.Show(3);

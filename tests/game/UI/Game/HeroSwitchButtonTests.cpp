@@ -1,6 +1,7 @@
 // The HUD switch button of the real game scene, pressed through pointer events.
 #include <gtest/gtest.h>
 
+#include "engine/core/Lifetime.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/Infrastructure/Signals/Signals.h"
@@ -72,7 +73,8 @@ TEST(HeroSwitchButton, APressSwitchesAndASecondWithinTheDeactivationIsIgnored) {
     ASSERT_TRUE(game.Interactable());
     auto& red = game.Hero("HeroRed");
     int switches = 0;
-    game.Switch().OnHeroSwitch.Subscribe([&](Game::Characters::HeroRoot*) { ++switches; });
+    engine::Lifetime listening;
+    game.Switch().OnHeroSwitch.Subscribe(listening.Token(), [&](Game::Characters::HeroRoot*) { ++switches; });
 
     game.Click();
     EXPECT_EQ(game.Heroes().SelectedHero(), &red);

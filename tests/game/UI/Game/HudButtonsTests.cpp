@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Lifetime.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Game/Characters/HeroSwitchService.h"
@@ -88,13 +89,13 @@ TEST(DropButton, ShowsExactlyWhileTheSelectedHeroHoldsAcrossSwitches) {
     // A click fires the drop: blue lets go and the button fades out (blue, still standing in
     // the hold, would take the crate again after the delay).
     int lost = 0;
-    const auto token = game.blue.Capture()->OnCaptureLost.Subscribe([&](auto*, auto*) { ++lost; });
+    engine::Lifetime listening;
+    game.blue.Capture()->OnCaptureLost.Subscribe(listening.Token(), [&](auto*, auto*) { ++lost; });
     Click(game.world, game.Button());
     EXPECT_EQ(lost, 1);
     EXPECT_FALSE(game.crate->HoldManager()->IsAnyoneHold());
     game.world.StepSeconds(0.5);
     EXPECT_FALSE(Shown(game.Button()));
-    game.blue.Capture()->OnCaptureLost.Unsubscribe(token);
 }
 
 TEST(DropButton, SwitchingToAHeroInsideItsCaptureDelayShowsItAndSpaceCancelsThatCapture) {
@@ -114,11 +115,11 @@ TEST(DropButton, SwitchingToAHeroInsideItsCaptureDelayShowsItAndSpaceCancelsThat
 
     // Hidden, the key presses nothing: no drop signal.
     int drops = 0;
-    auto& bus = game.Scene().Resolve<engine::di::SignalBus>();
-    const auto token = bus.Subscribe<Infrastructure::Signals::DropButtonClickSignal>([&] { ++drops; });
+    engine::Lifetime listening;
+    game.Scene().Resolve<engine::di::SignalBus>().Subscribe<Infrastructure::Signals::DropButtonClickSignal>(
+        listening.Token(), [&] { ++drops; });
     Key(game.world, "space");
     EXPECT_EQ(drops, 0);
-    bus.Unsubscribe<Infrastructure::Signals::DropButtonClickSignal>(token);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
 #include "engine/di/SignalBus.h"
 #include "game/Game/Levels/Stars/ILevelStarsService.h"
 #include "game/Game/Levels/Times/ILevelTimeService.h"
@@ -45,15 +46,13 @@ constexpr double kFrame = engine::testing::HeadlessWorld::kFrame;
 template <class Signal>
 class SignalCount {
 public:
-    explicit SignalCount(engine::di::SignalBus& bus) : _bus(bus) {
-        _token = bus.Subscribe<Signal>([this] { ++count; });
+    explicit SignalCount(engine::di::SignalBus& bus) {
+        bus.Subscribe<Signal>(_listening.Token(), [this] { ++count; });
     }
-    ~SignalCount() { _bus.Unsubscribe<Signal>(_token); }
     int count = 0;
 
 private:
-    engine::di::SignalBus& _bus;
-    engine::EventToken _token;
+    engine::Lifetime _listening;
 };
 
 struct Screens {
@@ -108,11 +107,13 @@ TEST(PauseWindowScreen, ResumeLeavesOnlyTheRedrawnGameWindowAndRunsTheGameAfterT
     s.profile().TryUpdateWallet("Coins", 7);
     game.currencyWidget->label->SetText("stale");
     bool gameWindowOnTopAtResume = false;
-    const auto token = pauseService.OnChange.Subscribe([&](bool paused) {
-        if (!paused) gameWindowOnTopAtResume = dynamic_cast<GameWindow*>(s.windows().Top()) != nullptr;
-    });
-    s.Click(*pause->resumeButton);
-    pauseService.OnChange.Unsubscribe(token);
+    {
+        engine::Lifetime listening;
+        pauseService.OnChange.Subscribe(listening.Token(), [&](bool paused) {
+            if (!paused) gameWindowOnTopAtResume = dynamic_cast<GameWindow*>(s.windows().Top()) != nullptr;
+        });
+        s.Click(*pause->resumeButton);
+    }
 
     EXPECT_FALSE(pauseService.IsPause());
     EXPECT_TRUE(gameWindowOnTopAtResume) << "the game runs again only after the pause window is hidden";

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/Game/Environment/Areas/ShipmentArea.h"
 #include "game/Game/Environment/FX/WaterGeyserFX.h"
@@ -45,7 +46,8 @@ TEST(WinFX, PlaysEveryBurstOncePerVictorySignal) {
     ASSERT_EQ(game.Fireworks().particles.size(), 4u);
     int victories = 0;
     auto& bus = game.Scene().Resolve<engine::di::SignalBus>();
-    const auto token = bus.Subscribe<VictoryLevelSignal>([&] { ++victories; });
+    engine::Lifetime listening;
+    bus.Subscribe<VictoryLevelSignal>(listening.Token(), [&] { ++victories; });
     EXPECT_EQ(game.Emitting(), 0);
 
     auto& crate = game.Object("Crate");
@@ -66,7 +68,6 @@ TEST(WinFX, PlaysEveryBurstOncePerVictorySignal) {
     EXPECT_EQ(game.Emitting(), 4);
     game.world.StepSeconds(0.2);
     EXPECT_EQ(game.Sparks(), sparks);
-    bus.Unsubscribe<VictoryLevelSignal>(token);
 }
 
 TEST(WaterGeyserFX, SpoutsAtEveryCompletedHoldOnItsObject) {
