@@ -68,9 +68,25 @@ struct GlTexture {
     int width = 0, height = 0, channels = 0;
 };
 
+constexpr auto kUniform = &GpuCallCounts::uniformUploads;
+constexpr auto kBuffer = &GpuCallCounts::bufferUploads;
+constexpr auto kTexture = &GpuCallCounts::textureUploads;
+constexpr auto kDraw = &GpuCallCounts::drawCalls;
+constexpr auto kClear = &GpuCallCounts::clears;
+constexpr auto kState = &GpuCallCounts::stateChanges;
+constexpr auto kQuery = &GpuCallCounts::queries;
+
 }  // namespace
 
 struct GlGpuBackend::Impl {
+    GpuCallCounts* counts = nullptr;
+    // Makes one GL call and counts it under its kind.
+    template <class F, class... A>
+    auto Gl(int GpuCallCounts::*kind, F fn, A... args) {
+        ++(counts->*kind);
+        return fn(args...);
+    }
+
     GLuint meshProgram = 0, flatProgram = 0, skyProgram = 0, particleProgram = 0, uiProgram = 0;
     GLuint instanceBuffer = 0;
     GLuint particleVao = 0, particleBuffer = 0;
@@ -88,19 +104,23 @@ struct GlGpuBackend::Impl {
     GLuint currentProgram = 0;
     bool shadowPass = false;
 
-    GLint U(GLuint program, const char* name) { return glGetUniformLocation(program, name); }
+    GLint U(GLuint program, const char* name) { return Gl(kQuery, glGetUniformLocation, program, name); }
 
     void SetMat(GLuint p, const char* n, const Matrix4& m) {
-        glUniformMatrix4fv(U(p, n), 1, GL_FALSE, glm::value_ptr(m));
+        Gl(kUniform, glUniformMatrix4fv, U(p, n), 1, GL_FALSE, glm::value_ptr(m));
     }
-    void SetVec4(GLuint p, const char* n, const Vector4& v) { glUniform4fv(U(p, n), 1, glm::value_ptr(v)); }
-    void SetVec3(GLuint p, const char* n, const Vector3& v) { glUniform3fv(U(p, n), 1, glm::value_ptr(v)); }
+    void SetVec4(GLuint p, const char* n, const Vector4& v) {
+        Gl(kUniform, glUniform4fv, U(p, n), 1, glm::value_ptr(v));
+    }
+    void SetVec3(GLuint p, const char* n, const Vector3& v) {
+        Gl(kUniform, glUniform3fv, U(p, n), 1, glm::value_ptr(v));
+    }
 
     void ApplyMeshConstants(GLuint p, int mode) {
         SetMat(p, "uView", constants.view);
         SetMat(p, "uProj", constants.projection);
         SetMat(p, "uLightVP", constants.lightViewProjection);
-        glUniform1i(U(p, "uMode"), mode);
+        Gl(kUniform, glUniform1i, U(p, "uMode"), mode);
         if (p != meshProgram || mode != 0) return;
         SetVec3(p, "uLightDir", constants.lightDirection);
         SetVec4(p, "uLightColor", constants.lightColor);
@@ -108,40 +128,43 @@ struct GlGpuBackend::Impl {
         SetVec4(p, "uAmbEquator", constants.ambientEquator);
         SetVec4(p, "uAmbGround", constants.ambientGround);
         SetVec3(p, "uCameraPos", constants.cameraPosition);
-        glUniform1f(U(p, "uShadowStrength"), constants.shadowStrength);
-        glUniform1f(U(p, "uShadowTexel"), shadowSize > 0 ? 1.0f / shadowSize : 0.0f);
-        glUniform1i(U(p, "uShadowMap"), 1);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        glActiveTexture(GL_TEXTURE0);
+        Gl(kUniform, glUniform1f, U(p, "uShadowStrength"), constants.shadowStrength);
+        Gl(kUniform, glUniform1f, U(p, "uShadowTexel"), shadowSize > 0 ? 1.0f / shadowSize : 0.0f);
+        Gl(kUniform, glUniform1i, U(p, "uShadowMap"), 1);
+        Gl(kState, glActiveTexture, GL_TEXTURE1);
+        Gl(kState, glBindTexture, GL_TEXTURE_2D, shadowTexture);
+        Gl(kState, glActiveTexture, GL_TEXTURE0);
     }
 
     void EnsureShadowMap(int size) {
         if (size == shadowSize && shadowFbo) return;
-        if (shadowTexture) glDeleteTextures(1, &shadowTexture);
-        if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
+        if (shadowTexture) Gl(kState, glDeleteTextures, 1, &shadowTexture);
+        if (shadowFbo) Gl(kState, glDeleteFramebuffers, 1, &shadowFbo);
         shadowSize = size;
-        glGenTextures(1, &shadowTexture);
-        glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-                     GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        glGenFramebuffers(1, &shadowFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+        Gl(kState, glGenTextures, 1, &shadowTexture);
+        Gl(kState, glBindTexture, GL_TEXTURE_2D, shadowTexture);
+        Gl(kTexture, glTexImage2D, GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+           GL_UNSIGNED_INT, nullptr);
+        Gl(kState, glTexParameteri, GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        Gl(kState, glTexParameteri, GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        Gl(kState, glTexParameteri, GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        Gl(kState, glTexParameteri, GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        Gl(kState, glTexParameteri, GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        Gl(kState, glTexParameteri, GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        Gl(kState, glGenFramebuffers, 1, &shadowFbo);
+        Gl(kState, glBindFramebuffer, GL_FRAMEBUFFER, shadowFbo);
+        Gl(kState, glFramebufferTexture2D, GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture,
+           0);
         GLenum none = GL_NONE;
-        glDrawBuffers(1, &none);
-        glReadBuffer(GL_NONE);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        Gl(kState, glDrawBuffers, 1, &none);
+        Gl(kState, glReadBuffer, GL_NONE);
+        Gl(kState, glBindFramebuffer, GL_FRAMEBUFFER, 0);
     }
 };
 
-GlGpuBackend::GlGpuBackend() : _impl(std::make_unique<Impl>()) {}
+GlGpuBackend::GlGpuBackend() : _impl(std::make_unique<Impl>()) {
+    _impl->counts = &currentCallCounts();
+}
 
 std::unique_ptr<GlGpuBackend> GlGpuBackend::Create(std::string& error) {
     std::unique_ptr<GlGpuBackend> b(new GlGpuBackend());
@@ -227,38 +250,38 @@ void GlGpuBackend::UploadMesh(const Mesh& mesh) {
     Impl& g = *_impl;
     GlMesh& m = g.meshes[mesh.id()];
     if (!m.vao) {
-        glGenVertexArrays(1, &m.vao);
-        glGenBuffers(1, &m.vbo);
-        glGenBuffers(1, &m.ibo);
-        glBindVertexArray(m.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+        _impl->Gl(kState, glGenVertexArrays, 1, &m.vao);
+        _impl->Gl(kState, glGenBuffers, 1, &m.vbo);
+        _impl->Gl(kState, glGenBuffers, 1, &m.ibo);
+        _impl->Gl(kState, glBindVertexArray, m.vao);
+        _impl->Gl(kState, glBindBuffer, GL_ARRAY_BUFFER, m.vbo);
         const GLsizei vs = sizeof(MeshVertex);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, vs,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vs,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, vs,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, smoothNormal)));
-        glBindBuffer(GL_ARRAY_BUFFER, g.instanceBuffer);
+        _impl->Gl(kState, glEnableVertexAttribArray, 0);
+        _impl->Gl(kState, glVertexAttribPointer, 0, 3, GL_FLOAT, GL_FALSE, vs,
+                  reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        _impl->Gl(kState, glEnableVertexAttribArray, 1);
+        _impl->Gl(kState, glVertexAttribPointer, 1, 3, GL_FLOAT, GL_FALSE, vs,
+                  reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        _impl->Gl(kState, glEnableVertexAttribArray, 2);
+        _impl->Gl(kState, glVertexAttribPointer, 2, 3, GL_FLOAT, GL_FALSE, vs,
+                  reinterpret_cast<void*>(offsetof(MeshVertex, smoothNormal)));
+        _impl->Gl(kState, glBindBuffer, GL_ARRAY_BUFFER, g.instanceBuffer);
         const GLsizei is = sizeof(GpuMeshInstance);
         for (GLuint i = 0; i < 7; ++i) {
-            glEnableVertexAttribArray(4 + i);
-            glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, is,
-                                  reinterpret_cast<void*>(i * sizeof(Vector4)));
-            glVertexAttribDivisor(4 + i, 1);
+            _impl->Gl(kState, glEnableVertexAttribArray, 4 + i);
+            _impl->Gl(kState, glVertexAttribPointer, 4 + i, 4, GL_FLOAT, GL_FALSE, is,
+                      reinterpret_cast<void*>(i * sizeof(Vector4)));
+            _impl->Gl(kState, glVertexAttribDivisor, 4 + i, 1);
         }
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-        glBindVertexArray(0);
+        _impl->Gl(kState, glBindBuffer, GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+        _impl->Gl(kState, glBindVertexArray, 0);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(MeshVertex), mesh.vertices.data(),
-                 GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(),
-                 GL_STATIC_DRAW);
+    _impl->Gl(kState, glBindBuffer, GL_ARRAY_BUFFER, m.vbo);
+    _impl->Gl(kBuffer, glBufferData, GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(MeshVertex),
+              mesh.vertices.data(), GL_STATIC_DRAW);
+    _impl->Gl(kState, glBindBuffer, GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    _impl->Gl(kBuffer, glBufferData, GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t),
+              mesh.indices.data(), GL_STATIC_DRAW);
     m.indexCount = static_cast<GLsizei>(mesh.indices.size());
     m.boundsMin = mesh.boundsMin;
     m.boundsSize = mesh.boundsMax - mesh.boundsMin;
@@ -267,9 +290,9 @@ void GlGpuBackend::UploadMesh(const Mesh& mesh) {
 void GlGpuBackend::ReleaseMesh(uint32_t meshId) {
     auto it = _impl->meshes.find(meshId);
     if (it == _impl->meshes.end()) return;
-    glDeleteVertexArrays(1, &it->second.vao);
-    glDeleteBuffers(1, &it->second.vbo);
-    glDeleteBuffers(1, &it->second.ibo);
+    _impl->Gl(kState, glDeleteVertexArrays, 1, &it->second.vao);
+    _impl->Gl(kState, glDeleteBuffers, 1, &it->second.vbo);
+    _impl->Gl(kState, glDeleteBuffers, 1, &it->second.ibo);
     _impl->meshes.erase(it);
 }
 
@@ -278,17 +301,17 @@ void GlGpuBackend::UploadTexture(uint32_t textureId, const ui::UiTexture& tex) {
         tex.pixels.size() < static_cast<size_t>(tex.width) * tex.height * tex.channels)
         return;  // malformed: nothing uploaded, the quads using it draw nothing
     GlTexture& t = _impl->textures[textureId];
-    if (!t.id) glGenTextures(1, &t.id);
-    glBindTexture(GL_TEXTURE_2D, t.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!t.id) _impl->Gl(kState, glGenTextures, 1, &t.id);
+    _impl->Gl(kState, glBindTexture, GL_TEXTURE_2D, t.id);
+    _impl->Gl(kState, glPixelStorei, GL_UNPACK_ALIGNMENT, 1);
     GLenum internal = tex.channels == 1 ? GL_R8 : GL_RGBA8;
     GLenum format = tex.channels == 1 ? GL_RED : GL_RGBA;
-    glTexImage2D(GL_TEXTURE_2D, 0, internal, tex.width, tex.height, 0, format, GL_UNSIGNED_BYTE,
-                 tex.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    _impl->Gl(kTexture, glTexImage2D, GL_TEXTURE_2D, 0, internal, tex.width, tex.height, 0, format,
+              GL_UNSIGNED_BYTE, tex.pixels.data());
+    _impl->Gl(kState, glTexParameteri, GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    _impl->Gl(kState, glTexParameteri, GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    _impl->Gl(kState, glTexParameteri, GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    _impl->Gl(kState, glTexParameteri, GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     t.width = tex.width;
     t.height = tex.height;
     t.channels = tex.channels;
@@ -297,17 +320,17 @@ void GlGpuBackend::UploadTexture(uint32_t textureId, const ui::UiTexture& tex) {
 void GlGpuBackend::ReleaseTexture(uint32_t textureId) {
     auto it = _impl->textures.find(textureId);
     if (it == _impl->textures.end()) return;
-    glDeleteTextures(1, &it->second.id);
+    _impl->Gl(kState, glDeleteTextures, 1, &it->second.id);
     _impl->textures.erase(it);
 }
 
 bool GlGpuBackend::ReadPixels(int width, int height, std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0) return false;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    _impl->Gl(kState, glBindFramebuffer, GL_FRAMEBUFFER, 0);
+    _impl->Gl(kState, glPixelStorei, GL_PACK_ALIGNMENT, 1);
     std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    if (glGetError() != GL_NO_ERROR) return false;
+    _impl->Gl(kQuery, glReadPixels, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    if (_impl->Gl(kQuery, glGetError) != GL_NO_ERROR) return false;
     rgba.resize(bottomUp.size());
     const size_t row = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
@@ -318,21 +341,21 @@ bool GlGpuBackend::ReadPixels(int width, int height, std::vector<uint8_t>& rgba)
 void GlGpuBackend::DoBeginFrame(int width, int height) {
     _impl->frameWidth = std::max(1, width);
     _impl->frameHeight = std::max(1, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
+    _impl->Gl(kState, glBindFramebuffer, GL_FRAMEBUFFER, 0);
+    _impl->Gl(kState, glDisable, GL_SCISSOR_TEST);
+    _impl->Gl(kState, glDepthMask, GL_TRUE);
     if (Screen::isFramed()) {
         // A landscape surface: a calm backdrop on the sides of the portrait game.
-        glViewport(0, 0, Screen::surfaceWidth(), Screen::surfaceHeight());
-        glClearColor(kBackdrop.x, kBackdrop.y, kBackdrop.z, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glScissor(Screen::originX(), 0, _impl->frameWidth, _impl->frameHeight);
-        glEnable(GL_SCISSOR_TEST);
+        _impl->Gl(kState, glViewport, 0, 0, Screen::surfaceWidth(), Screen::surfaceHeight());
+        _impl->Gl(kState, glClearColor, kBackdrop.x, kBackdrop.y, kBackdrop.z, 1);
+        _impl->Gl(kClear, glClear, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        _impl->Gl(kState, glScissor, Screen::originX(), 0, _impl->frameWidth, _impl->frameHeight);
+        _impl->Gl(kState, glEnable, GL_SCISSOR_TEST);
     }
-    glViewport(Screen::originX(), 0, _impl->frameWidth, _impl->frameHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    _impl->Gl(kState, glViewport, Screen::originX(), 0, _impl->frameWidth, _impl->frameHeight);
+    _impl->Gl(kState, glClearColor, 0, 0, 0, 1);
+    _impl->Gl(kClear, glClear, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _impl->Gl(kState, glDisable, GL_SCISSOR_TEST);
 }
 
 void GlGpuBackend::DoBeginShadowPass(int size, const GpuSceneConstants& constants) {
@@ -340,40 +363,41 @@ void GlGpuBackend::DoBeginShadowPass(int size, const GpuSceneConstants& constant
     g.EnsureShadowMap(size);
     g.constants = constants;
     g.shadowPass = true;
-    glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFbo);
-    glViewport(0, 0, size, size);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    _impl->Gl(kState, glBindFramebuffer, GL_FRAMEBUFFER, g.shadowFbo);
+    _impl->Gl(kState, glViewport, 0, 0, size, size);
+    _impl->Gl(kState, glDisable, GL_SCISSOR_TEST);
+    _impl->Gl(kState, glDepthMask, GL_TRUE);
+    _impl->Gl(kClear, glClear, GL_DEPTH_BUFFER_BIT);
 }
 
 void GlGpuBackend::DoBeginCameraPass(const Vector4& vp, const GpuClear& clear, const GpuSceneConstants& c) {
     Impl& g = *_impl;
     g.constants = c;
     g.shadowPass = false;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _impl->Gl(kState, glBindFramebuffer, GL_FRAMEBUFFER, 0);
     GLint x = static_cast<GLint>(vp.x) + Screen::originX(), y = static_cast<GLint>(vp.y);
     GLsizei w = static_cast<GLsizei>(vp.z), h = static_cast<GLsizei>(vp.w);
-    glViewport(x, y, w, h);
-    glScissor(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
+    _impl->Gl(kState, glViewport, x, y, w, h);
+    _impl->Gl(kState, glScissor, x, y, w, h);
+    _impl->Gl(kState, glEnable, GL_SCISSOR_TEST);
     GLbitfield bits = 0;
     if (clear.color) {
-        glClearColor(clear.colorValue.x, clear.colorValue.y, clear.colorValue.z, clear.colorValue.w);
+        _impl->Gl(kState, glClearColor, clear.colorValue.x, clear.colorValue.y, clear.colorValue.z,
+                  clear.colorValue.w);
         bits |= GL_COLOR_BUFFER_BIT;
     }
     if (clear.depth) {
-        glDepthMask(GL_TRUE);
+        _impl->Gl(kState, glDepthMask, GL_TRUE);
         bits |= GL_DEPTH_BUFFER_BIT;
     }
-    if (bits) glClear(bits);
-    glDisable(GL_SCISSOR_TEST);
+    if (bits) _impl->Gl(kClear, glClear, bits);
+    _impl->Gl(kState, glDisable, GL_SCISSOR_TEST);
 }
 
 void GlGpuBackend::DoBeginUiPass(int width, int height) {
     Impl& g = *_impl;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(Screen::originX(), 0, width, height);
+    _impl->Gl(kState, glBindFramebuffer, GL_FRAMEBUFFER, 0);
+    _impl->Gl(kState, glViewport, Screen::originX(), 0, width, height);
     g.frameWidth = width;
     g.frameHeight = height;
 }
@@ -381,14 +405,14 @@ void GlGpuBackend::DoBeginUiPass(int width, int height) {
 void GlGpuBackend::DoSetPipeline(GpuPipeline pipeline) {
     Impl& g = *_impl;
     g.pipeline = pipeline;
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    _impl->Gl(kState, glDisable, GL_POLYGON_OFFSET_FILL);
     switch (pipeline) {
         case GpuPipeline::Sky:
-            glUseProgram(g.skyProgram);
-            glDisable(GL_DEPTH_TEST);
-            glDepthMask(GL_FALSE);
-            glDisable(GL_BLEND);
-            glDisable(GL_CULL_FACE);
+            _impl->Gl(kState, glUseProgram, g.skyProgram);
+            _impl->Gl(kState, glDisable, GL_DEPTH_TEST);
+            _impl->Gl(kState, glDepthMask, GL_FALSE);
+            _impl->Gl(kState, glDisable, GL_BLEND);
+            _impl->Gl(kState, glDisable, GL_CULL_FACE);
             g.SetMat(g.skyProgram, "uInvViewProj", glm::inverse(g.constants.projection * g.constants.view));
             g.SetVec3(g.skyProgram, "uCameraPos", g.constants.cameraPosition);
             g.SetVec4(g.skyProgram, "uSkyTop", g.constants.skyTop);
@@ -396,62 +420,63 @@ void GlGpuBackend::DoSetPipeline(GpuPipeline pipeline) {
             g.SetVec4(g.skyProgram, "uSkyBottom", g.constants.skyBottom);
             break;
         case GpuPipeline::ShadowCaster:
-            glUseProgram(g.flatProgram);
-            glEnable(GL_DEPTH_TEST);
-            glDepthFunc(GL_LEQUAL);
-            glDepthMask(GL_TRUE);
-            glDisable(GL_BLEND);
-            glDisable(GL_CULL_FACE);
-            glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(1.5f, 2.0f);
+            _impl->Gl(kState, glUseProgram, g.flatProgram);
+            _impl->Gl(kState, glEnable, GL_DEPTH_TEST);
+            _impl->Gl(kState, glDepthFunc, GL_LEQUAL);
+            _impl->Gl(kState, glDepthMask, GL_TRUE);
+            _impl->Gl(kState, glDisable, GL_BLEND);
+            _impl->Gl(kState, glDisable, GL_CULL_FACE);
+            _impl->Gl(kState, glEnable, GL_POLYGON_OFFSET_FILL);
+            _impl->Gl(kState, glPolygonOffset, 1.5f, 2.0f);
             g.ApplyMeshConstants(g.flatProgram, 1);
             break;
         case GpuPipeline::Lit:
-            glUseProgram(g.meshProgram);
-            glEnable(GL_DEPTH_TEST);
-            glDepthFunc(GL_LEQUAL);
-            glDepthMask(GL_TRUE);
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glEnable(GL_CULL_FACE);
-            glCullFace(GL_BACK);
-            glFrontFace(GL_CCW);
+            _impl->Gl(kState, glUseProgram, g.meshProgram);
+            _impl->Gl(kState, glEnable, GL_DEPTH_TEST);
+            _impl->Gl(kState, glDepthFunc, GL_LEQUAL);
+            _impl->Gl(kState, glDepthMask, GL_TRUE);
+            _impl->Gl(kState, glEnable, GL_BLEND);
+            _impl->Gl(kState, glBlendFunc, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            _impl->Gl(kState, glEnable, GL_CULL_FACE);
+            _impl->Gl(kState, glCullFace, GL_BACK);
+            _impl->Gl(kState, glFrontFace, GL_CCW);
             g.ApplyMeshConstants(g.meshProgram, 0);
             break;
         case GpuPipeline::Outline:
             // Inverted hull: back faces of the pushed-out mesh show around the silhouette.
-            glUseProgram(g.flatProgram);
-            glEnable(GL_DEPTH_TEST);
-            glDepthFunc(GL_LEQUAL);
-            glDepthMask(GL_TRUE);
-            glDisable(GL_BLEND);
-            glEnable(GL_CULL_FACE);
-            glCullFace(GL_FRONT);
+            _impl->Gl(kState, glUseProgram, g.flatProgram);
+            _impl->Gl(kState, glEnable, GL_DEPTH_TEST);
+            _impl->Gl(kState, glDepthFunc, GL_LEQUAL);
+            _impl->Gl(kState, glDepthMask, GL_TRUE);
+            _impl->Gl(kState, glDisable, GL_BLEND);
+            _impl->Gl(kState, glEnable, GL_CULL_FACE);
+            _impl->Gl(kState, glCullFace, GL_FRONT);
             g.ApplyMeshConstants(g.flatProgram, 2);
             break;
         case GpuPipeline::Particles:
-            glUseProgram(g.particleProgram);
-            glEnable(GL_DEPTH_TEST);
-            glDepthFunc(GL_LEQUAL);
-            glDepthMask(GL_FALSE);
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDisable(GL_CULL_FACE);
+            _impl->Gl(kState, glUseProgram, g.particleProgram);
+            _impl->Gl(kState, glEnable, GL_DEPTH_TEST);
+            _impl->Gl(kState, glDepthFunc, GL_LEQUAL);
+            _impl->Gl(kState, glDepthMask, GL_FALSE);
+            _impl->Gl(kState, glEnable, GL_BLEND);
+            _impl->Gl(kState, glBlendFunc, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            _impl->Gl(kState, glDisable, GL_CULL_FACE);
             g.SetMat(g.particleProgram, "uView", g.constants.view);
             g.SetMat(g.particleProgram, "uProj", g.constants.projection);
             break;
         case GpuPipeline::Ui:
-            glUseProgram(g.uiProgram);
-            glDisable(GL_DEPTH_TEST);
-            glDepthMask(GL_FALSE);
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            glDisable(GL_CULL_FACE);
-            glUniform2f(g.U(g.uiProgram, "uScreen"), static_cast<float>(g.frameWidth),
-                        static_cast<float>(g.frameHeight));
-            glUniform1i(g.U(g.uiProgram, "uTexture"), 0);
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, g.whiteTexture);
+            _impl->Gl(kState, glUseProgram, g.uiProgram);
+            _impl->Gl(kState, glDisable, GL_DEPTH_TEST);
+            _impl->Gl(kState, glDepthMask, GL_FALSE);
+            _impl->Gl(kState, glEnable, GL_BLEND);
+            _impl->Gl(kState, glBlendFuncSeparate, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                      GL_ONE_MINUS_SRC_ALPHA);
+            _impl->Gl(kState, glDisable, GL_CULL_FACE);
+            _impl->Gl(kUniform, glUniform2f, g.U(g.uiProgram, "uScreen"), static_cast<float>(g.frameWidth),
+                      static_cast<float>(g.frameHeight));
+            _impl->Gl(kUniform, glUniform1i, g.U(g.uiProgram, "uTexture"), 0);
+            _impl->Gl(kState, glActiveTexture, GL_TEXTURE0);
+            _impl->Gl(kState, glBindTexture, GL_TEXTURE_2D, g.whiteTexture);
             break;
         case GpuPipeline::None:
             break;
@@ -460,23 +485,24 @@ void GlGpuBackend::DoSetPipeline(GpuPipeline pipeline) {
 
 void GlGpuBackend::DoSetTexture(uint32_t texture) {
     auto it = _impl->textures.find(texture);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, it == _impl->textures.end() ? _impl->whiteTexture : it->second.id);
+    _impl->Gl(kState, glActiveTexture, GL_TEXTURE0);
+    _impl->Gl(kState, glBindTexture, GL_TEXTURE_2D,
+              it == _impl->textures.end() ? _impl->whiteTexture : it->second.id);
 }
 
 void GlGpuBackend::DoSetScissor(const Vector4& clip) {
     if (clip.z < 0) {
-        glDisable(GL_SCISSOR_TEST);
+        _impl->Gl(kState, glDisable, GL_SCISSOR_TEST);
         return;
     }
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(clip.x) + Screen::originX(), static_cast<GLint>(clip.y),
+    _impl->Gl(kState, glEnable, GL_SCISSOR_TEST);
+    _impl->Gl(kState, glScissor, static_cast<GLint>(clip.x) + Screen::originX(), static_cast<GLint>(clip.y),
               static_cast<GLsizei>(std::max(0.0f, clip.z)), static_cast<GLsizei>(std::max(0.0f, clip.w)));
 }
 
 void GlGpuBackend::DoDrawSky() {
-    glBindVertexArray(_impl->skyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    _impl->Gl(kState, glBindVertexArray, _impl->skyVao);
+    _impl->Gl(kDraw, glDrawArrays, GL_TRIANGLES, 0, 3);
 }
 
 void GlGpuBackend::DoDrawMesh(const Mesh& mesh, std::span<const GpuMeshInstance> instances) {
@@ -487,43 +513,46 @@ void GlGpuBackend::DoDrawMesh(const Mesh& mesh, std::span<const GpuMeshInstance>
     GLuint program = g.pipeline == GpuPipeline::Lit ? g.meshProgram : g.flatProgram;
     g.SetVec3(program, "uBoundsMin", m.boundsMin);
     g.SetVec3(program, "uBoundsSize", m.boundsSize);
-    glBindBuffer(GL_ARRAY_BUFFER, g.instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
-    glBindVertexArray(m.vao);
-    glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(instances.size()));
+    _impl->Gl(kState, glBindBuffer, GL_ARRAY_BUFFER, g.instanceBuffer);
+    _impl->Gl(kBuffer, glBufferData, GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(),
+              GL_STREAM_DRAW);
+    _impl->Gl(kState, glBindVertexArray, m.vao);
+    _impl->Gl(kDraw, glDrawElementsInstanced, GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
+              static_cast<GLsizei>(instances.size()));
 }
 
 void GlGpuBackend::DoDrawParticles(std::span<const GpuParticle> particles) {
     Impl& g = *_impl;
-    glBindBuffer(GL_ARRAY_BUFFER, g.particleBuffer);
-    glBufferData(GL_ARRAY_BUFFER, particles.size_bytes(), particles.data(), GL_STREAM_DRAW);
-    glBindVertexArray(g.particleVao);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particles.size()));
+    _impl->Gl(kState, glBindBuffer, GL_ARRAY_BUFFER, g.particleBuffer);
+    _impl->Gl(kBuffer, glBufferData, GL_ARRAY_BUFFER, particles.size_bytes(), particles.data(),
+              GL_STREAM_DRAW);
+    _impl->Gl(kState, glBindVertexArray, g.particleVao);
+    _impl->Gl(kDraw, glDrawArraysInstanced, GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particles.size()));
 }
 
 void GlGpuBackend::DoDrawUi(std::span<const GpuUiVertex> vertices) {
     Impl& g = *_impl;
     int quads = static_cast<int>(vertices.size() / 4);
-    glBindVertexArray(g.uiVao);
+    _impl->Gl(kState, glBindVertexArray, g.uiVao);
     if (quads > g.uiQuadCapacity) {
         g.uiQuadCapacity = std::max(quads, g.uiQuadCapacity * 2);
         std::vector<uint32_t> idx;
         idx.reserve(static_cast<size_t>(g.uiQuadCapacity) * 6);
         for (uint32_t q = 0; q < static_cast<uint32_t>(g.uiQuadCapacity); ++q)
             idx.insert(idx.end(), {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3});
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.uiIndexBuffer);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * sizeof(uint32_t), idx.data(), GL_STATIC_DRAW);
+        _impl->Gl(kState, glBindBuffer, GL_ELEMENT_ARRAY_BUFFER, g.uiIndexBuffer);
+        _impl->Gl(kBuffer, glBufferData, GL_ELEMENT_ARRAY_BUFFER, idx.size() * sizeof(uint32_t), idx.data(),
+                  GL_STATIC_DRAW);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, g.uiBuffer);
-    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, nullptr);
+    _impl->Gl(kState, glBindBuffer, GL_ARRAY_BUFFER, g.uiBuffer);
+    _impl->Gl(kBuffer, glBufferData, GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    _impl->Gl(kDraw, glDrawElements, GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, nullptr);
 }
 
 void GlGpuBackend::DoEndFrame() {
-    glBindVertexArray(0);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
+    _impl->Gl(kState, glBindVertexArray, 0);
+    _impl->Gl(kState, glDisable, GL_SCISSOR_TEST);
+    _impl->Gl(kState, glDepthMask, GL_TRUE);
 }
 
 }  // namespace engine
