@@ -1,11 +1,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlGpuBackend.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
@@ -221,4 +224,75 @@ TEST_F(ScreenshotTest, RadialRingAndGlyphQuadsFromTheUiDrawList) {
     auto file = world->dataDir() / "shot.png";
     ASSERT_TRUE(WritePng(file, width, height, pixels, error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 100u);
+}
+
+namespace {
+
+bool IsYellow(const Rgb& c) {
+    return std::min(c.r, c.g) > c.b + 0.3f;
+}
+bool IsCyan(const Rgb& c) {
+    return std::min(c.g, c.b) > c.r + 0.3f;
+}
+bool IsGreen(const Rgb& c) {
+    return c.g > std::max(c.r, c.b) + 0.3f;
+}
+
+}  // namespace
+
+// Every draw reads its own instances from the frame's uniform buffer: a stale range or a
+// batch split at the wrong instance would show one object's colour or place on another.
+TEST_F(ScreenshotTest, EveryInstanceAndMeshKeepsItsOwnColourAndPlace) {
+    // 130 small boxes of one mesh: more than one draw carries, so the batch is split.
+    constexpr int kColumns = 13, kRows = 10;
+    auto cell = [](int i) {
+        return Vector3(-1.0f + (i % kColumns) * 0.35f, 0.125f, 1.0f + (i / kColumns) * 0.35f);
+    };
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        auto& go = world->activeScene().CreateGameObject("Cell");
+        go.transform().SetPosition(cell(i));
+        const Color color = i == 0                      ? Color{0, 1, 1, 1}
+                            : i == kColumns * kRows - 1 ? Color{1, 1, 0, 1}
+                                                        : Color{0, 1, 0, 1};
+        AddPrimitive(go, PrimitiveType::Box, {0.25f, 0.25f, 0.25f}, color);
+    }
+    Capture();
+    const Vector3 top(0, 0.125f, 0);
+    EXPECT_TRUE(IsCyan(AtWorld(cell(0) + top))) << "the first instance of the first draw";
+    EXPECT_TRUE(IsGreen(AtWorld(cell(64) + top)));
+    EXPECT_TRUE(IsGreen(AtWorld(cell(kColumns * kRows - 2) + top)));
+    EXPECT_TRUE(IsYellow(AtWorld(cell(kColumns * kRows - 1) + top)))
+        << "the last instance, in the second draw";
+    // Other meshes in the same frame keep their own colours.
+    const Rgb red = AtWorld({-2, 0.75f, -0.75f}), blue = AtWorld({2.5f, 0.5f, -2.5f});
+    EXPECT_GT(red.r, red.b + 0.3f);
+    EXPECT_GT(blue.b, blue.r + 0.3f);
+}
+
+// Meshes are uploaded once and stay on the GPU; a mesh edited after that (a new version)
+// goes up again and is drawn as it is now. A steady frame uploads no uniforms and only
+// the frame's one uniform buffer.
+TEST_F(ScreenshotTest, AMeshChangedAfterUploadIsDrawnChanged) {
+    auto& go = world->activeScene().CreateGameObject("Patch");
+    go.transform().SetPosition({-0.3f, 0.02f, -3.5f});
+    AddPrimitive(go, PrimitiveType::Plane, {0.8f, 0, 0.8f}, {0, 1, 0, 1});
+    std::shared_ptr<Mesh> patch = primitives::Plane({0.8f, 0.8f});
+    go.GetComponent<MeshFilter>()->mesh = patch;
+    const Vector3 here(-0.3f, 0.02f, -3.5f), there(1.0f, 0.02f, -3.5f);
+    Capture();
+    EXPECT_TRUE(IsGreen(AtWorld(here)));
+    EXPECT_FALSE(IsGreen(AtWorld(there)));
+
+    Capture();
+    const GpuCallCounts steady = Renderer::Find()->lastFrameStats().gl;
+    EXPECT_EQ(steady.uniformUploads, 0);
+    EXPECT_EQ(steady.bufferUploads, 1);
+    EXPECT_EQ(steady.drawCalls, Renderer::Find()->lastFrameStats().drawCalls);
+
+    for (MeshVertex& v : patch->vertices) v.position.x += 1.3f;
+    patch->Finish();
+    Capture();
+    EXPECT_FALSE(IsGreen(AtWorld(here)));
+    EXPECT_TRUE(IsGreen(AtWorld(there)));
+    EXPECT_EQ(Renderer::Find()->lastFrameStats().gl.bufferUploads, 3) << "vertices, indices and the frame";
 }
