@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Screen.h"
+#include "engine/render/GlMeshStore.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/GlStateCache.h"
 #include "engine/render/Mesh.h"
@@ -139,12 +140,6 @@ GLint BlockSize(GLuint program, const char* block) {
     return size;
 }
 
-struct GlMesh {
-    GLuint vao = 0, vbo = 0, ibo = 0;
-    GLsizei indexCount = 0;
-    Vector3 boundsMin{0}, boundsSize{1};
-};
-
 struct GlTexture {
     GLuint id = 0;
     int width = 0, height = 0, channels = 0;
@@ -168,10 +163,10 @@ struct Command {
     };
     Kind kind;
     GpuPipeline pipeline = GpuPipeline::None;
-    GLuint object = 0;            // texture, or mesh vertex array
+    GLuint object = 0;            // texture
     GLsizei count = 0;            // indices (mesh), particles or quads
     GLsizei instances = 0;        // mesh instances
-    GLsizei first = 0;            // first particle or quad in the frame's buffer
+    GLsizei first = 0;            // first index, particle or quad in its buffer
     GLintptr uniforms = 0;        // offset of the pass or draw block
     std::array<GLint, 4> rect{};  // viewport or scissor, surface pixels; width < 0: no scissor
     bool clearColor = false, clearDepth = false, framed = false;
@@ -181,9 +176,10 @@ struct Command {
 }  // namespace
 
 struct GlGpuBackend::Impl {
-    explicit Impl(GpuCallCounts& counts) : gl(counts) {}
+    explicit Impl(GpuCallCounts& counts) : gl(counts), meshStore(gl) {}
 
     GlStateCache gl;
+    GlMeshStore meshStore;
     GLuint litProgram = 0, casterProgram = 0, outlineProgram = 0, skyProgram = 0, particleProgram = 0,
            uiProgram = 0;
     GLuint uniformBuffer = 0;
@@ -193,7 +189,6 @@ struct GlGpuBackend::Impl {
     GLuint shadowFbo = 0, shadowTexture = 0;
     int shadowSize = 0;
     GLuint whiteTexture = 0;
-    std::unordered_map<uint32_t, GlMesh> meshes;
     std::unordered_map<uint32_t, GlTexture> textures;
     GLint uniformAlignment = 256, passBlockSize = 0, drawBlockSize = 0;
     int instancesPerDraw = kMaxInstancesPerDraw;
@@ -440,10 +435,10 @@ void GlGpuBackend::Impl::Play(const Command& c) {
             gl.Call(kDraw, glDrawArrays, GL_TRIANGLES, 0, 3);
             break;
         case Command::Mesh:
-            gl.BindVertexArray(c.object);
+            gl.BindVertexArray(meshStore.vertexArray());
             gl.BindUniformRange(kDrawBinding, uniformBuffer, c.uniforms, drawBlockSize);
-            gl.Call(kDraw, glDrawElementsInstanced, GL_TRIANGLES, c.count, GL_UNSIGNED_INT, nullptr,
-                    c.instances);
+            gl.Call(kDraw, glDrawElementsInstanced, GL_TRIANGLES, c.count, GL_UNSIGNED_INT,
+                    reinterpret_cast<void*>(static_cast<size_t>(c.first) * sizeof(uint32_t)), c.instances);
             break;
         case Command::Particles:
             gl.BindVertexArray(particleVao);
@@ -485,6 +480,7 @@ std::unique_ptr<GlGpuBackend> GlGpuBackend::Create(std::string& error) {
     g.passBlockSize = std::max<GLint>(BlockSize(g.litProgram, "Pass"), sizeof(PassBlock));
     g.drawBlockSize = BlockSize(g.litProgram, "Draw");
 
+    g.meshStore.Create();
     glGenBuffers(1, &g.uniformBuffer);
     glGenVertexArrays(1, &g.skyVao);
 
@@ -537,11 +533,7 @@ std::unique_ptr<GlGpuBackend> GlGpuBackend::Create(std::string& error) {
 
 GlGpuBackend::~GlGpuBackend() {
     Impl& g = *_impl;
-    for (auto& [id, m] : g.meshes) {
-        glDeleteVertexArrays(1, &m.vao);
-        glDeleteBuffers(1, &m.vbo);
-        glDeleteBuffers(1, &m.ibo);
-    }
+    g.meshStore.Destroy();
     for (auto& [id, t] : g.textures) glDeleteTextures(1, &t.id);
     GLuint programs[] = {g.litProgram, g.casterProgram,   g.outlineProgram,
                          g.skyProgram, g.particleProgram, g.uiProgram};
@@ -558,46 +550,11 @@ GlGpuBackend::~GlGpuBackend() {
 
 // Static geometry: uploaded when a mesh is new or its version changed, never per frame.
 void GlGpuBackend::UploadMesh(const Mesh& mesh) {
-    Impl& g = *_impl;
-    GlMesh& m = g.meshes[mesh.id()];
-    if (!m.vao) {
-        g.gl.Call(kState, glGenVertexArrays, 1, &m.vao);
-        g.gl.Call(kState, glGenBuffers, 1, &m.vbo);
-        g.gl.Call(kState, glGenBuffers, 1, &m.ibo);
-        g.gl.BindVertexArray(m.vao);
-        g.gl.BindArrayBuffer(m.vbo);
-        const GLsizei vs = sizeof(MeshVertex);
-        const std::pair<GLuint, size_t> attrs[] = {{0, offsetof(MeshVertex, position)},
-                                                   {1, offsetof(MeshVertex, normal)},
-                                                   {2, offsetof(MeshVertex, smoothNormal)}};
-        for (auto [index, offset] : attrs) {
-            g.gl.Call(kState, glEnableVertexAttribArray, index);
-            g.gl.Call(kState, glVertexAttribPointer, index, 3, GL_FLOAT, GL_FALSE, vs,
-                      reinterpret_cast<void*>(offset));
-        }
-        g.gl.Call(kState, glBindBuffer, GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-    }
-    // The index buffer binding belongs to the vertex array: bind the mesh's own first.
-    g.gl.BindVertexArray(m.vao);
-    g.gl.BindArrayBuffer(m.vbo);
-    g.gl.Call(kBuffer, glBufferData, GL_ARRAY_BUFFER,
-              static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)), mesh.vertices.data(),
-              GL_STATIC_DRAW);
-    g.gl.Call(kBuffer, glBufferData, GL_ELEMENT_ARRAY_BUFFER,
-              static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
-              GL_STATIC_DRAW);
-    m.indexCount = static_cast<GLsizei>(mesh.indices.size());
-    m.boundsMin = mesh.boundsMin;
-    m.boundsSize = mesh.boundsMax - mesh.boundsMin;
+    _impl->meshStore.Upload(mesh);
 }
 
 void GlGpuBackend::ReleaseMesh(uint32_t meshId) {
-    auto it = _impl->meshes.find(meshId);
-    if (it == _impl->meshes.end()) return;
-    _impl->gl.DeleteVertexArray(it->second.vao);
-    _impl->gl.DeleteBuffer(it->second.vbo);
-    _impl->gl.DeleteBuffer(it->second.ibo);
-    _impl->meshes.erase(it);
+    _impl->meshStore.Release(meshId);
 }
 
 void GlGpuBackend::UploadTexture(uint32_t textureId, const ui::UiTexture& tex) {
@@ -646,6 +603,7 @@ bool GlGpuBackend::ReadPixels(int width, int height, std::vector<uint8_t>& rgba)
 
 void GlGpuBackend::DoBeginFrame(int width, int height) {
     Impl& g = *_impl;
+    g.meshStore.CompactIfSparse();  // moves meshes, so never while a frame is recorded
     g.commands.clear();
     g.uniforms.clear();
     g.uniformsEnd = 0;
@@ -720,16 +678,15 @@ void GlGpuBackend::DoDrawSky() {
 
 void GlGpuBackend::DoDrawMesh(const Mesh& mesh, std::span<const GpuMeshInstance> instances) {
     Impl& g = *_impl;
-    auto it = g.meshes.find(mesh.id());
-    if (it == g.meshes.end()) return;
-    const GlMesh& m = it->second;
-    const DrawHeader header{Vector4(m.boundsMin, 0), Vector4(m.boundsSize, 0)};
+    const GlMeshStore::Range* m = g.meshStore.Find(mesh.id());
+    if (!m) return;
+    const DrawHeader header{Vector4(m->boundsMin, 0), Vector4(m->boundsSize, 0)};
     for (size_t first = 0; first < instances.size(); first += g.instancesPerDraw) {
         const auto chunk =
             instances.subspan(first, std::min<size_t>(g.instancesPerDraw, instances.size() - first));
         Command c{Command::Mesh};
-        c.object = m.vao;
-        c.count = m.indexCount;
+        c.first = m->firstIndex;
+        c.count = m->indexCount;
         c.instances = static_cast<GLsizei>(chunk.size());
         c.uniforms = g.AppendDraw(header, chunk);
         g.commands.push_back(c);

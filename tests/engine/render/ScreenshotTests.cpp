@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -78,6 +79,15 @@ protected:
     }
 
     void Capture() { ASSERT_TRUE(Renderer::Find()->CaptureFrame(pixels, width, height)); }
+    // A flat square lying on the ground at a place, with a mesh of its own.
+    std::shared_ptr<Mesh> Patch(const Vector3& at, const Color& color) {
+        auto& go = world->activeScene().CreateGameObject("Patch");
+        go.transform().SetPosition(at);
+        AddPrimitive(go, PrimitiveType::Plane, {0.8f, 0, 0.8f}, color);
+        std::shared_ptr<Mesh> mesh = primitives::Plane({0.8f, 0.8f});
+        go.GetComponent<MeshFilter>()->mesh = mesh;
+        return mesh;
+    }
     // A pixel at a screen point (origin bottom left).
     Rgb At(float x, float y) const {
         int px = std::clamp(static_cast<int>(x), 0, width - 1);
@@ -273,12 +283,9 @@ TEST_F(ScreenshotTest, EveryInstanceAndMeshKeepsItsOwnColourAndPlace) {
 // goes up again and is drawn as it is now. A steady frame uploads no uniforms and only
 // the frame's one uniform buffer.
 TEST_F(ScreenshotTest, AMeshChangedAfterUploadIsDrawnChanged) {
-    auto& go = world->activeScene().CreateGameObject("Patch");
-    go.transform().SetPosition({-0.3f, 0.02f, -3.5f});
-    AddPrimitive(go, PrimitiveType::Plane, {0.8f, 0, 0.8f}, {0, 1, 0, 1});
-    std::shared_ptr<Mesh> patch = primitives::Plane({0.8f, 0.8f});
-    go.GetComponent<MeshFilter>()->mesh = patch;
-    const Vector3 here(-0.3f, 0.02f, -3.5f), there(1.0f, 0.02f, -3.5f);
+    const Vector3 here(-0.3f, 0.02f, -3.5f), there(1.0f, 0.02f, -3.5f), marker(-1.5f, 0.02f, -3.0f);
+    std::shared_ptr<Mesh> patch = Patch(here, {0, 1, 0, 1});
+    Patch(marker, {0, 1, 1, 1});  // uploaded after the patch: next to it in the shared buffers
     Capture();
     EXPECT_TRUE(IsGreen(AtWorld(here)));
     EXPECT_FALSE(IsGreen(AtWorld(there)));
@@ -295,4 +302,39 @@ TEST_F(ScreenshotTest, AMeshChangedAfterUploadIsDrawnChanged) {
     EXPECT_FALSE(IsGreen(AtWorld(here)));
     EXPECT_TRUE(IsGreen(AtWorld(there)));
     EXPECT_EQ(Renderer::Find()->lastFrameStats().gl.bufferUploads, 3) << "vertices, indices and the frame";
+
+    // Grown past its place in the shared buffers: it moves to their end.
+    const std::shared_ptr<Mesh> box = primitives::Box({0.6f, 0.6f, 0.6f});
+    patch->vertices = box->vertices;
+    patch->indices = box->indices;
+    for (MeshVertex& v : patch->vertices) v.position += Vector3(1.3f, 0.3f, 0);
+    patch->Finish();
+    Capture();
+    EXPECT_TRUE(IsGreen(AtWorld(there + Vector3(0, 0.6f, 0)))) << "the box's top";
+    EXPECT_TRUE(IsCyan(AtWorld(marker))) << "the mesh after it is untouched";
+}
+
+// Meshes released by the renderer leave room that is reclaimed by moving the others
+// together; they draw exactly as before.
+TEST_F(ScreenshotTest, MeshesDrawTheSameAfterReleasedOnesAreReclaimed) {
+    std::vector<GameObject*> balls;
+    for (int i = 0; i < 20; ++i) {
+        auto& ball = world->activeScene().CreateGameObject("Ball");
+        ball.transform().SetPosition({i * 0.5f, 0, -30});  // behind the camera
+        AddPrimitive(ball, PrimitiveType::Sphere, {0.2f, 0, 0}, {1, 1, 0, 1}).castShadows = false;
+        ball.GetComponent<MeshFilter>()->mesh = primitives::Sphere(0.2f, 64);  // each its own
+        balls.push_back(&ball);
+    }
+    Patch({-1.5f, 0.02f, -3.0f}, {0, 1, 1, 1});  // after the balls: moves when they go
+    Capture();
+    const std::vector<uint8_t> before = pixels;
+    for (GameObject* ball : balls) Destroy(*ball);
+    bool reclaimed = false;
+    for (int frame = 0; frame < 122; ++frame) {  // dead meshes are let go every 120 frames
+        world->Step();
+        reclaimed |= Renderer::Find()->lastFrameStats().gl.bufferUploads > 1;
+    }
+    EXPECT_TRUE(reclaimed) << "some frame moved the meshes";
+    Capture();
+    EXPECT_TRUE(pixels == before);
 }
