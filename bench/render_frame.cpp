@@ -2,7 +2,8 @@
 // phone's 540 x 960: Level_1, Level_19 (the busiest level) and the carry level of five
 // heroes and thirty objects, the selected hero walking circles. Times the renderer's frame
 // (build and GL submission: what a browser pays on its main thread) and the whole frame
-// with the swap, and reports the GL calls of one frame by kind as counters.
+// with the swap, and reports the GL calls of one frame by kind as counters. null_backend:1
+// times the same frames built against the backend that draws nothing.
 //   SDL_VIDEODRIVER=offscreen build/release/bench/bench_render_frame
 // With LANTERNFALL_SHOTS=DIR it also writes each level's first timed state as DIR/<name>.png,
 // for comparing pictures before and after a renderer change.
@@ -38,8 +39,15 @@ engine::Window* SharedWindow(std::string& error) {
     return window;
 }
 
-// Installs the GL renderer on a fresh world; false (and the benchmark skipped) without GL.
-bool InstallGlRenderer(benchmark::State& state) {
+// Installs the renderer on a fresh world: the GL backend, or with the argument null_backend
+// the backend that draws nothing (the frame build alone). False (and the benchmark
+// skipped) without GL.
+bool InstallRenderer(benchmark::State& state) {
+    engine::Screen::SetSize(kWidth, kHeight);
+    if (state.range(0) == 1) {
+        engine::Renderer::Install(std::make_unique<engine::NullGpuBackend>());
+        return true;
+    }
     std::string error;
     if (!SharedWindow(error)) {
         state.SkipWithError(("no GL context: " + error).c_str());
@@ -50,7 +58,6 @@ bool InstallGlRenderer(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return false;
     }
-    engine::Screen::SetSize(kWidth, kHeight);
     engine::Renderer::Install(std::move(backend));
     return true;
 }
@@ -89,10 +96,10 @@ template <class StepFn>
 void TimeFrames(benchmark::State& state, StepFn step, const std::string& name) {
     engine::Renderer& renderer = *engine::Renderer::Find();
     std::string error;
-    engine::Window& window = *SharedWindow(error);
+    engine::Window* window = renderer.backend().executesDrawing() ? SharedWindow(error) : nullptr;
     std::vector<double> submit, frame;
     double cpu = 0;
-    WriteShot(name);  // before timing: the picture is of the same state on every run
+    if (window) WriteShot(name);  // before timing: the picture is of the same state on every run
     for (auto _ : state) {
         step();
         const auto start = std::chrono::steady_clock::now();
@@ -100,7 +107,7 @@ void TimeFrames(benchmark::State& state, StepFn step, const std::string& name) {
         renderer.RenderFrame();
         cpu += ThreadCpuMicros() - cpuStart;
         const auto submitted = std::chrono::steady_clock::now();
-        window.SwapBuffers();
+        if (window) window->SwapBuffers();
         const auto end = std::chrono::steady_clock::now();
         submit.push_back(std::chrono::duration<double, std::micro>(submitted - start).count());
         frame.push_back(std::chrono::duration<double, std::micro>(end - start).count());
@@ -117,7 +124,7 @@ void TimeFrames(benchmark::State& state, StepFn step, const std::string& name) {
 void BM_RenderLevel(benchmark::State& state, const std::string& level) {
     engine::Log::SetConsoleEnabled(false);
     engine::testing::HeadlessWorld world;
-    if (!InstallGlRenderer(state)) return;
+    if (!InstallRenderer(state)) return;
     bench::LoadGameLevel(world, level);
     bench::CircleFinger finger;
     world.StepSeconds(0.5);
@@ -132,22 +139,30 @@ void BM_RenderLevel(benchmark::State& state, const std::string& level) {
         level);
 }
 BENCHMARK_CAPTURE(BM_RenderLevel, Level_1, std::string("Level_1"))
+    ->ArgName("null_backend")
+    ->DenseRange(0, 1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RenderLevel, Level_19, std::string("Level_19"))
+    ->ArgName("null_backend")
+    ->DenseRange(0, 1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 void BM_RenderCarryLevel(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     bool ready = false;
-    bench::CarryLevel level(30, 3,
-                            [&](engine::testing::HeadlessWorld&) { ready = InstallGlRenderer(state); });
+    bench::CarryLevel level(30, 3, [&](engine::testing::HeadlessWorld&) { ready = InstallRenderer(state); });
     if (!ready) return;
     TimeFrames(
         state, [&] { level.Frame(engine::testing::HeadlessWorld::kFrame); }, "carry_30_3");
 }
-BENCHMARK(BM_RenderCarryLevel)->Name("RenderCarryPerFrame")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderCarryLevel)
+    ->Name("RenderCarryPerFrame")
+    ->ArgName("null_backend")
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

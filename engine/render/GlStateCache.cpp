@@ -160,19 +160,6 @@ void GlStateCache::ClearColor(float r, float g, float b, float a) {
     glClearColor(r, g, b, a);
 }
 
-void GlStateCache::DeleteVertexArray(GLuint vao) {
-    if (_vao == vao) _vao = 0;
-    Call(kState, glDeleteVertexArrays, 1, &vao);
-}
-
-void GlStateCache::DeleteBuffer(GLuint buffer) {
-    if (_arrayBuffer == buffer) _arrayBuffer = 0;
-    if (_uniformBuffer == buffer) _uniformBuffer = 0;
-    for (Range& r : _uniformRanges)
-        if (r.buffer == buffer) r = {0, 0, 0};
-    Call(kState, glDeleteBuffers, 1, &buffer);
-}
-
 void GlStateCache::DeleteTexture(GLuint texture) {
     for (GLuint& t : _textures)
         if (t == texture) t = 0;

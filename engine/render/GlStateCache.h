@@ -46,8 +46,6 @@ public:
     void ClearColor(float r, float g, float b, float a);
 
     // Deleting a bound object unbinds it; the cache must know.
-    void DeleteVertexArray(GLuint vao);
-    void DeleteBuffer(GLuint buffer);
     void DeleteTexture(GLuint texture);
     void DeleteFramebuffer(GLuint fbo);
 
