@@ -3,6 +3,7 @@
 // reached from a save at its place in the level order, a few frames in; returns the
 // scene's container.
 #include <cmath>
+#include <string>
 
 #include "engine/di/Context.h"
 #include "engine/input/InputSystem.h"
@@ -12,14 +13,20 @@
 
 namespace bench {
 
-inline engine::di::DiContainer& LoadThreeHeroLevel(engine::testing::HeadlessWorld& world) {
+// The real game scene on the named level, reached the same way; returns the scene's container.
+inline engine::di::DiContainer& LoadGameLevel(engine::testing::HeadlessWorld& world,
+                                              const std::string& level) {
     engine::di::ContextModule::Get().BuildApplicationContext();
     auto& app = engine::di::ContextModule::Get().application().container();
-    const int index = app.Resolve<Game::Levels::LevelsOrderConfig>().IndexOf("Level_2");
+    const int index = app.Resolve<Game::Levels::LevelsOrderConfig>().IndexOf(level);
     for (int i = 0; i < index; ++i) app.Resolve<com::velmoor::userprofile::UserProfile>().UpPlayerLevel();
     world.scenes().LoadScene("Game");
     world.StepFrames(3);
     return engine::di::SceneContext::For(world.activeScene()).container();
+}
+
+inline engine::di::DiContainer& LoadThreeHeroLevel(engine::testing::HeadlessWorld& world) {
+    return LoadGameLevel(world, "Level_2");
 }
 
 // A finger on the joystick area that turns round its press point, so the selected hero

@@ -85,6 +85,9 @@ void Report(benchmark::State& state, const Renderer& r) {
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["state_changes"] = s.stateChanges;
     state.counters["instances"] = s.instances;
+    state.counters["gl_uniform"] = s.gl.uniformUploads;
+    state.counters["gl_buffer"] = s.gl.bufferUploads;
+    state.counters["gl_total"] = s.gl.total();
 }
 
 void BM_FrameBuildNullBackend(benchmark::State& state) {

@@ -1,25 +1,49 @@
 #pragma once
-// GLSL ES 3.00 sources of the renderer's pipelines.
+// GLSL ES 3.00 sources of the renderer's pipelines. The backend puts "#version 300 es", its
+// defines (MODE, MAX_INSTANCES), "precision highp float;" and, for the stages that read
+// it, kPassBlock in front of each source; a source may lower the precision after that.
 
 namespace engine::shaders {
 
-inline constexpr const char* kMeshVertex = R"(#version 300 es
+// What stays the same for a whole pass (shadow, camera or UI): one range of the frame's
+// uniform buffer. std140, vec4 and mat4 members only, so it matches the C++ struct as is.
+inline constexpr const char* kPassBlock = R"(
+layout(std140) uniform Pass {
+    mat4 uView;
+    mat4 uProj;
+    mat4 uLightVP;
+    mat4 uInvViewProj;
+    vec4 uCameraPos;
+    vec4 uLightDir;  // towards which the light travels
+    vec4 uLightColor;
+    vec4 uAmbSky;
+    vec4 uAmbEquator;
+    vec4 uAmbGround;
+    vec4 uSkyTop;
+    vec4 uSkyHorizon;
+    vec4 uSkyBottom;
+    vec4 uShadow;  // x: strength (0 none), y: one texel of the shadow map
+    vec4 uScreen;  // xy: the UI pass in pixels
+};
+)";
+
+// MODE 0 lit, 1 shadow caster, 2 outline. One mesh draw: its bounds and instances, a range
+// of the frame's uniform buffer.
+inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aSmoothNormal;
-layout(location = 4) in vec4 iM0;
-layout(location = 5) in vec4 iM1;
-layout(location = 6) in vec4 iM2;
-layout(location = 7) in vec4 iM3;
-layout(location = 8) in vec4 iColor;
-layout(location = 9) in vec4 iEmission;
-layout(location = 10) in vec4 iParams;
-uniform mat4 uView;
-uniform mat4 uProj;
-uniform mat4 uLightVP;
-uniform vec3 uBoundsMin;
-uniform vec3 uBoundsSize;
-uniform int uMode;  // 0 lit, 1 shadow caster, 2 outline
+struct Instance {
+    mat4 model;
+    vec4 color;
+    vec4 emission;
+    vec4 params;
+};
+layout(std140) uniform Draw {
+    vec4 uBoundsMin;
+    vec4 uBoundsSize;
+    Instance uInstances[MAX_INSTANCES];
+};
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec4 vColor;
@@ -28,25 +52,25 @@ out vec4 vParams;
 out vec4 vLightPos;
 out float vShine;
 void main() {
-    mat4 m = mat4(iM0, iM1, iM2, iM3);
+    Instance inst = uInstances[gl_InstanceID];
+    mat4 m = inst.model;
     mat3 nm = transpose(inverse(mat3(m)));
     vec4 wp = m * vec4(aPos, 1.0);
-    if (uMode == 2) wp.xyz += normalize(nm * aSmoothNormal) * iParams.z;
+    if (MODE == 2) wp.xyz += normalize(nm * aSmoothNormal) * inst.params.z;
     vWorldPos = wp.xyz;
     vNormal = normalize(nm * aNormal);
-    vColor = iColor;
-    vEmission = iEmission;
-    vParams = iParams;
+    vColor = inst.color;
+    vEmission = inst.emission;
+    vParams = inst.params;
     vLightPos = uLightVP * wp;
     // The shine band sweeps along the object's diagonal, from bottom-left to top-right.
-    vec3 local = (aPos - uBoundsMin) / max(uBoundsSize, vec3(1e-4));
+    vec3 local = (aPos - uBoundsMin.xyz) / max(uBoundsSize.xyz, vec3(1e-4));
     vShine = (local.x + local.y) * 0.5;
-    gl_Position = (uMode == 1) ? uLightVP * wp : uProj * uView * wp;
+    gl_Position = (MODE == 1) ? uLightVP * wp : uProj * uView * wp;
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 300 es
-precision highp float;
+inline constexpr const char* kLitFragment = R"(
 precision highp sampler2DShadow;
 in vec3 vWorldPos;
 in vec3 vNormal;
@@ -56,33 +80,25 @@ in vec4 vParams;
 in vec4 vLightPos;
 in float vShine;
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
-uniform float uShadowStrength;
-uniform vec3 uLightDir;
-uniform vec4 uLightColor;
-uniform vec4 uAmbSky;
-uniform vec4 uAmbEquator;
-uniform vec4 uAmbGround;
-uniform vec3 uCameraPos;
 out vec4 fragColor;
 
 float ShadowFactor(vec3 n, vec3 l) {
-    if (uShadowStrength <= 0.0 || vParams.z < 0.5) return 1.0;
+    if (uShadow.x <= 0.0 || vParams.z < 0.5) return 1.0;
     vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float bias = uShadowTexel * (1.5 + 3.0 * (1.0 - clamp(dot(n, l), 0.0, 1.0)));
+    float bias = uShadow.y * (1.5 + 3.0 * (1.0 - clamp(dot(n, l), 0.0, 1.0)));
     float sum = 0.0;
     for (int y = -1; y <= 1; ++y)
         for (int x = -1; x <= 1; ++x)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
-    return mix(1.0, sum / 9.0, uShadowStrength);
+            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadow.y, p.z - bias));
+    return mix(1.0, sum / 9.0, uShadow.x);
 }
 
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 l = -normalize(uLightDir);
-    vec3 v = normalize(uCameraPos - vWorldPos);
+    vec3 l = -normalize(uLightDir.xyz);
+    vec3 v = normalize(uCameraPos.xyz - vWorldPos);
     // Wrapped diffuse keeps the shadowed sides soft and bright.
     float diffuse = clamp((dot(n, l) + 0.3) / 1.3, 0.0, 1.0);
     float shadow = ShadowFactor(n, l);
@@ -107,14 +123,14 @@ void main() {
 }
 )";
 
-inline constexpr const char* kFlatFragment = R"(#version 300 es
+inline constexpr const char* kFlatFragment = R"(
 precision mediump float;
 in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
-inline constexpr const char* kSkyVertex = R"(#version 300 es
+inline constexpr const char* kSkyVertex = R"(
 out vec2 vNdc;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
@@ -123,18 +139,12 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyFragment = R"(#version 300 es
-precision highp float;
+inline constexpr const char* kSkyFragment = R"(
 in vec2 vNdc;
-uniform mat4 uInvViewProj;
-uniform vec3 uCameraPos;
-uniform vec4 uSkyTop;
-uniform vec4 uSkyHorizon;
-uniform vec4 uSkyBottom;
 out vec4 fragColor;
 void main() {
     vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCameraPos);
+    vec3 dir = normalize(far.xyz / far.w - uCameraPos.xyz);
     float t = dir.y;
     vec3 c = t >= 0.0 ? mix(uSkyHorizon.rgb, uSkyTop.rgb, pow(t, 0.3))
                       : mix(uSkyHorizon.rgb, uSkyBottom.rgb, pow(-t, 0.45));
@@ -142,12 +152,10 @@ void main() {
 }
 )";
 
-inline constexpr const char* kParticleVertex = R"(#version 300 es
+inline constexpr const char* kParticleVertex = R"(
 layout(location = 0) in vec4 iPosSize;
 layout(location = 1) in vec4 iColor;
 layout(location = 2) in float iSoft;
-uniform mat4 uView;
-uniform mat4 uProj;
 out vec4 vColor;
 out vec2 vCorner;
 out float vSoft;
@@ -162,7 +170,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kParticleFragment = R"(#version 300 es
+inline constexpr const char* kParticleFragment = R"(
 precision mediump float;
 in vec4 vColor;
 in vec2 vCorner;
@@ -176,7 +184,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kUiVertex = R"(#version 300 es
+inline constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aLocal;
 layout(location = 2) in vec2 aUv;
@@ -184,7 +192,6 @@ layout(location = 3) in vec2 aSize;
 layout(location = 4) in vec4 aColor;
 layout(location = 5) in vec4 aShape;
 layout(location = 6) in vec2 aFill;
-uniform vec2 uScreen;
 out vec2 vLocal;
 out vec2 vUv;
 flat out vec2 vSize;
@@ -198,13 +205,12 @@ void main() {
     vColor = aColor;
     vShape = aShape;
     vFill = aFill;
-    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(aPos / uScreen.xy * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 // Shapes are signed distances in pixels, so their edges stay one pixel soft at any size.
-inline constexpr const char* kUiFragment = R"(#version 300 es
-precision highp float;
+inline constexpr const char* kUiFragment = R"(
 in vec2 vLocal;
 in vec2 vUv;
 flat in vec2 vSize;

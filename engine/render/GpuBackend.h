@@ -54,10 +54,26 @@ struct GpuClear {
     Vector4 colorValue{0, 0, 0, 1};
 };
 
+// GL calls a backend made in one frame, by kind: what a browser's WebGL pays for, call by
+// call. Resource uploads made during the frame (a new mesh, a changed texture) count in it.
+struct GpuCallCounts {
+    int uniformUploads = 0;  // glUniform*
+    int bufferUploads = 0;   // glBufferData, glBufferSubData
+    int textureUploads = 0;  // glTexImage2D
+    int drawCalls = 0;       // glDraw*
+    int clears = 0;          // glClear
+    int stateChanges = 0;    // binds, enables, blend, depth, cull, viewport, scissor, attributes
+    int queries = 0;         // glGet*, uniform locations included
+    int total() const {
+        return uniformUploads + bufferUploads + textureUploads + drawCalls + clears + stateChanges + queries;
+    }
+};
+
 struct GpuFrameStats {
     int drawCalls = 0;
     int stateChanges = 0;  // pass, pipeline, texture and scissor changes
     int instances = 0;     // meshes, particles and UI quads drawn
+    GpuCallCounts gl;      // calls that reached the device; all zero for the null backend
 };
 
 // The renderer's only door to the GPU. The frame build calls the public members; this
@@ -94,6 +110,9 @@ public:
     const GpuFrameStats& frameStats() const { return _last; }
 
 protected:
+    // The current frame's device calls, for a backend to count what it makes.
+    GpuCallCounts& currentCallCounts() { return _current.gl; }
+
     virtual void DoBeginFrame(int width, int height) = 0;
     virtual void DoBeginShadowPass(int size, const GpuSceneConstants& constants) = 0;
     virtual void DoBeginCameraPass(const Vector4& viewport, const GpuClear& clear,

@@ -1,9 +1,11 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -29,6 +31,8 @@ float MaxScale(const Matrix4& m) {
 Renderer::Renderer(std::unique_ptr<GpuBackend> backend)
     : _backend(std::move(backend)), _uiList(std::make_unique<ui::UiDrawList>()) {
     RenderWorld::Get();  // poses must be recorded from the first fixed step on
+    if (const char* every = std::getenv("LANTERNFALL_RENDER_STATS"))
+        logStatsEvery = std::max(0, std::atoi(every));
     Engine::Current()->AddHook(FramePhase::Render, [this] { RenderFrame(); });
 }
 
@@ -54,6 +58,17 @@ void Renderer::RenderFrame() {
     DrawUi();
     _backend->EndFrame();
     if (++_frames % 120 == 0) ReleaseDeadMeshes();
+    if (logStatsEvery > 0 && _frames % logStatsEvery == 0) LogStats();
+}
+
+void Renderer::LogStats() const {
+    const GpuFrameStats& s = lastFrameStats();
+    Log::Info(
+        "Frame {}: {} draws, {} state changes, {} instances; GL calls {}: {} uniform, {} buffer, {} texture "
+        "uploads, {} draws, {} clears, {} state, {} queries",
+        _frames, s.drawCalls, s.stateChanges, s.instances, s.gl.total(), s.gl.uniformUploads,
+        s.gl.bufferUploads, s.gl.textureUploads, s.gl.drawCalls, s.gl.clears, s.gl.stateChanges,
+        s.gl.queries);
 }
 
 bool Renderer::CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height) {

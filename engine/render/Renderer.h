@@ -37,6 +37,9 @@ public:
 
     // Pixel size of the shadow map.
     int shadowMapSize = 2048;
+    // Logs the last frame's draw and GL call counts every this many frames (0: never).
+    // Starts from LANTERNFALL_RENDER_STATS=N in the environment, so any run can show them.
+    int logStatsEvery = 0;
 
     // Draws the current state once more and reads it back (RGBA, rows from the top).
     // False when the backend draws nothing (headless).
@@ -63,6 +66,7 @@ private:
     void DrawUi();
     void UploadUiTextures(ui::UiFrameBridge& bridge);
     void ReleaseDeadMeshes();
+    void LogStats() const;
 
     std::unique_ptr<GpuBackend> _backend;
     std::vector<Batch> _batches;

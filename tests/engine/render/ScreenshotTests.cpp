@@ -1,11 +1,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlGpuBackend.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
@@ -75,6 +79,15 @@ protected:
     }
 
     void Capture() { ASSERT_TRUE(Renderer::Find()->CaptureFrame(pixels, width, height)); }
+    // A flat square lying on the ground at a place, with a mesh of its own.
+    std::shared_ptr<Mesh> Patch(const Vector3& at, const Color& color) {
+        auto& go = world->activeScene().CreateGameObject("Patch");
+        go.transform().SetPosition(at);
+        AddPrimitive(go, PrimitiveType::Plane, {0.8f, 0, 0.8f}, color);
+        std::shared_ptr<Mesh> mesh = primitives::Plane({0.8f, 0.8f});
+        go.GetComponent<MeshFilter>()->mesh = mesh;
+        return mesh;
+    }
     // A pixel at a screen point (origin bottom left).
     Rgb At(float x, float y) const {
         int px = std::clamp(static_cast<int>(x), 0, width - 1);
@@ -221,4 +234,107 @@ TEST_F(ScreenshotTest, RadialRingAndGlyphQuadsFromTheUiDrawList) {
     auto file = world->dataDir() / "shot.png";
     ASSERT_TRUE(WritePng(file, width, height, pixels, error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 100u);
+}
+
+namespace {
+
+bool IsYellow(const Rgb& c) {
+    return std::min(c.r, c.g) > c.b + 0.3f;
+}
+bool IsCyan(const Rgb& c) {
+    return std::min(c.g, c.b) > c.r + 0.3f;
+}
+bool IsGreen(const Rgb& c) {
+    return c.g > std::max(c.r, c.b) + 0.3f;
+}
+
+}  // namespace
+
+// Every draw reads its own instances from the frame's uniform buffer: a stale range or a
+// batch split at the wrong instance would show one object's colour or place on another.
+TEST_F(ScreenshotTest, EveryInstanceAndMeshKeepsItsOwnColourAndPlace) {
+    // 130 small boxes of one mesh: more than one draw carries, so the batch is split.
+    constexpr int kColumns = 13, kRows = 10;
+    auto cell = [](int i) {
+        return Vector3(-1.0f + (i % kColumns) * 0.35f, 0.125f, 1.0f + (i / kColumns) * 0.35f);
+    };
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        auto& go = world->activeScene().CreateGameObject("Cell");
+        go.transform().SetPosition(cell(i));
+        const Color color = i == 0                      ? Color{0, 1, 1, 1}
+                            : i == kColumns * kRows - 1 ? Color{1, 1, 0, 1}
+                                                        : Color{0, 1, 0, 1};
+        AddPrimitive(go, PrimitiveType::Box, {0.25f, 0.25f, 0.25f}, color);
+    }
+    Capture();
+    const Vector3 top(0, 0.125f, 0);
+    EXPECT_TRUE(IsCyan(AtWorld(cell(0) + top))) << "the first instance of the first draw";
+    EXPECT_TRUE(IsGreen(AtWorld(cell(64) + top)));
+    EXPECT_TRUE(IsGreen(AtWorld(cell(kColumns * kRows - 2) + top)));
+    EXPECT_TRUE(IsYellow(AtWorld(cell(kColumns * kRows - 1) + top)))
+        << "the last instance, in the second draw";
+    // Other meshes in the same frame keep their own colours.
+    const Rgb red = AtWorld({-2, 0.75f, -0.75f}), blue = AtWorld({2.5f, 0.5f, -2.5f});
+    EXPECT_GT(red.r, red.b + 0.3f);
+    EXPECT_GT(blue.b, blue.r + 0.3f);
+}
+
+// Meshes are uploaded once and stay on the GPU; a mesh edited after that (a new version)
+// goes up again and is drawn as it is now. A steady frame uploads no uniforms and only
+// the frame's one uniform buffer.
+TEST_F(ScreenshotTest, AMeshChangedAfterUploadIsDrawnChanged) {
+    const Vector3 here(-0.3f, 0.02f, -3.5f), there(1.0f, 0.02f, -3.5f), marker(-1.5f, 0.02f, -3.0f);
+    std::shared_ptr<Mesh> patch = Patch(here, {0, 1, 0, 1});
+    Patch(marker, {0, 1, 1, 1});  // uploaded after the patch: next to it in the shared buffers
+    Capture();
+    EXPECT_TRUE(IsGreen(AtWorld(here)));
+    EXPECT_FALSE(IsGreen(AtWorld(there)));
+
+    Capture();
+    const GpuCallCounts steady = Renderer::Find()->lastFrameStats().gl;
+    EXPECT_EQ(steady.uniformUploads, 0);
+    EXPECT_EQ(steady.bufferUploads, 1);
+    EXPECT_EQ(steady.drawCalls, Renderer::Find()->lastFrameStats().drawCalls);
+
+    for (MeshVertex& v : patch->vertices) v.position.x += 1.3f;
+    patch->Finish();
+    Capture();
+    EXPECT_FALSE(IsGreen(AtWorld(here)));
+    EXPECT_TRUE(IsGreen(AtWorld(there)));
+    EXPECT_EQ(Renderer::Find()->lastFrameStats().gl.bufferUploads, 3) << "vertices, indices and the frame";
+
+    // Grown past its place in the shared buffers: it moves to their end.
+    const std::shared_ptr<Mesh> box = primitives::Box({0.6f, 0.6f, 0.6f});
+    patch->vertices = box->vertices;
+    patch->indices = box->indices;
+    for (MeshVertex& v : patch->vertices) v.position += Vector3(1.3f, 0.3f, 0);
+    patch->Finish();
+    Capture();
+    EXPECT_TRUE(IsGreen(AtWorld(there + Vector3(0, 0.6f, 0)))) << "the box's top";
+    EXPECT_TRUE(IsCyan(AtWorld(marker))) << "the mesh after it is untouched";
+}
+
+// Meshes released by the renderer leave room that is reclaimed by moving the others
+// together; they draw exactly as before.
+TEST_F(ScreenshotTest, MeshesDrawTheSameAfterReleasedOnesAreReclaimed) {
+    std::vector<GameObject*> balls;
+    for (int i = 0; i < 20; ++i) {
+        auto& ball = world->activeScene().CreateGameObject("Ball");
+        ball.transform().SetPosition({i * 0.5f, 0, -30});  // behind the camera
+        AddPrimitive(ball, PrimitiveType::Sphere, {0.2f, 0, 0}, {1, 1, 0, 1}).castShadows = false;
+        ball.GetComponent<MeshFilter>()->mesh = primitives::Sphere(0.2f, 64);  // each its own
+        balls.push_back(&ball);
+    }
+    Patch({-1.5f, 0.02f, -3.0f}, {0, 1, 1, 1});  // after the balls: moves when they go
+    Capture();
+    const std::vector<uint8_t> before = pixels;
+    for (GameObject* ball : balls) Destroy(*ball);
+    bool reclaimed = false;
+    for (int frame = 0; frame < 122; ++frame) {  // dead meshes are let go every 120 frames
+        world->Step();
+        reclaimed |= Renderer::Find()->lastFrameStats().gl.bufferUploads > 1;
+    }
+    EXPECT_TRUE(reclaimed) << "some frame moved the meshes";
+    Capture();
+    EXPECT_TRUE(pixels == before);
 }
