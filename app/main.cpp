@@ -18,6 +18,7 @@
 #include "engine/di/Context.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/FrameClock.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlGpuBackend.h"
 #include "engine/render/Renderer.h"
@@ -144,11 +145,15 @@ int main(int argc, char** argv) {
     if (opt.level) LevelRun::Configure(contexts.application(), *opt.level, opt.watch);
     auto& input = engine::input::InputSystem::Get();
     if (window) input.AttachWindow(*window);
+    // A script played back brings its own clock; the command line's is for everything else.
+    engine::ClockSetting clockSetting = opt.clock;
     if (std::string error;
-        !engine::input::StartScriptedInput(input, opt.inputScript, opt.recordScript, error)) {
+        !engine::input::StartScriptedInput(input, opt.inputScript, opt.recordScript, clockSetting, error)) {
         std::cerr << "lanternfall: " << error << "\n";
         return 2;
     }
+    engine::FrameClock clock(clockSetting);
+    const bool steadyClock = clockSetting.deterministic();
     lanternfall::demos::RegisterRenderDemo(engine.scenes());
     lanternfall::demos::RegisterAnimationDemo(engine.scenes());
     lanternfall::demos::RegisterAdsDemo(engine.scenes());
@@ -189,7 +194,7 @@ int main(int argc, char** argv) {
             window->ApplySettings();
         }
         auto now = Clock::now();
-        double dt = opt.fixedDt ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
+        double dt = clock.Next(std::chrono::duration<double>(now - last).count());
         if (auto scripted = input.NextFrameDelta()) dt = *scripted;  // a recorded session's clock
         last = now;
         if (bot && !bot->finished()) {
@@ -207,9 +212,9 @@ int main(int argc, char** argv) {
         ++frames;
         gameSeconds += dt;
         double elapsed =
-            opt.fixedDt ? gameSeconds : std::chrono::duration<double>(Clock::now() - start).count();
+            steadyClock ? gameSeconds : std::chrono::duration<double>(Clock::now() - start).count();
         if (LimitReached(limits, frames, elapsed)) break;
-        if ((!window || !engine::Application::vSync()) && !opt.fixedDt &&
+        if ((!window || !engine::Application::vSync()) && !steadyClock &&
             engine::Application::targetFrameRate() > 0) {
             auto frameEnd = now + std::chrono::duration<double>(1.0 / engine::Application::targetFrameRate());
             std::this_thread::sleep_until(frameEnd);

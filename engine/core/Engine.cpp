@@ -83,6 +83,7 @@ void Engine::FixedSteps() {
         ++steps;
         t.inFixedStep = true;
         t.fixedTime += step;
+        RunHooks(FramePhase::FixedStepBegin);
         PlayerLoop::Dispatch(PlayerLoop::Callback::FixedUpdate, DispatchScenes());
         RunHooks(FramePhase::FixedNavigation);
         RunHooks(FramePhase::FixedPhysics);

@@ -16,6 +16,7 @@ namespace engine {
 // the container) plug in. The order of the frame is fixed; see docs/engine.md.
 enum class FramePhase {
     PlatformEvents,   // 2: input, UI pointer events, focus, quit
+    FixedStepBegin,   // 4: per fixed step, before FixedUpdate
     FixedNavigation,  // 4: per fixed step, after FixedUpdate: crowd step
     FixedPhysics,     // 4: per fixed step: the physics step
     FixedContacts,    // 4: per fixed step: contact dispatch

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -17,6 +18,19 @@ struct TimeState {
     bool inFixedStep = false;
 };
 
+// A share of the way applied once a frame (a lerp, an easing, a blend), written for frames
+// of 1/60 s, turned into the share that follows the same curve in time over a frame of dt
+// seconds: 1 - (1 - factor)^(dt * 60). A frame of 1/60 s gets the factor itself, bit for
+// bit (the formula would round it), so sessions played at 60 replay exactly; a factor of 1
+// or more does not describe a curve and stays as it is.
+inline float FactorForFrame(float factorPer60th, float dt) {
+    const float frames = dt * 60.0f;
+    if (frames == 1.0f || factorPer60th >= 1.0f) return factorPer60th;
+    if (frames <= 0.0f) return 0.0f;
+    return static_cast<float>(
+        1.0 - std::pow(1.0 - static_cast<double>(factorPer60th), static_cast<double>(frames)));
+}
+
 class Time {
 public:
     static constexpr float kMaxDeltaTime = 1.0f / 3.0f;
@@ -33,6 +47,9 @@ public:
     static double unscaledTime() { return s.unscaledTime; }
     static int64_t frameCount() { return s.frameCount; }
     static bool inFixedTimeStep() { return s.inFixedStep; }
+    // FactorForFrame at this frame's deltaTime: what a per-frame factor written for 60
+    // frames a second covers in this frame.
+    static float FrameFactor(float factorPer60th) { return FactorForFrame(factorPer60th, deltaTime()); }
 
     using State = TimeState;
     // Engine-side access.

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/platform/FrameClock.h"
 
 namespace engine::input {
 
@@ -110,7 +112,21 @@ struct InputScript {
     };
     std::vector<TimedEvent> events;
     std::vector<Frame> frames;
+    // The clock the session was played on, from its 'clock' line; a script without one
+    // was played at a steady 60 frames a second.
+    std::optional<ClockSetting> clock;
 };
+
+// The clock a run replaying script uses when the command line asked for `asked`: the
+// script's own (so a session replays as it was played), except that a script stating
+// none, with no frame lines, keeps the real clock when no steady one was asked for (a
+// hand-written script watched in the window). notice says why the asked clock is not used,
+// when it is not.
+struct ReplayClock {
+    ClockSetting clock;
+    std::string notice;
+};
+ReplayClock ClockForReplay(const InputScript& script, const ClockSetting& asked, const std::string& source);
 
 // A malformed script; what() names the source and the line: "FILE:LINE: message".
 class InputScriptError : public std::runtime_error {
@@ -130,5 +146,6 @@ InputScript LoadInputScript(const std::string& path);
 // One script line (without the newline) for an event or a frame.
 std::string FormatInputLine(double time, const InputEvent& e);
 std::string FormatFrameLine(double time, double delta);
+std::string FormatClockLine(const ClockSetting& clock);
 
 }  // namespace engine::input

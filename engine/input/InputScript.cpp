@@ -77,12 +77,28 @@ InputEvent ParsePadEvent(const std::vector<std::string_view>& w, Fail&& fail) {
     return {};
 }
 
+// clock RATE | clock jitter SEED | clock real
+template <typename Fail>
+ClockSetting ParseClock(const std::vector<std::string_view>& w, Fail&& fail) {
+    if (w.size() == 2 && w[1] == "real") return ClockSetting{};
+    if (w.size() == 3 && w[1] == "jitter")
+        if (std::optional<uint32_t> seed = ParseJitterSeed(w[2])) return ClockSetting::Jitter(*seed);
+    if (w.size() == 2)
+        if (std::optional<double> rate = ParseFrameRate(w[1])) return ClockSetting::Fixed(*rate);
+    fail(
+        fmt::format("expected 'clock RATE' (frames a second, {} to {}), 'clock jitter SEED' (a whole number "
+                    "from 0 to 4294967295) or 'clock real'",
+                    ClockSetting::kMinRate, ClockSetting::kMaxRate));
+    return {};
+}
+
 }  // namespace
 
 InputScript ParseInputScript(std::string_view text, const std::string& source) {
     InputScript script;
     double last = 0;
     int lineNo = 0;
+    int clockLine = 0;
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t end = text.find('\n', pos);
@@ -95,6 +111,15 @@ InputScript ParseInputScript(std::string_view text, const std::string& source) {
         if (w.empty()) continue;
         auto fail = [&](const std::string& message) { throw InputScriptError(source, lineNo, message); };
 
+        // The clock heads the script: the times of every line below count on it.
+        if (w[0] == "clock") {
+            if (clockLine) fail(fmt::format("the clock is stated twice (first on line {})", clockLine));
+            if (!script.events.empty() || !script.frames.empty())
+                fail("the clock line must come before the first event");
+            script.clock = ParseClock(w, fail);
+            clockLine = lineNo;
+            continue;
+        }
         double time = 0;
         if (!ParseDouble(w[0], time) || time < 0)
             fail(fmt::format("expected a time in seconds, got '{}'", w[0]));
@@ -183,6 +208,24 @@ std::string FormatInputLine(double time, const InputEvent& e) {
 
 std::string FormatFrameLine(double time, double delta) {
     return fmt::format("{:.17g} frame {:.17g}", time, delta);
+}
+
+std::string FormatClockLine(const ClockSetting& clock) {
+    return "clock " + clock.ScriptWords();
+}
+
+ReplayClock ClockForReplay(const InputScript& script, const ClockSetting& asked, const std::string& source) {
+    if (!script.clock && script.frames.empty() && !asked.deterministic()) return {asked, {}};
+    const ClockSetting played = script.clock.value_or(ClockSetting::Fixed());
+    ReplayClock replay{played, {}};
+    if (asked.deterministic() && !(asked == played)) {
+        const std::string how =
+            script.frames.empty() || played.deterministic() ? "that clock" : "its recorded frames";
+        replay.notice = fmt::format("Input script {} was played with {}{}: it replays with {}, not with {}",
+                                    source, played.Describe(), script.clock ? "" : " (it states no clock)",
+                                    how, asked.Describe());
+    }
+    return replay;
 }
 
 }  // namespace engine::input

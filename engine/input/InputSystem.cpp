@@ -229,14 +229,15 @@ std::optional<double> InputSystem::NextFrameDelta() {
     return _script.frames[_nextFrame++].delta;
 }
 
-bool InputSystem::StartRecording(const std::string& path, std::string& error) {
+bool InputSystem::StartRecording(const std::string& path, const ClockSetting& clock, std::string& error) {
     StopRecording();
     _record.open(path, std::ios::out | std::ios::trunc);
     if (!_record) {
         error = "cannot write the input recording " + path;
         return false;
     }
-    _record << "# Lanternfall input recording: time in seconds, then the event (docs/input.md)\n";
+    _record << "# Lanternfall input recording: time in seconds, then the event (docs/input.md)\n"
+            << FormatClockLine(clock) << '\n';
     return true;
 }
 
@@ -392,16 +393,20 @@ void InputSystem::Deliver(const InputEvent& e) {
 }
 
 bool StartScriptedInput(InputSystem& input, const std::optional<std::string>& script,
-                        const std::optional<std::string>& record, std::string& error) {
+                        const std::optional<std::string>& record, ClockSetting& clock, std::string& error) {
     if (script) {
         try {
-            input.Play(LoadInputScript(*script));
+            InputScript loaded = LoadInputScript(*script);
+            ReplayClock replay = ClockForReplay(loaded, clock, *script);
+            if (!replay.notice.empty()) Log::Warning("{}", replay.notice);
+            clock = replay.clock;
+            input.Play(std::move(loaded));
         } catch (const InputScriptError& e) {
             error = std::string("bad input script ") + e.what();
             return false;
         }
     }
-    return !record || input.StartRecording(*record, error);
+    return !record || input.StartRecording(*record, clock, error);
 }
 
 }  // namespace engine::input

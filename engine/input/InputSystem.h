@@ -49,8 +49,9 @@ public:
     // The next frame's length from the script's frame lines, while it has any.
     std::optional<double> NextFrameDelta();
 
-    // Writes every frame's length and every event the game receives to path.
-    bool StartRecording(const std::string& path, std::string& error);
+    // Writes the run's clock, then every frame's length and every event the game receives,
+    // to path.
+    bool StartRecording(const std::string& path, const ClockSetting& clock, std::string& error);
     void StopRecording();
 
     bool GetKey(std::string_view key) const;
@@ -120,10 +121,12 @@ private:
     ScopedConnection _window;
 };
 
-// The --input and --record options: replays the script and/or starts the recording. On a
-// malformed script or an unwritable recording returns false with error set (the script's
-// error names the file and line).
+// The --input and --record options: replays the script and/or starts the recording. clock
+// comes in as the command line's and goes out as the run's: a replayed script's own
+// (ClockForReplay; a warning says so when that is not the one asked for). On a malformed
+// script or an unwritable recording returns false with error set (the script's error
+// names the file and line).
 bool StartScriptedInput(InputSystem& input, const std::optional<std::string>& script,
-                        const std::optional<std::string>& record, std::string& error);
+                        const std::optional<std::string>& record, ClockSetting& clock, std::string& error);
 
 }  // namespace engine::input

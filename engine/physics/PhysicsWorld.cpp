@@ -68,6 +68,8 @@ PhysicsModule::PhysicsModule(Engine& engine) {
             if (auto* w = active->GetSystem<PhysicsWorld>()) fn(*w);
         if (auto* w = scenes.persistentScene().GetSystem<PhysicsWorld>()) fn(*w);
     };
+    engine.AddHook(FramePhase::FixedStepBegin,
+                   [forScenes] { forScenes([](PhysicsWorld& w) { w.BeginStep(); }); });
     engine.AddHook(FramePhase::FixedPhysics,
                    [forScenes] { forScenes([](PhysicsWorld& w) { w.Step(Time::fixedDeltaTime()); }); });
     engine.AddHook(FramePhase::FixedContacts,
@@ -661,6 +663,9 @@ void PhysicsWorld::SyncTransformsIn() {
                 body.setInterpolationWorldTransform(pose);
                 b->_previousPosition = b->_currentPosition = position;
                 b->_previousRotation = b->_currentRotation = rotation;
+                b->_placedFrame = Time::frameCount();
+                b->_placedPosition = position;
+                b->_placedRotation = rotation;
                 body.activate(true);
                 moved = false;
             }
@@ -764,8 +769,36 @@ void PhysicsWorld::RequireNotStepping(const char* change) const {
                                " while the world steps; change the world before or after the step");
 }
 
+void PhysicsWorld::BeginStep() {
+    if (_lastStepFrame == Time::frameCount()) HoldPlacedBodies();
+}
+
+// Code that places a dynamic body once a frame (a glide's tween) holds it there at 60
+// frames a second, where every frame has at most one step. A slower frame runs two or
+// more steps on one placement: without this the body would walk on from where the first
+// step left it (a hero gliding onto a heavy crate's hold would push on into the crate and
+// tip over, and the joint made at the end of the glide would keep it tipped). So each
+// further step of the frame starts the body at the placement again, velocity kept; at 60
+// frames a second nothing changes. A joined body is left to its joint: the one made at the
+// end of a glide has already carried it and what it holds on from the placement.
+void PhysicsWorld::HoldPlacedBodies() {
+    const int64_t frame = Time::frameCount();
+    for (Rigidbody* b : _bodies) {
+        if (!b->_inWorld || b->_isKinematic || b->_placedFrame != frame || !b->_joints.empty()) continue;
+        btTransform pose(ToBt(b->_placedRotation), ToBt(b->_placedPosition));
+        b->_body->setWorldTransform(pose);
+        b->_body->setInterpolationWorldTransform(pose);
+        b->_body->activate(true);
+        b->_previousPosition = b->_currentPosition = b->_placedPosition;
+        b->_previousRotation = b->_currentRotation = b->_placedRotation;
+        b->transform().SetPositionAndRotation(b->_placedPosition, b->_placedRotation);
+        b->_syncedVersion = b->transform().changeVersion();
+    }
+}
+
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
+    _lastStepFrame = Time::frameCount();
     const bool dirty = _dirty;
     _dirty = false;
     if (dirty) {

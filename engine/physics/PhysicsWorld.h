@@ -45,6 +45,9 @@ public:
 
     static PhysicsWorld& Of(Scene& scene) { return scene.GetOrAddSystem<PhysicsWorld>(); }
 
+    // Before a step's FixedUpdate: a later step of the same frame starts the bodies that
+    // code placed this frame where it placed them (HoldPlacedBodies).
+    void BeginStep();
     void Step(float dt);
     void DispatchContacts();
 
@@ -100,6 +103,7 @@ private:
     void CreateOwnObject(Collider& c);
     void DestroyOwnObject(Collider& c);
     void RebuildBodyShape(Rigidbody& b);
+    void HoldPlacedBodies();
     void AddBodyToWorld(Rigidbody& b);
     void RemoveBodyFromWorld(Rigidbody& b);
     void RefreshBody(Rigidbody& b);
@@ -130,6 +134,7 @@ private:
     uint32_t _nextId = 1;
     bool _stepping = false;
     bool _dirty = true;
+    int64_t _lastStepFrame = -1;  // the frame of the last step
     // Pairs were made anew since the last step: every trigger and static collider takes
     // part in the next one, so no contact goes missing while its pair is rebuilt.
     bool _wakeOwnObjects = true;

@@ -134,6 +134,10 @@ private:
     bool _hasKinematicTarget = false;  // a kinematic move travelling through this step
     Vector3 _targetPosition{0};
     Quaternion _targetRotation{1, 0, 0, 0};
+    // Where code last placed this dynamic body through its transform, and in which frame.
+    int64_t _placedFrame = -1;
+    Vector3 _placedPosition{0};
+    Quaternion _placedRotation{1, 0, 0, 0};
     Vector3 _previousPosition{0}, _currentPosition{0};
     Quaternion _previousRotation{1, 0, 0, 0}, _currentRotation{1, 0, 0, 0};
     Vector3 _preStepLinear{0}, _preStepAngular{0};

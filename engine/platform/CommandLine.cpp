@@ -1,5 +1,7 @@
 #include "engine/platform/CommandLine.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -42,10 +44,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     using Flag = std::function<void()>;
     using Valued = std::function<std::string(const std::string&)>;  // returns an error or ""
     const std::map<std::string, Flag> flags = {
-        {"--help", [&] { o.help = true; }},         {"-h", [&] { o.help = true; }},
-        {"--headless", [&] { o.headless = true; }}, {"--fixed-dt", [&] { o.fixedDt = true; }},
-        {"--validate", [&] { o.validate = true; }}, {"--analytics-report", [&] { o.analyticsReport = true; }},
-        {"--watch", [&] { o.watch = true; }},       {"--autoplay", [&] { o.autoplay = true; }},
+        {"--help", [&] { o.help = true; }},
+        {"-h", [&] { o.help = true; }},
+        {"--headless", [&] { o.headless = true; }},
+        {"--validate", [&] { o.validate = true; }},
+        {"--analytics-report", [&] { o.analyticsReport = true; }},
+        {"--watch", [&] { o.watch = true; }},
+        {"--autoplay", [&] { o.autoplay = true; }},
     };
     const std::map<std::string, Valued> valued = {
         {"--data-dir",
@@ -103,6 +108,24 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
              o.seconds = s;
              return std::string();
          }},
+        {"--fixed-dt",
+         [&](const std::string& v) {
+             const std::optional<double> rate = ParseFrameRate(v);
+             if (!rate)
+                 return fmt::format(
+                     "--fixed-dt takes a frame rate in frames a second ({:g} to {:g}), got '{}'",
+                     ClockSetting::kMinRate, ClockSetting::kMaxRate, v);
+             o.clock = ClockSetting::Fixed(*rate);
+             return std::string();
+         }},
+        {"--frame-jitter",
+         [&](const std::string& v) {
+             const std::optional<uint32_t> seed = ParseJitterSeed(v);
+             if (!seed)
+                 return "--frame-jitter needs a seed (a whole number from 0 to 4294967295), got '" + v + "'";
+             o.clock = ClockSetting::Jitter(*seed);
+             return std::string();
+         }},
         {"--size",
          [&](const std::string& v) {
              int w = 0, h = 0;
@@ -112,6 +135,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
              return std::string();
          }},
     };
+    bool clockGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::optional<std::string> inlineValue;
@@ -128,9 +152,18 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             r.error = "unknown option '" + args[i] + "'";
             return r;
         }
+        if (arg == "--fixed-dt" || arg == "--frame-jitter") {
+            if (clockGiven) {
+                r.error = "--fixed-dt and --frame-jitter each set the clock: give one of them, once";
+                return r;
+            }
+            clockGiven = true;
+        }
         std::string value;
         if (inlineValue) {
             value = *inlineValue;
+        } else if (arg == "--fixed-dt" && (i + 1 == args.size() || args[i + 1].rfind('-', 0) == 0)) {
+            value = fmt::format("{:g}", ClockSetting::kDefaultRate);  // the rate is optional
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
@@ -154,9 +187,10 @@ std::string CommandLineUsage(const std::string& program) {
   --data-dir DIR        persistent data folder (saves, logs, analytics)
   --assets DIR          the assets folder (default: ./assets)
   --frames N            run N frames, then quit
-  --seconds S           run S seconds (game seconds with --fixed-dt), then quit
+  --seconds S           run S seconds (game seconds on a deterministic clock), then quit
   --size WxH            window or screen size in pixels (default 540x960)
-  --fixed-dt            deterministic clock: every frame advances 1/60 s
+  --fixed-dt [RATE]     deterministic clock: every frame advances 1/RATE s (default 60)
+  --frame-jitter SEED   deterministic clock: seeded random frames of 1/144 s to 1/20 s
   --scene NAME          start in this scene (demo scenes: physics_demo, render_demo, ...)
   --level NAME          play this level of resources/levels/ at once; saves stay untouched
   --watch               with --level: reload the level when its files change on disk

@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FrameClock.h"
+
 namespace engine {
 
 // Options of the lanternfall executable.
 struct CommandLineOptions {
     bool help = false;
     bool headless = false;
-    bool fixedDt = false;
+    ClockSetting clock;  // --fixed-dt [RATE], --frame-jitter SEED; the real clock without them
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
     std::optional<int64_t> frames;

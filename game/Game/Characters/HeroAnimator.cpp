@@ -1,9 +1,11 @@
 #include "game/Game/Characters/HeroAnimator.h"
 
+#include "engine/core/Time.h"
+
 namespace Game::Characters {
 
 namespace {
-constexpr float kSpeedEasing = 0.05f;
+constexpr float kSpeedEasing = 0.05f;  // share of the difference per frame at 60 frames a second
 }
 
 void HeroAnimator::IsMoving(bool state) {
@@ -25,7 +27,8 @@ void HeroAnimator::ChangeState() {
 void HeroAnimator::SetSpeed(float speed) {
     if (!animator) return;
     const float current = animator->GetFloat(_speedFloatHash);
-    animator->SetFloat(_speedFloatHash, current + (speed - current) * kSpeedEasing);
+    animator->SetFloat(_speedFloatHash,
+                       current + (speed - current) * engine::Time::FrameFactor(kSpeedEasing));
 }
 
 }  // namespace Game::Characters

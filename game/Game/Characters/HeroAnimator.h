@@ -18,7 +18,8 @@ public:
     void IsMoving(bool state);
     void IsDancing(bool state);
     void ChangeState();
-    // Eases "Speed" 5 % of the way towards speed per call, so the blend never jumps.
+    // Eases "Speed" towards speed, 5 % of the way per call at 60 frames a second (the same
+    // curve in time at other rates), so the blend never jumps. Called once a frame.
     void SetSpeed(float speed);
 
 private:

@@ -1,6 +1,7 @@
 #include "game/Game/Characters/HeroHandsIK.h"
 
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "game/Game/InteractiveObjects/Hold/HandsTargets.h"
 
 namespace Game::Characters {
@@ -22,10 +23,12 @@ void HeroHandsIK::ResetIK() {
 }
 
 void HeroHandsIK::OnAnimatorIK(int /*layerIndex*/) {
+    // The blend is a share per pass at 60 passes a second; other rates follow the same curve.
+    const float blend = engine::Time::FrameFactor(ikTransitionLerp);
     if (_ikActive)
-        _handsWeight = engine::math::Clamp01(_handsWeight + (1 - _handsWeight) * ikTransitionLerp);
+        _handsWeight = engine::math::Clamp01(_handsWeight + (1 - _handsWeight) * blend);
     else
-        _handsWeight = engine::math::Clamp01(_handsWeight * (1 - ikTransitionLerp));
+        _handsWeight = engine::math::Clamp01(_handsWeight * (1 - blend));
     PullHand(engine::AvatarIKGoal::LeftHand, _leftHandTarget.Get());
     PullHand(engine::AvatarIKGoal::RightHand, _rightHandTarget.Get());
 }

@@ -18,7 +18,7 @@ public:
     const char* TypeName() const override { return "HeroHandsIK"; }
 
     engine::Ref<engine::Animator> animator;  // on this object: its IK pass calls OnAnimatorIK
-    float ikTransitionLerp = 0.1f;           // share of the way to the new weight per IK pass
+    float ikTransitionLerp = 0.1f;           // share of the way to the new weight per IK pass at 60 a second
 
     // The hold's targets; also switches the pull on.
     void SetHandsTargets(const InteractiveObjects::Hold::HandsTargets& handsTargets);

@@ -48,7 +48,13 @@ using Game::InteractiveObjects::Hold::BaseHold;
 using Game::InteractiveObjects::Hold::HoldManager;
 
 constexpr int kFinger = 0;
-constexpr float kFullDeflection = 160;    // pixels from the press: beyond any joystick's radius
+constexpr float kFullDeflection = 160;  // pixels from the press: beyond any joystick's radius
+// The bot's hand moves at the pace it has at 60 frames a second: one finger action per
+// sixtieth of a second at most (at a higher rate a click would drop a carried object
+// sooner after a stop, while it still swings), and a press with its first move in one
+// frame when a frame lasts two sixtieths or more (at a lower rate each new walk would
+// start later).
+constexpr float kHandPace = 1.0f / 60;
 constexpr float kCornerReached = 0.2f;    // metres: aim at the next corner from this close
 constexpr float kArrived = 0.25f;         // metres: a walk is done this close to its goal
 constexpr float kLevelStartTimeout = 30;  // seconds from the start to a playable level
@@ -200,6 +206,7 @@ void AutoplayBot::Play(float dt) {
             _stepFound = pickUp && pickUp->GetComponent<Game::PowerUp::BasePowerUpObject>();
         }
         _clickPhase = 0;
+        _sinceHandAction = kHandPace;
         _stepCount = _container->Resolve<Game::InteractiveObjects::Services::NecessaryLevelObjects>()
                          .InShipmentAreaCount();
     }
@@ -373,10 +380,17 @@ bool AutoplayBot::Collect(const PlanStep& step, HeroRoot& hero) {
     return false;
 }
 
+bool AutoplayBot::HandReady() {
+    _sinceHandAction += _lastDt;
+    if (_sinceHandAction + 1e-6f < kHandPace) return false;
+    _sinceHandAction = 0;
+    return true;
+}
+
 bool AutoplayBot::Click(const PlanStep& step, HeroRoot& hero) {
     // A click is its own finger: let go of the joystick first, then press and lift.
     if (_fingerDown) {
-        ReleaseFinger();
+        if (HandReady()) ReleaseFinger();
         return false;
     }
     engine::ui::Button* button = nullptr;
@@ -398,6 +412,7 @@ bool AutoplayBot::Click(const PlanStep& step, HeroRoot& hero) {
     }
     const std::optional<engine::Vector2> at = ButtonCentre(button);
     if (!at) return false;  // not shown yet: wait for it
+    if (!HandReady()) return false;
     auto& input = engine::input::InputSystem::Get();
     input.Queue(InputEvent::Pointer(
         _clickPhase == 0 ? InputEventType::PointerDown : InputEventType::PointerUp, kFinger, *at));
@@ -428,6 +443,7 @@ bool AutoplayBot::Steer(HeroRoot& hero, engine::Vector3 goal, float radius) {
     if (!_fingerDown) {
         PressFinger(base);
         _stillFor = 0;
+        if (_lastDt + 1e-6f >= 2 * kHandPace) MoveFinger(to);
     } else {
         MoveFinger(to);
         // A press the game did not take (input was off for a moment, say while the camera

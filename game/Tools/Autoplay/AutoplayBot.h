@@ -57,6 +57,8 @@ private:
     bool Recruit(const PlanStep& step, Game::Characters::HeroRoot& hero);
     bool Collect(const PlanStep& step, Game::Characters::HeroRoot& hero);
     bool Click(const PlanStep& step, Game::Characters::HeroRoot& hero);
+    // Whether the hand may act this frame (kHandPace in the .cpp).
+    bool HandReady();
     // Deflects the joystick towards goal along the mesh; true once within radius of it.
     bool Steer(Game::Characters::HeroRoot& hero, engine::Vector3 goal, float radius);
     void Fail(const std::string& why);
@@ -98,6 +100,7 @@ private:
     engine::Vector3 _lastPosition{0};  // of the selected hero, last frame
     float _stillFor = 0;               // seconds the hero has not moved under a pressed finger
     float _lastDt = 0;
+    float _sinceHandAction = 0;  // seconds since the last click action (HandReady)
 };
 
 }  // namespace Tools::Autoplay

@@ -83,6 +83,13 @@ TEST(InputScript, MalformedLinesNameTheFileAndLine) {
         {"1 pad down 0\n", 1, "'pad down PAD BUTTON'"},
         {"1 pad added\n", 1, "'pad added PAD'"},
         {"1 pad wiggle 0\n", 1, "'pad added PAD'"},
+        {"clock fast\n", 1, "expected 'clock RATE' (frames a second, 3 to 1000)"},
+        {"clock 2\n", 1, "expected 'clock RATE'"},
+        {"clock 60 fps\n", 1, "expected 'clock RATE'"},
+        {"clock jitter\n", 1, "'clock jitter SEED'"},
+        {"clock jitter -1\n", 1, "'clock jitter SEED'"},
+        {"# c\nclock 30\nclock 30\n", 3, "the clock is stated twice (first on line 2)"},
+        {"0.5 key down a\nclock 30\n", 2, "the clock line must come before the first event"},
     };
     for (const Case& c : cases) {
         try {
@@ -165,7 +172,7 @@ TEST(InputScript, ARecordedSessionReplaysTheSameEventsInTheSameFrames) {
         InputLog log(input);
         recording = (world.dataDir() / "session.txt").string();
         std::string error;
-        ASSERT_TRUE(input.StartRecording(recording, error)) << error;
+        ASSERT_TRUE(input.StartRecording(recording, ClockSetting::Jitter(3), error)) << error;
         for (size_t i = 0; i < std::size(deltas); ++i) {
             if (i == 1) input.Queue(InputEvent::Pointer(InputEventType::PointerDown, 0, {100.25f, 300.5f}));
             if (i == 3)
@@ -198,6 +205,7 @@ TEST(InputScript, ARecordedSessionReplaysTheSameEventsInTheSameFrames) {
         InputLog log(input);
         InputScript script = ParseInputScript(recording, "session.txt");
         EXPECT_EQ(script.frames.size(), std::size(deltas));
+        EXPECT_EQ(script.clock, ClockSetting::Jitter(3));
         input.Play(std::move(script));
         while (auto dt = input.NextFrameDelta()) world.Step(*dt);
         replayed = log.events;
@@ -205,13 +213,62 @@ TEST(InputScript, ARecordedSessionReplaysTheSameEventsInTheSameFrames) {
     EXPECT_EQ(replayed, original);
 }
 
+TEST(InputScript, ASessionReplaysOnTheClockItWasPlayedOnAndSaysSoWhenAskedForAnother) {
+    const char* recorded = "0.0166 frame 0.0166\n";
+    struct Case {
+        std::string script;
+        ClockSetting asked;
+        ClockSetting replayed;
+        const char* notice;  // "" for none
+    };
+    const Case cases[] = {
+        // Files from before scripts stated their clock were all played at 60.
+        {"1 key down a\n", ClockSetting::Fixed(), ClockSetting::Fixed(), ""},
+        {recorded, ClockSetting{}, ClockSetting::Fixed(), ""},
+        {"1 key down a\n", ClockSetting::Fixed(30), ClockSetting::Fixed(),
+         "s.txt was played with a steady 60 frames a second (it states no clock): it replays with that "
+         "clock, not with a steady 30 frames a second"},
+        // Watching a hand-written script in the window keeps the real clock.
+        {"1 key down a\n", ClockSetting{}, ClockSetting{}, ""},
+        {"clock 30\n1 key down a\n", ClockSetting{}, ClockSetting::Fixed(30), ""},
+        {"clock 30\n1 key down a\n", ClockSetting::Fixed(30), ClockSetting::Fixed(30), ""},
+        {"clock 30\n1 key down a\n", ClockSetting::Jitter(2), ClockSetting::Fixed(30),
+         "s.txt was played with a steady 30 frames a second: it replays with that clock, not with frame "
+         "jitter with seed 2"},
+        {"clock jitter 7\n", ClockSetting::Jitter(8), ClockSetting::Jitter(7),
+         "not with frame jitter with seed 8"},
+        {std::string("clock real\n") + recorded, ClockSetting::Fixed(), ClockSetting{},
+         "s.txt was played with the real clock: it replays with its recorded frames, not with a steady 60"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script + " asked " + c.asked.Describe());
+        const ReplayClock replay = ClockForReplay(ParseInputScript(c.script, "s.txt"), c.asked, "s.txt");
+        EXPECT_EQ(replay.clock, c.replayed) << replay.clock.Describe();
+        if (*c.notice == 0)
+            EXPECT_EQ(replay.notice, "");
+        else
+            EXPECT_NE(replay.notice.find(c.notice), std::string::npos) << replay.notice;
+    }
+    // What the run is told, and the warning that tells the player.
+    HeadlessWorld world;
+    const std::string path = (world.dataDir() / "thirty.txt").string();
+    std::ofstream(path) << "# played at 30\nclock 30\n0.5 key down a\n";
+    ClockSetting clock = ClockSetting::Fixed();
+    std::string error;
+    ASSERT_TRUE(StartScriptedInput(InputSystem::Get(), path, std::nullopt, clock, error)) << error;
+    EXPECT_EQ(clock, ClockSetting::Fixed(30));
+    EXPECT_EQ(world.log().Count(LogLevel::Warning), 1u);
+}
+
 TEST(InputScript, RecordingToAnUnwritablePathFailsWithAMessage) {
     HeadlessWorld world;
     std::string error;
-    EXPECT_FALSE(StartScriptedInput(InputSystem::Get(), std::nullopt, "/nonexistent/dir/rec.txt", error));
+    ClockSetting clock;
+    EXPECT_FALSE(
+        StartScriptedInput(InputSystem::Get(), std::nullopt, "/nonexistent/dir/rec.txt", clock, error));
     EXPECT_NE(error.find("/nonexistent/dir/rec.txt"), std::string::npos);
     std::ofstream(world.dataDir() / "bad.txt") << "0 down 0 1 2\n0.1 tap 0\n";
-    EXPECT_FALSE(
-        StartScriptedInput(InputSystem::Get(), (world.dataDir() / "bad.txt").string(), std::nullopt, error));
+    EXPECT_FALSE(StartScriptedInput(InputSystem::Get(), (world.dataDir() / "bad.txt").string(), std::nullopt,
+                                    clock, error));
     EXPECT_NE(error.find("bad.txt:2: unknown event 'tap'"), std::string::npos) << error;
 }

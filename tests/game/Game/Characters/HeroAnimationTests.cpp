@@ -70,6 +70,7 @@ TEST_F(HeroAnimatorTest, EachStateChangeSetsItsParameterAndFiresChangeState) {
 }
 
 TEST_F(HeroAnimatorTest, SetSpeedApproachesTheTargetByFivePercentOfTheDifference) {
+    world.Step();  // a frame of 1/60 s
     hero.SetSpeed(1);
     EXPECT_FLOAT_EQ(rig.animator->GetFloat("Speed"), 0.05f);
     hero.SetSpeed(1);
@@ -79,6 +80,19 @@ TEST_F(HeroAnimatorTest, SetSpeedApproachesTheTargetByFivePercentOfTheDifference
     hero.SetSpeed(0);  // and back down the same way
     EXPECT_NEAR(rig.animator->GetFloat("Speed"), 0.95f, 1e-3f);
     EXPECT_FALSE(Trigger());
+}
+
+// Half a second of frames eases as far at any rate as thirty frames at 60 a second do.
+TEST_F(HeroAnimatorTest, SpeedEasesAlongTheSameCurveInTimeAtAnyFrameRate) {
+    for (int rate : {20, 30, 144}) {
+        SCOPED_TRACE(rate);
+        rig.animator->SetFloat("Speed", 0);
+        for (int frame = 0; frame < rate / 2; ++frame) {
+            world.Step(1.0 / rate);
+            hero.SetSpeed(1);
+        }
+        EXPECT_NEAR(rig.animator->GetFloat("Speed"), 1 - std::pow(0.95f, 30.0f), 1e-4f);
+    }
 }
 
 namespace {
@@ -131,6 +145,17 @@ TEST_F(HandsIKTest, WeightRisesByTenPercentOfTheRestPerPassAndTheHandsReachTheTa
     Passes(120);
     EXPECT_LT(ik.HandsWeight(), 1e-4f);
     EXPECT_LT(engine::math::Distance(rig.handL->position(), ghost.handL->position()), 1e-3f);
+}
+
+TEST_F(HandsIKTest, TheWeightFollowsTheSameCurveInTimeAtAnyFrameRate) {
+    world.Step();
+    ik.SetHandsTargets(&left.transform(), &right.transform());
+    for (int frame = 0; frame < 15; ++frame) world.Step(1.0 / 30);  // half a second at 30
+    const float risen = ik.HandsWeight();
+    EXPECT_NEAR(risen, 1 - std::pow(0.9f, 30.0f), 1e-4f);  // thirty passes at 60
+    ik.ResetIK();
+    for (int frame = 0; frame < 72; ++frame) world.Step(1.0 / 144);  // and half a second at 144
+    EXPECT_NEAR(ik.HandsWeight(), risen * std::pow(0.9f, 30.0f), 1e-4f);
 }
 
 TEST_F(HandsIKTest, ResetDuringTheFadeInFallsFromTheCurrentWeight) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetValidator.h"
@@ -113,6 +115,36 @@ TEST(HeavyObject, TheHeroGlidesToItsPlaceAndPushesAndPullsTheCrate) {
     game.world.StepSeconds(1);
     EXPECT_TRUE(game.Body(game.crate).isKinematic()) << "frozen once it rests";
     EXPECT_EQ(game.crate.gameObject().layer(), Layer("Default"));
+}
+
+// Found at 30 frames a second: a hero that kept pushing while it glided onto the crate's
+// hold walked on into the still kinematic crate for every physics step of a frame, ended
+// the glide tipped and was joined to the crate so, pushing it askew into a door frame.
+TEST(HeavyObject, AtAnyFrameRateTheHeroGlidesOntoTheCrateUprightAndPushesItStraight) {
+    for (int rate : {60, 30, 20}) {
+        SCOPED_TRACE(std::to_string(rate) + " frames a second");
+        CrateLevel game;
+        game.world.StepSeconds(0.5);
+        bool completed = false;
+        game.hero.Capture()->OnCaptureComplete.Subscribe(
+            [&](HeroRoot*, carrytest::BaseHold*) { completed = true; });
+        ASSERT_TRUE(game.WalkIntoHold(game.hero, kUp));
+        for (int i = 0; i < 90 && !completed; ++i) game.world.Step();
+        ASSERT_TRUE(completed);
+        const float zBefore = game.crate.transform().position().z;
+        game.Press();  // on through the glide, as a player does
+        for (int frame = 0; frame < rate; ++frame) game.Steer(kUp * 400.0f, 1.0 / rate);
+        game.Release();
+        EXPECT_EQ(game.hero.Joint()->ConnectedBody(), &game.Body(game.crate));
+        // The pair leans as one while it is pushed; what the joint keeps is the lean of the
+        // hero against the crate, which is what the glide left.
+        const engine::Quaternion heroInCrate =
+            glm::inverse(game.crate.transform().rotation()) * game.hero.transform().rotation();
+        const Vector3 up = heroInCrate * Vector3(0, 1, 0);
+        EXPECT_LT(glm::degrees(std::acos(std::clamp(up.y, -1.0f, 1.0f))), 1.0f);
+        EXPECT_LT(std::abs(engine::math::DeltaAngle(game.crate.transform().eulerAngles().y, 0)), 2.0f);
+        EXPECT_GT(game.crate.transform().position().z - zBefore, 2.0f);
+    }
 }
 
 TEST(HeavyObject, AHeroPullingTheCartWalksBackwardsWithItTrailingAndFacesForwardOnceItLetsGo) {
