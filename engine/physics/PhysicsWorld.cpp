@@ -666,6 +666,8 @@ void PhysicsWorld::SyncTransformsIn() {
                 b->_placedFrame = Time::frameCount();
                 b->_placedPosition = position;
                 b->_placedRotation = rotation;
+                b->_holdsPlacedPosition = !b->_movePosition;
+                b->_holdsPlacedRotation = !b->_moveRotation;
                 body.activate(true);
                 moved = false;
             }
@@ -779,19 +781,27 @@ void PhysicsWorld::BeginStep() {
 // step left it (a hero gliding onto a heavy crate's hold would push on into the crate and
 // tip over, and the joint made at the end of the glide would keep it tipped). So each
 // further step of the frame starts the body at the placement again, velocity kept; at 60
-// frames a second nothing changes. A joined body is left to its joint: the one made at the
-// end of a glide has already carried it and what it holds on from the placement.
+// frames a second nothing changes. What a move of that first step (MovePosition,
+// MoveRotation) put over the placement is not the placement's: at 60 the body goes on from
+// it in the next frame's step, so here it goes on from it in the next step too (a hero
+// turning under the joystick while a glide carries it keeps turning at every step, as at
+// 60, instead of being turned back at each further step and joining its crate askew).
+// A joined body is left to its joint: the one made at the end of a glide has already
+// carried it and what it holds on from the placement.
 void PhysicsWorld::HoldPlacedBodies() {
     const int64_t frame = Time::frameCount();
     for (Rigidbody* b : _bodies) {
         if (!b->_inWorld || b->_isKinematic || b->_placedFrame != frame || !b->_joints.empty()) continue;
-        btTransform pose(ToBt(b->_placedRotation), ToBt(b->_placedPosition));
+        if (!b->_holdsPlacedPosition && !b->_holdsPlacedRotation) continue;
+        const Vector3 position = b->_holdsPlacedPosition ? b->_placedPosition : b->_currentPosition;
+        const Quaternion rotation = b->_holdsPlacedRotation ? b->_placedRotation : b->_currentRotation;
+        btTransform pose(ToBt(rotation), ToBt(position));
         b->_body->setWorldTransform(pose);
         b->_body->setInterpolationWorldTransform(pose);
         b->_body->activate(true);
-        b->_previousPosition = b->_currentPosition = b->_placedPosition;
-        b->_previousRotation = b->_currentRotation = b->_placedRotation;
-        b->transform().SetPositionAndRotation(b->_placedPosition, b->_placedRotation);
+        b->_previousPosition = b->_currentPosition = position;
+        b->_previousRotation = b->_currentRotation = rotation;
+        b->transform().SetPositionAndRotation(position, rotation);
         b->_syncedVersion = b->transform().changeVersion();
     }
 }

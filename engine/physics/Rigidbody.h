@@ -138,6 +138,11 @@ private:
     int64_t _placedFrame = -1;
     Vector3 _placedPosition{0};
     Quaternion _placedRotation{1, 0, 0, 0};
+    // Whether the step that took the placement kept its position / rotation: a move made in
+    // that step (MovePosition, MoveRotation) overrides the placement there, and then the
+    // further steps of the frame leave that part to the body (HoldPlacedBodies).
+    bool _holdsPlacedPosition = false;
+    bool _holdsPlacedRotation = false;
     Vector3 _previousPosition{0}, _currentPosition{0};
     Quaternion _previousRotation{1, 0, 0, 0}, _currentRotation{1, 0, 0, 0};
     Vector3 _preStepLinear{0}, _preStepAngular{0};

@@ -124,6 +124,50 @@ TEST_F(RigidbodyTest, MovingTheTransformFromCodeMovesTheBody) {
     EXPECT_EQ(body.transform().position(), Vector3(3, 4, 5));
 }
 
+namespace {
+
+// Code that places a body once a frame (as a glide's tween does) while a rule of the
+// physics step turns it from where it stands and walks it on (as a hero's move does).
+struct PlacedAndTurned : Component {
+    Rigidbody* body = nullptr;
+    Vector3 placement{0};
+    int steps = 0;
+    void FixedUpdate() override {
+        ++steps;
+        body->MoveRotation(math::Euler(0, 3, 0) * body->rotation());
+        body->SetVelocity(Vector3(1, 0, 0));
+    }
+    void Update() override {
+        transform().SetPosition(placement);
+        transform().SetRotation(Quaternion(1, 0, 0, 0));
+    }
+};
+
+}  // namespace
+
+// A placement once a frame holds the body for every step of a frame, but a turn made from
+// where the body stands replaces the placement's rotation at 60 frames a second, so it
+// goes on from step to step at every rate (at 30 each further step of a frame turned the
+// body back to the placement: a hero turning while it glided onto a crate joined it at
+// half the angle, and pushed it another way).
+TEST_F(RigidbodyTest, APlacedBodyTurnedEveryStepTurnsAsFarAtAnyFrameRate) {
+    for (int rate : {60, 30, 20}) {
+        SCOPED_TRACE(std::to_string(rate) + " frames a second");
+        Rigidbody& body = Ball("placed" + std::to_string(rate), Vector3(0, 5, 0));
+        body.SetUseGravity(false);
+        auto& rule = body.gameObject().AddComponent<PlacedAndTurned>();
+        rule.body = &body;
+        rule.placement = Vector3(0, 5, 0);
+        for (int frame = 0; frame < rate * 3 / 5; ++frame) world.Step(1.0 / rate);
+        ASSERT_GE(rule.steps, 28);
+        EXPECT_NEAR(math::EulerAngles(body.rotation()).y, 3.0f * rule.steps, 0.1f);
+        // The position is the placement's, walked on by one step only.
+        EXPECT_NEAR(body.position().x, 0.02f, 1e-4f);
+        Destroy(body.gameObject());
+        world.Step(1.0 / rate);
+    }
+}
+
 TEST_F(RigidbodyTest, KinematicMovePositionPushesDynamicBodies) {
     Floor();
     Rigidbody& pusher = BoxBody("pusher", Vector3(-2, 0.5f, 0));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
@@ -144,6 +145,37 @@ TEST(HeavyObject, AtAnyFrameRateTheHeroGlidesOntoTheCrateUprightAndPushesItStrai
         EXPECT_LT(glm::degrees(std::acos(std::clamp(up.y, -1.0f, 1.0f))), 1.0f);
         EXPECT_LT(std::abs(engine::math::DeltaAngle(game.crate.transform().eulerAngles().y, 0)), 2.0f);
         EXPECT_GT(game.crate.transform().position().z - zBefore, 2.0f);
+    }
+}
+
+// Found on a jittery clock: a hero steered sideways while it glided onto the crate's hold
+// turned towards the joystick at 60 frames a second but was turned back at each further
+// step of a slower frame, so it was joined to the crate at half the angle and pushed it on
+// another line (Level_4 took 6 % longer).
+TEST(HeavyObject, AHeroTurningWhileItGlidesIsJoinedAtTheSameAngleAtAnyFrameRate) {
+    std::optional<float> at60;
+    for (int rate : {60, 30, 20}) {
+        SCOPED_TRACE(std::to_string(rate) + " frames a second");
+        CrateLevel game;
+        game.world.StepSeconds(0.5);
+        bool completed = false;
+        game.hero.Capture()->OnCaptureComplete.Subscribe(
+            [&](HeroRoot*, carrytest::BaseHold*) { completed = true; });
+        ASSERT_TRUE(game.WalkIntoHold(game.hero, kUp));
+        for (int i = 0; i < 90 && !completed; ++i) game.world.Step();
+        ASSERT_TRUE(completed);
+        game.Press();
+        for (int frame = 0; frame < rate && !game.hero.Joint()->ConnectedBody(); ++frame)
+            game.Steer(Vector2(400, 200), 1.0 / rate);
+        // On a little while joined: the joint keeps the turn the glide left.
+        for (int frame = 0; frame < rate / 10; ++frame) game.Steer(Vector2(400, 200), 1.0 / rate);
+        game.Release();
+        ASSERT_EQ(game.hero.Joint()->ConnectedBody(), &game.Body(game.crate));
+        const float turned = engine::math::DeltaAngle(game.crate.transform().eulerAngles().y,
+                                                      game.hero.transform().eulerAngles().y);
+        EXPECT_GT(turned, 20.0f) << "it turned towards the joystick";
+        if (!at60) at60 = turned;
+        EXPECT_NEAR(turned, *at60, 4.0f);
     }
 }
 
