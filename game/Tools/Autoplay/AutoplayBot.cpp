@@ -51,9 +51,10 @@ constexpr int kFinger = 0;
 constexpr float kFullDeflection = 160;  // pixels from the press: beyond any joystick's radius
 // The bot's hand moves at the pace it has at 60 frames a second: one finger action per
 // sixtieth of a second at most (at a higher rate a click would drop a carried object
-// sooner after a stop, while it still swings), and a press with its first move in one
-// frame when a frame lasts two sixtieths or more (at a lower rate each new walk would
-// start later).
+// sooner after a stop, while it still swings), and as many as the frame lasts sixtieths
+// when it lasts two or more: a press with its first move, a click's press and lift, a
+// lift and the press again (at a lower rate each new walk, each click and each press
+// again after the camera moved would otherwise start a frame later).
 constexpr float kHandPace = 1.0f / 60;
 constexpr float kCornerReached = 0.2f;    // metres: aim at the next corner from this close
 constexpr float kArrived = 0.25f;         // metres: a walk is done this close to its goal
@@ -212,6 +213,10 @@ void AutoplayBot::Play(float dt) {
     }
     _stepTime += dt;
     _lastDt = dt;
+    // A frame gives the hand as many sixtieths as it lasts (a sixtieth at least, so that a
+    // hand that has waited acts at once, and no more, so that it never acts twice in a
+    // frame at 60).
+    _sinceHandAction = std::min(_sinceHandAction + dt, std::max(dt, kHandPace));
     if (RunStep(step, *hero)) {
         ++_stepIndex;
         _stepStarted = false;
@@ -381,17 +386,17 @@ bool AutoplayBot::Collect(const PlanStep& step, HeroRoot& hero) {
 }
 
 bool AutoplayBot::HandReady() {
-    _sinceHandAction += _lastDt;
     if (_sinceHandAction + 1e-6f < kHandPace) return false;
-    _sinceHandAction = 0;
+    _sinceHandAction -= kHandPace;
     return true;
 }
 
 bool AutoplayBot::Click(const PlanStep& step, HeroRoot& hero) {
     // A click is its own finger: let go of the joystick first, then press and lift.
     if (_fingerDown) {
-        if (HandReady()) ReleaseFinger();
-        return false;
+        if (!HandReady()) return false;
+        ReleaseFinger();
+        if (_sinceHandAction + 1e-6f < kHandPace) return false;  // the press comes next frame
     }
     engine::ui::Button* button = nullptr;
     if (step.kind == PlanStep::Kind::Switch) {
@@ -412,11 +417,13 @@ bool AutoplayBot::Click(const PlanStep& step, HeroRoot& hero) {
     }
     const std::optional<engine::Vector2> at = ButtonCentre(button);
     if (!at) return false;  // not shown yet: wait for it
-    if (!HandReady()) return false;
+    // Down, then up: in one frame when it lasts two sixtieths or more.
     auto& input = engine::input::InputSystem::Get();
-    input.Queue(InputEvent::Pointer(
-        _clickPhase == 0 ? InputEventType::PointerDown : InputEventType::PointerUp, kFinger, *at));
-    ++_clickPhase;
+    while (_clickPhase < 2 && HandReady()) {
+        input.Queue(InputEvent::Pointer(
+            _clickPhase == 0 ? InputEventType::PointerDown : InputEventType::PointerUp, kFinger, *at));
+        ++_clickPhase;
+    }
     return false;
 }
 
@@ -449,7 +456,14 @@ bool AutoplayBot::Steer(HeroRoot& hero, engine::Vector3 goal, float radius) {
         // A press the game did not take (input was off for a moment, say while the camera
         // moved to another hero) leaves the hero standing: lift the finger and press again.
         _stillFor = FlatDistance(from, _lastPosition) < 0.002f ? _stillFor + _lastDt : 0;
-        if (_stillFor > 0.5f) ReleaseFinger();
+        if (_stillFor > 0.5f) {
+            ReleaseFinger();
+            // The press again comes a sixtieth later: in this frame when it lasts two.
+            if (_lastDt + 1e-6f >= 2 * kHandPace) {
+                PressFinger(base);
+                _stillFor = 0;
+            }
+        }
     }
     _lastPosition = from;
     return false;

@@ -57,7 +57,7 @@ private:
     bool Recruit(const PlanStep& step, Game::Characters::HeroRoot& hero);
     bool Collect(const PlanStep& step, Game::Characters::HeroRoot& hero);
     bool Click(const PlanStep& step, Game::Characters::HeroRoot& hero);
-    // Whether the hand may act this frame (kHandPace in the .cpp).
+    // Whether the hand may make one more click action this frame, and if so spends it.
     bool HandReady();
     // Deflects the joystick towards goal along the mesh; true once within radius of it.
     bool Steer(Game::Characters::HeroRoot& hero, engine::Vector3 goal, float radius);
@@ -100,7 +100,7 @@ private:
     engine::Vector3 _lastPosition{0};  // of the selected hero, last frame
     float _stillFor = 0;               // seconds the hero has not moved under a pressed finger
     float _lastDt = 0;
-    float _sinceHandAction = 0;  // seconds since the last click action (HandReady)
+    float _sinceHandAction = 0;  // seconds of the hand not yet spent on click actions (HandReady)
 };
 
 }  // namespace Tools::Autoplay
