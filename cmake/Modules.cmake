@@ -16,6 +16,13 @@ function(lanternfall_precompile target)
   if(NOT LANTERNFALL_PCH)
     return()
   endif()
+  # clang's precompiled header is named to the compiler by its absolute path and records
+  # the paths it was built from, so no object built on it could come from the cache in
+  # another clone. With the cache on, clang trees go without: a third more compile time
+  # cold, next to nothing warm.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND LANTERNFALL_CCACHE_USED)
+    return()
+  endif()
   if(ARGN OR target STREQUAL "lanternfall_engine")
     target_precompile_headers(${target} PRIVATE ${LANTERNFALL_PCH_HEADERS} ${ARGN})
   else()
