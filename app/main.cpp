@@ -18,6 +18,7 @@
 #include "engine/di/Context.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlGpuBackend.h"
 #include "engine/render/Renderer.h"
@@ -183,7 +184,11 @@ int main(int argc, char** argv) {
     auto last = start;
     int64_t frames = 0;
     double gameSeconds = 0;
-    while (!g_signalled && !engine::Application::quitRequested() && !(window && window->closeRequested())) {
+    // In the browser page the browser paces the frames; everywhere else this loop does.
+    const bool browserPaced = engine::BrowserPacesWindowedFrames() && window != nullptr;
+    auto frame = [&]() -> bool {
+        if (g_signalled || engine::Application::quitRequested() || (window && window->closeRequested()))
+            return false;
         if (window) {
             window->PollEvents(engine);
             window->ApplySettings();
@@ -199,7 +204,7 @@ int main(int argc, char** argv) {
                 exitCode = bot->state() == Tools::Autoplay::AutoplayBot::State::Won ? 0 : 1;
                 // Headless it ends here unless told how long to run (say, for a screenshot of
                 // the win); in the window the victory plays on.
-                if (!window && !opt.frames && !opt.seconds) break;
+                if (!window && !opt.frames && !opt.seconds) return false;
             }
         }
         engine.Frame(dt);
@@ -208,29 +213,33 @@ int main(int argc, char** argv) {
         gameSeconds += dt;
         double elapsed =
             opt.fixedDt ? gameSeconds : std::chrono::duration<double>(Clock::now() - start).count();
-        if (LimitReached(limits, frames, elapsed)) break;
-        if ((!window || !engine::Application::vSync()) && !opt.fixedDt &&
+        if (LimitReached(limits, frames, elapsed)) return false;
+        if (!browserPaced && (!window || !engine::Application::vSync()) && !opt.fixedDt &&
             engine::Application::targetFrameRate() > 0) {
             auto frameEnd = now + std::chrono::duration<double>(1.0 / engine::Application::targetFrameRate());
             std::this_thread::sleep_until(frameEnd);
         }
-    }
-    if (opt.screenshot) {
-        std::string error;
-        if (engine::WriteScreenshot(*opt.screenshot, error))
-            engine::Log::Info("Screenshot written to {}", *opt.screenshot);
-        else
-            engine::Log::Error("No screenshot written: {}", error);
-    }
-    if (bot && !bot->finished()) {
-        std::cout << "autoplay: " << bot->Summary() << ", stopped before the end" << std::endl;
-        exitCode = 1;
-    }
-    engine::Log::Info("Quitting after {} frames", frames);
-    if (window && !opt.width) {
-        if (std::string error; !window->CurrentSettings().Save(windowFile, error))
-            engine::Log::Warning("The window's place is not remembered: {}", error);
-    }
-    engine.Shutdown();
-    return exitCode;
+        return true;
+    };
+    auto finish = [&]() -> int {
+        if (opt.screenshot) {
+            std::string error;
+            if (engine::WriteScreenshot(*opt.screenshot, error))
+                engine::Log::Info("Screenshot written to {}", *opt.screenshot);
+            else
+                engine::Log::Error("No screenshot written: {}", error);
+        }
+        if (bot && !bot->finished()) {
+            std::cout << "autoplay: " << bot->Summary() << ", stopped before the end" << std::endl;
+            exitCode = 1;
+        }
+        engine::Log::Info("Quitting after {} frames", frames);
+        if (window && !opt.width) {
+            if (std::string error; !window->CurrentSettings().Save(windowFile, error))
+                engine::Log::Warning("The window's place is not remembered: {}", error);
+        }
+        engine.Shutdown();
+        return exitCode;
+    };
+    return engine::RunFrameLoop(frame, finish, browserPaced);
 }

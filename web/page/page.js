@@ -1,0 +1,186 @@
+// The page around the game: checks WebGL 2, makes sure only one tab writes the saves, loads
+// the saves from IndexedDB, shows the download's progress, then starts lanternfall.js with
+// the options of the address (?level=Level_2&autoplay&fixed-dt).
+"use strict";
+
+(function () {
+  // Replaced in published copies (./play --web-dist): the build's file names, hashed there.
+  const FILES = /*LANTERNFALL_FILES*/ {};
+  const fileName = (name) => FILES[name] || name;
+
+  // A phone renders at most at twice the page's size: sharp enough, four times less work than 4x.
+  const kMaxPixelRatio = 2;
+  // The data folder lives in IndexedDB; its copy in memory is mounted here.
+  const kDataDir = "/data";
+
+  const canvas = document.getElementById("canvas");
+  const overlay = document.getElementById("overlay");
+  const bar = document.querySelector("#bar > div");
+  const message = document.getElementById("message");
+
+  function showMessage(text) {
+    overlay.classList.remove("hidden");
+    document.getElementById("bar").classList.add("hidden");
+    message.textContent = text;
+  }
+
+  // Address options: flags, or name=value; what the game does not know is said, then ignored.
+  const kValued = { level: "--level", scene: "--scene", frames: "--frames", seconds: "--seconds" };
+  const kFlags = { autoplay: "--autoplay", "fixed-dt": "--fixed-dt" };
+  function argumentsFromAddress(search) {
+    const args = [];
+    for (const [key, value] of new URLSearchParams(search)) {
+      if (key in kFlags && value === "") args.push(kFlags[key]);
+      else if (key in kValued && value !== "") args.push(kValued[key], value);
+      else console.warn(`lanternfall: the address option '${key}${value ? "=" + value : ""}' is unknown; ignored`);
+    }
+    return args;
+  }
+
+  function hasWebGL2() {
+    try {
+      return !!document.createElement("canvas").getContext("webgl2");
+    } catch (e) {
+      return false;
+    }
+  }
+
+  function capPixelRatio() {
+    const own = Object.getOwnPropertyDescriptor(window, "devicePixelRatio");
+    const inherited = Object.getOwnPropertyDescriptor(Object.getPrototypeOf(window), "devicePixelRatio");
+    const real = (own && own.get) || (inherited && inherited.get);
+    if (!real) return;
+    Object.defineProperty(window, "devicePixelRatio", {
+      configurable: true,
+      get: () => Math.min(real.call(window) || 1, kMaxPixelRatio),
+    });
+  }
+
+  // Saves go back to IndexedDB when the game says a save is complete; writes that come while
+  // one is under way go in the next one. Never on a timer.
+  function storageWriter(FS) {
+    let writing = false;
+    let again = false;
+    function write() {
+      writing = true;
+      FS.syncfs(false, (error) => {
+        writing = false;
+        if (error) console.error(`lanternfall: the saves could not be stored in IndexedDB (${error})`);
+        else console.log("lanternfall: saves stored in IndexedDB");
+        if (again) {
+          again = false;
+          write();
+        }
+      });
+    }
+    return () => {
+      if (writing) again = true;
+      else write();
+    };
+  }
+
+  function start() {
+    capPixelRatio();
+    const args = argumentsFromAddress(location.search).concat(["--data-dir", kDataDir]);
+    const Module = {
+      canvas,
+      arguments: args,
+      locateFile: (path) => fileName(path),
+      print: (line) => console.log(line),
+      printErr: (line) => (/\[(error|critical)\]/.test(line) ? console.error(line) : console.log(line)),
+      setStatus: (status) => {
+        // file_packager's "Downloading data... (done/total)"
+        const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(status || "");
+        if (m) bar.style.width = `${(100 * Number(m[1])) / Math.max(1, Number(m[2]))}%`;
+      },
+      preRun: [
+        () => {
+          const FS = Module.FS;
+          FS.mkdir(kDataDir);
+          FS.mount(FS.filesystems.IDBFS, {}, kDataDir);
+          Module.addRunDependency("saves");
+          FS.syncfs(true, (error) => {
+            if (error) console.error(`lanternfall: the saves could not be read from IndexedDB (${error})`);
+            Module.removeRunDependency("saves");
+          });
+          Module.lanternfallStorageWritten = storageWriter(FS);
+        },
+      ],
+      onRuntimeInitialized: () => {
+        bar.style.width = "100%";
+        overlay.classList.add("hidden");
+        canvas.focus();
+      },
+      onAbort: (what) => showMessage(`Lanternfall stopped: ${what}\nReload the page to start again.`),
+    };
+    window.Module = Module;
+
+    // Browsers start sound only after a touch or a key; the first one wakes it.
+    const wakeAudio = () => {
+      const context = Module.SDL2 && Module.SDL2.audioContext;
+      if (context && context.state === "suspended") context.resume();
+    };
+    for (const type of ["pointerdown", "touchend", "keydown"]) window.addEventListener(type, wakeAudio, true);
+
+    // A hidden tab pauses the game (and its sound) until it shows again.
+    document.addEventListener("visibilitychange", () => {
+      const context = Module.SDL2 && Module.SDL2.audioContext;
+      if (document.hidden) {
+        if (Module.pauseMainLoop) Module.pauseMainLoop();
+        if (context) context.suspend();
+        console.log("lanternfall: paused while hidden");
+      } else {
+        if (Module.resumeMainLoop) Module.resumeMainLoop();
+        if (context) context.resume();
+        console.log("lanternfall: resumed");
+      }
+    });
+    // No scroll, zoom or pull-to-refresh while a finger drags on the game.
+    for (const type of ["touchstart", "touchmove", "gesturestart"])
+      document.addEventListener(type, (e) => e.preventDefault(), { passive: false });
+
+    const script = document.createElement("script");
+    script.src = fileName("lanternfall.js");
+    script.onerror = () => showMessage("Lanternfall could not be downloaded. Check the connection and reload.");
+    document.body.appendChild(script);
+  }
+
+  // One tab writes the saves; another one waits, says so, and starts when the first closes.
+  function startAsOnlyTab() {
+    if (!navigator.locks) {
+      start();
+      return;
+    }
+    const hold = () => new Promise(() => {});
+    navigator.locks.request("lanternfall-saves", { ifAvailable: true }, (lock) => {
+      if (lock) {
+        start();
+        return hold();
+      }
+      showMessage("Lanternfall is already open in another tab or window.\nIt starts here once that one is closed.");
+      console.log("lanternfall: open in another tab; waiting for it to close");
+      navigator.locks.request("lanternfall-saves", () => {
+        start();
+        return hold();
+      });
+      return undefined;
+    });
+  }
+
+  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+    navigator.serviceWorker.register(fileName("sw.js")).then(
+      () => navigator.serviceWorker.ready.then(() => console.log("lanternfall: ready to start offline")),
+      (error) => console.warn(`lanternfall: no offline copy (${error})`),
+    );
+  }
+
+  if (!hasWebGL2()) {
+    showMessage(
+      "Lanternfall needs WebGL 2, which this browser does not offer or has switched off.\n" +
+        "Try a current Chrome, Firefox, Edge or Safari, or turn on hardware acceleration.",
+    );
+    console.warn("lanternfall: WebGL 2 is unavailable; the game cannot start");
+    return;
+  }
+  startAsOnlyTab();
+})();
