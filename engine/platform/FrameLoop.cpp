@@ -20,7 +20,13 @@ struct BrowserLoop {
 
 void BrowserFrame(void* arg) {
     auto* loop = static_cast<BrowserLoop*>(arg);
-    if (loop->frame()) return;
+    if (loop->frame()) {
+        // The page counts frames: its tests wait on the game's clock, not on wall-clock time.
+        EM_ASM({
+            if (Module["lanternfallFrameDone"]) Module["lanternfallFrameDone"]();
+        });
+        return;
+    }
     emscripten_cancel_main_loop();
     const int code = loop->finish();
     delete loop;

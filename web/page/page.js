@@ -79,6 +79,10 @@
     };
   }
 
+  // Frames drawn, and when the first one was (milliseconds from navigation): for tests and
+  // the start-up figure.
+  const stats = (window.lanternfallStats = { frames: 0, firstFrameMs: null });
+
   function start() {
     capPixelRatio();
     const args = argumentsFromAddress(location.search).concat(["--data-dir", kDataDir]);
@@ -110,6 +114,9 @@
         bar.style.width = "100%";
         overlay.classList.add("hidden");
         canvas.focus();
+      },
+      lanternfallFrameDone: () => {
+        if (stats.frames++ === 0) stats.firstFrameMs = performance.now();
       },
       onAbort: (what) => showMessage(`Lanternfall stopped: ${what}\nReload the page to start again.`),
     };
