@@ -110,12 +110,11 @@ function watchConsole(page) {
   return {
     lines,
     errors,
-    // Resolves with the first line matching pattern from now on (or seen since `from`).
-    waitFor(pattern, { from } = {}) {
-      if (from !== undefined) {
-        const seen = lines.slice(from).find((l) => pattern.test(l.text));
-        if (seen) return Promise.resolve(seen.text);
-      }
+    // Resolves with the first line matching pattern among the lines from index `from` on
+    // (all of them unless told), or the next one to come.
+    waitFor(pattern, { from = 0 } = {}) {
+      const seen = lines.slice(from).find((l) => pattern.test(l.text));
+      if (seen) return Promise.resolve(seen.text);
       return new Promise((resolve, reject) => {
         const w = { pattern, resolve };
         w.timer = setTimeout(() => {
