@@ -241,5 +241,7 @@ int main(int argc, char** argv) {
         engine.Shutdown();
         return exitCode;
     };
-    return engine::RunFrameLoop(frame, finish, browserPaced);
+    // A hidden page loses the focus at once, so the game pauses and saves while it still can.
+    auto visibility = [&](bool visible) { engine.QueueFocusChange(visible); };
+    return engine::RunFrameLoop(frame, finish, browserPaced, visibility);
 }

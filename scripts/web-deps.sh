@@ -7,7 +7,8 @@
 #     flags they are built with, so every clone on the machine shares them;
 #   - a folder of symlinks to the header-only libraries (json, glm, stb, fmt, spdlog), since
 #     /usr/include itself must never reach the wasm compiler.
-# Sourced by ./play and scripts/web-test.sh; run on its own it prints the prefix.
+# Sourced by ./play and scripts/web-test.sh; run on its own it prints the prefix
+# ("web-deps.sh bench": the prefix of Google Benchmark for wasm, for bench/ only).
 #   LANTERNFALL_WEB_DEPS_REFRESH=1  fetch the source index again (new Debian versions)
 set -euo pipefail
 
@@ -15,7 +16,7 @@ LANTERNFALL_WEB_PACKAGES=(emscripten chromium python3 dpkg-dev nlohmann-json3-de
   libspdlog-dev libfmt-dev brotli)
 LANTERNFALL_WEB_SOURCES=(libsdl2 bullet recastnavigation)
 # Changing how the libraries are built changes the key, so old builds are never reused.
-LANTERNFALL_WEB_LIB_FLAGS="-O2 -fno-exceptions"
+LANTERNFALL_WEB_LIB_FLAGS="-O2 -DNDEBUG -fno-exceptions"
 LANTERNFALL_WEB_RECIPE=3
 
 lanternfall_web_cache_root() {
@@ -152,6 +153,42 @@ lanternfall_web_deps() {
   echo "$prefix"
 }
 
+# Google Benchmark for the wasm build of bench/ (figures only; nothing in ./test needs it):
+# its own cache entry, so the game's libraries are not rebuilt for it. Prints its prefix.
+lanternfall_web_bench_deps() {
+  lanternfall_web_install_packages
+  export NODE_PATH=/usr/share/nodejs
+  local root apt version key
+  root=$(lanternfall_web_cache_root)
+  apt="$root/apt"
+  lanternfall_web_source_versions "$apt" >/dev/null
+  version=$(lanternfall_web_apt "$apt" apt-cache showsrc benchmark 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -1)
+  [ -n "$version" ] || {
+    echo "web-deps: no source package benchmark in the index" >&2
+    return 1
+  }
+  key=$(printf '%s\n%s\n%s\n%s\n' "benchmark $version" "$(emcc --version 2>/dev/null | head -1)" \
+    "$LANTERNFALL_WEB_LIB_FLAGS" "$LANTERNFALL_WEB_RECIPE" | sha256sum | cut -c1-16)
+  local prefix="$root/bench-$key"
+  if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    return 0
+  fi
+  local work="$root/work-bench-$key"
+  rm -rf "$prefix" "$work"
+  mkdir -p "$work"
+  lanternfall_web_fetch_source "$apt" benchmark "$version" "$work/benchmark"
+  # Debian's source takes its version from git, which a source package has not: say it.
+  lanternfall_web_cmake_lib "$work/benchmark" "$work/build" "$prefix" -DGIT_VERSION=0.0.0 \
+    -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF
+  touch "$prefix/.complete"
+  rm -rf "$work"
+  echo "$prefix"
+}
+
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
-  lanternfall_web_deps
+  case "${1:-}" in
+    bench) lanternfall_web_bench_deps ;;
+    *) lanternfall_web_deps ;;
+  esac
 fi

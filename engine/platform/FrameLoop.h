@@ -11,7 +11,12 @@ namespace engine {
 // its animation frame (paced by the display, stopped while the tab is hidden), RunFrameLoop
 // does not return to its caller (whose locals stay alive for the callbacks), and the process
 // exits with finish()'s code after the last frame.
-int RunFrameLoop(std::function<bool()> frame, std::function<int()> finish, bool handToBrowser);
+//
+// A hidden page gets no more frames (and a closed one none ever): when the page is hidden,
+// visibility(false) runs and then one more frame, so the game sees it lose the focus (and
+// saves) before the browser stops the loop; visibility(true) runs when it shows again.
+int RunFrameLoop(std::function<bool()> frame, std::function<int()> finish, bool handToBrowser,
+                 std::function<void(bool)> visibility = {});
 
 // Whether a windowed run's frames come from the browser's animation frames (the page), where
 // the game must neither sleep nor block between frames and passes handToBrowser.

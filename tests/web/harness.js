@@ -34,6 +34,18 @@ async function serve(dir = site) {
   const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", dir], {
     stdio: ["ignore", "ignore", "pipe"],
   });
+  // Its request log: "GET /lanternfall.wasm HTTP/1.1" 200
+  const requests = [];
+  let partial = "";
+  server.stderr.on("data", (chunk) => {
+    const text = partial + chunk.toString();
+    const lines = text.split("\n");
+    partial = lines.pop();
+    for (const line of lines) {
+      const m = /"GET (\S+) [^"]*" (\d{3})/.exec(line);
+      if (m) requests.push({ path: m[1], status: Number(m[2]) });
+    }
+  });
   // Ready once it accepts a connection.
   for (;;) {
     const up = await new Promise((resolve) => {
@@ -47,7 +59,7 @@ async function serve(dir = site) {
     if (server.exitCode !== null) throw new Error("python3 -m http.server did not start");
     await new Promise((r) => setTimeout(r, 50));
   }
-  return { url: `http://127.0.0.1:${port}/`, close: () => server.kill() };
+  return { url: `http://127.0.0.1:${port}/`, requests, close: () => server.kill() };
 }
 
 function chromiumArgs({ webgl = true } = {}) {
@@ -90,7 +102,9 @@ async function launch(options = {}) {
 
 // Keeps every console line of a page (and its uncaught errors), and waits for the next line
 // that matches.
-function watchConsole(page) {
+// An error line ends every wait at once (a page that cannot start fails its test there and
+// then), unless failOnError is false: then errors are only collected.
+function watchConsole(page, { failOnError = true } = {}) {
   const lines = [];
   const errors = [];
   const waiters = [];
@@ -98,12 +112,14 @@ function watchConsole(page) {
     lines.push({ type, text });
     if (type === "error") errors.push(text);
     if (process.env.LANTERNFALL_WEB_VERBOSE) console.log(`[page ${type}] ${text}`);
-    for (const w of [...waiters])
-      if (w.pattern.test(text)) {
-        waiters.splice(waiters.indexOf(w), 1);
-        clearTimeout(w.timer);
-        w.resolve(text);
-      }
+    for (const w of [...waiters]) {
+      const matched = w.pattern.test(text);
+      if (!matched && !(failOnError && type === "error")) continue;
+      waiters.splice(waiters.indexOf(w), 1);
+      clearTimeout(w.timer);
+      if (matched) w.resolve(text);
+      else w.reject(new Error(`the page reported an error while waiting for ${w.pattern}: ${text}`));
+    }
   };
   page.on("console", (m) => add(m.type(), m.text()));
   page.on("pageerror", (e) => add("error", `uncaught: ${e.message}`));
@@ -116,11 +132,22 @@ function watchConsole(page) {
       const seen = lines.slice(from).find((l) => pattern.test(l.text));
       if (seen) return Promise.resolve(seen.text);
       return new Promise((resolve, reject) => {
-        const w = { pattern, resolve };
-        w.timer = setTimeout(() => {
+        const w = { pattern, resolve, reject };
+        w.timer = setTimeout(async () => {
           waiters.splice(waiters.indexOf(w), 1);
           const tail = lines.slice(-15).map((l) => `  ${l.type}: ${l.text}`).join("\n");
-          reject(new Error(`no console line matching ${pattern}; the last ones:\n${tail}`));
+          // Where the page's start stands, to tell a slow page from a stuck one.
+          const state = await page
+            .evaluate(() =>
+              JSON.stringify({
+                started: !!(window.Module && window.Module.calledRun),
+                pending: typeof runDependencies === "undefined" ? null : runDependencies,
+                status: document.getElementById("message") && document.getElementById("message").textContent,
+                stats: window.lanternfallStats,
+              }),
+            )
+            .catch((e) => `unknown (${e.message})`);
+          reject(new Error(`no console line matching ${pattern}; page: ${state}; the last lines:\n${tail}`));
         }, kLineTimeoutMs);
         waiters.push(w);
       });

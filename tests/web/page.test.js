@@ -18,7 +18,7 @@ const levelBuilt = (name) => new RegExp(`Navigation mesh for '${name}' baked`);
 async function openGame(query = "", options = {}) {
   const browser = await launch(options);
   const page = await browser.context.newPage();
-  const console_ = watchConsole(page);
+  const console_ = watchConsole(page, { failOnError: options.failOnError !== false });
   await page.goto(server.url + query);
   return { browser, page, console: console_ };
 }
@@ -190,7 +190,7 @@ describe("the page", () => {
 });
 
 describe("saves in IndexedDB", () => {
-  test("progress persists: after winning Level_1 a reload opens the second level of the order", async () => {
+  test("progress persists: win Level_1, go on, reload: the second level of the order opens", async () => {
     const { browser, page, console: c } = await openGame("?autoplay&fixed-dt");
     try {
       await c.waitFor(/^autoplay: Level_1 won/);
@@ -209,8 +209,33 @@ describe("saves in IndexedDB", () => {
     }
   });
 
-  test("a corrupt save is kept aside, reported, and the game starts", async () => {
+  test("a hidden page pauses, and the game saves before its frames stop", async () => {
     const { browser, page, console: c } = await openGame("?fixed-dt");
+    try {
+      await c.waitFor(levelBuilt("Level_1"));
+      await waitFrames(page, 10);
+      // Headless Chromium never hides a page: the page's own handler gets the event a switch
+      // of tabs or closing the tab sends.
+      const beforeHide = c.lines.length;
+      await page.evaluate(() => {
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
+        document.dispatchEvent(new Event("visibilitychange"));
+      });
+      await c.waitFor(/lanternfall: paused while hidden/, { from: beforeHide });
+      await c.waitFor(/lanternfall: saves stored in IndexedDB/, { from: beforeHide });
+      // No frame runs while hidden.
+      const hiddenAt = await frames(page);
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      assert.equal(await frames(page), hiddenAt);
+      assert.deepEqual(c.errors, []);
+    } finally {
+      await browser.close();
+    }
+  });
+
+  test("a corrupt save is kept aside, reported, and the game starts", async () => {
+    // The report is an error line, as on the desktop.
+    const { browser, page, console: c } = await openGame("?fixed-dt", { failOnError: false });
     try {
       await c.waitFor(levelBuilt("Level_1"));
       await c.waitFor(/lanternfall: saves stored in IndexedDB/, { from: 0 });

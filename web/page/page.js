@@ -79,9 +79,16 @@
     };
   }
 
-  // Frames drawn, and when the first one was (milliseconds from navigation): for tests and
-  // the start-up figure.
-  const stats = (window.lanternfallStats = { frames: 0, firstFrameMs: null });
+  // Frames drawn, when the first one was and when the first one of a level was (milliseconds
+  // from navigation): for tests and the start-up figure.
+  const stats = (window.lanternfallStats = { frames: 0, firstFrameMs: null, level: null, levelFirstFrameMs: null });
+  let levelBuilt = null;
+  function noteLine(line) {
+    const m = /Navigation mesh for '([^']+)' baked/.exec(line);
+    if (m && stats.level === null) levelBuilt = m[1];
+  }
+
+  let runtimeReady = false;
 
   function start() {
     capPixelRatio();
@@ -91,7 +98,11 @@
       arguments: args,
       locateFile: (path) => fileName(path),
       print: (line) => console.log(line),
-      printErr: (line) => (/\[(error|critical)\]/.test(line) ? console.error(line) : console.log(line)),
+      printErr: (line) => {
+        noteLine(line);
+        if (/\[(error|critical)\]/.test(line)) console.error(line);
+        else console.log(line);
+      },
       setStatus: (status) => {
         // file_packager's "Downloading data... (done/total)"
         const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(status || "");
@@ -111,14 +122,23 @@
         },
       ],
       onRuntimeInitialized: () => {
+        runtimeReady = true;
         bar.style.width = "100%";
         overlay.classList.add("hidden");
         canvas.focus();
       },
       lanternfallFrameDone: () => {
         if (stats.frames++ === 0) stats.firstFrameMs = performance.now();
+        if (levelBuilt !== null) {
+          stats.level = levelBuilt;
+          stats.levelFirstFrameMs = performance.now();
+          levelBuilt = null;
+        }
       },
-      onAbort: (what) => showMessage(`Lanternfall stopped: ${what}\nReload the page to start again.`),
+      onAbort: (what) => {
+        console.error(`lanternfall: stopped: ${what}`);
+        showMessage(`Lanternfall stopped: ${what}\nReload the page to start again.`);
+      },
     };
     window.Module = Module;
 
@@ -133,10 +153,13 @@
     document.addEventListener("visibilitychange", () => {
       const context = Module.SDL2 && Module.SDL2.audioContext;
       if (document.hidden) {
+        // One last frame in which the game loses the focus: it pauses and saves.
+        if (runtimeReady) Module._lanternfall_page_visibility(0);
         if (Module.pauseMainLoop) Module.pauseMainLoop();
         if (context) context.suspend();
         console.log("lanternfall: paused while hidden");
       } else {
+        if (runtimeReady) Module._lanternfall_page_visibility(1);
         if (Module.resumeMainLoop) Module.resumeMainLoop();
         if (context) context.resume();
         console.log("lanternfall: resumed");
@@ -148,7 +171,10 @@
 
     const script = document.createElement("script");
     script.src = fileName("lanternfall.js");
-    script.onerror = () => showMessage("Lanternfall could not be downloaded. Check the connection and reload.");
+    script.onerror = () => {
+      console.error("lanternfall: lanternfall.js could not be downloaded");
+      showMessage("Lanternfall could not be downloaded. Check the connection and reload.");
+    };
     document.body.appendChild(script);
   }
 

@@ -1,5 +1,6 @@
 // The offline copy: every file of this build is fetched into a cache named after the build
-// when the worker installs; pages are then served from it, network or not. A new build comes
+// when the worker installs (revalidated against the copies the page itself just fetched, so
+// nothing downloads twice); pages are then served from it, network or not. A new build comes
 // with a new worker (its version differs), which fills its own cache and drops the old ones.
 "use strict";
 
@@ -11,7 +12,7 @@ self.addEventListener("install", (event) => {
   event.waitUntil(
     caches
       .open(CACHE)
-      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: "reload" }))))
+      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: "no-cache" }))))
       .then(() => self.skipWaiting()),
   );
 });
