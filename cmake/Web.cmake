@@ -54,6 +54,12 @@ set(LANTERNFALL_RECAST_INCLUDE "${LANTERNFALL_WEB_DEPS}/include/recastnavigation
 set(LANTERNFALL_WEB_EXCEPTIONS "-fexceptions" CACHE STRING "emcc's exception flag (-fexceptions or -fwasm-exceptions)")
 add_compile_options(${LANTERNFALL_WEB_EXCEPTIONS} -mtail-call)
 add_link_options(${LANTERNFALL_WEB_EXCEPTIONS} -mtail-call)
+# Link-time optimisation takes the wasm frame from about 1.5 to 1.45 times the native one.
+option(LANTERNFALL_WEB_LTO "Link-time optimisation of the optimised browser build" ON)
+if(LANTERNFALL_WEB_LTO)
+  add_compile_options($<$<CONFIG:Release>:-flto>)
+  add_link_options($<$<CONFIG:Release>:-flto>)
+endif()
 # acorn, which emcc's JavaScript optimiser needs, is where Debian puts node modules: every
 # link is told so, whoever starts the build.
 set(ENV{NODE_PATH} "/usr/share/nodejs")
