@@ -12,8 +12,8 @@
 #   LANTERNFALL_WEB_DEPS_REFRESH=1  fetch the source index again (new Debian versions)
 set -euo pipefail
 
-LANTERNFALL_WEB_PACKAGES=(emscripten chromium python3 dpkg-dev nlohmann-json3-dev libglm-dev libstb-dev
-  libspdlog-dev libfmt-dev brotli)
+LANTERNFALL_WEB_PACKAGES=(emscripten chromium python3 python3-fonttools dpkg-dev nlohmann-json3-dev libglm-dev
+  libstb-dev libspdlog-dev libfmt-dev brotli)
 LANTERNFALL_WEB_SOURCES=(libsdl2 bullet recastnavigation)
 # Changing how the libraries are built changes the key, so old builds are never reused.
 LANTERNFALL_WEB_LIB_FLAGS="-O2 -DNDEBUG -fno-exceptions"

@@ -3,6 +3,9 @@
 
   web-site.py worker SITE TEMPLATE   writes SITE/sw.js from TEMPLATE: a version made of the
                                      hash of every file in SITE and the list of them to cache
+  web-site.py assets SRC OUT         copies the assets SRC to OUT as the page packs them: the
+                                     fonts cut down to the characters the game draws (the
+                                     ranges engine/ui/Font.cpp bakes, and their neighbours)
   web-site.py dist SITE OUT          writes OUT, a folder any static host serves as it is:
                                      content-hashed names for the build's files, a .gz (and a
                                      .br when brotli is installed) next to each compressible
@@ -114,8 +117,26 @@ def dist(site: Path, out: Path) -> None:
     print(f"web-site: {out}: {len(published)} files, {total / 2**20:.2f} MiB, {gz / 2**20:.2f} MiB gzip")
 
 
+# Latin-1, punctuation, currency, arrows, symbols and dingbats: every range the game's font
+# baker takes (engine/ui/Font.cpp) lies inside these.
+FONT_UNICODES = "U+0020-00FF,U+2000-206F,U+20A0-20CF,U+2190-21FF,U+2600-27BF"
+
+
+def assets(src: Path, out: Path) -> None:
+    if out.exists():
+        shutil.rmtree(out)
+    shutil.copytree(src, out)
+    for font in sorted(out.rglob("*.ttf")):
+        subprocess.run([sys.executable, "-m", "fontTools.subset", str(font), f"--unicodes={FONT_UNICODES}",
+                        "--layout-features=*", "--legacy-kern", "--notdef-outline", f"--output-file={font}.cut"],
+                       check=True)
+        Path(f"{font}.cut").replace(font)
+
+
 def main(argv: list) -> None:
-    if len(argv) == 4 and argv[1] == "worker":
+    if len(argv) == 4 and argv[1] == "assets":
+        assets(Path(argv[2]), Path(argv[3]))
+    elif len(argv) == 4 and argv[1] == "worker":
         worker(Path(argv[2]), Path(argv[3]))
     elif len(argv) == 4 and argv[1] == "dist":
         dist(Path(argv[2]), Path(argv[3]))
