@@ -19,6 +19,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/FrameClock.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlGpuBackend.h"
 #include "engine/render/Renderer.h"
@@ -188,7 +189,11 @@ int main(int argc, char** argv) {
     auto last = start;
     int64_t frames = 0;
     double gameSeconds = 0;
-    while (!g_signalled && !engine::Application::quitRequested() && !(window && window->closeRequested())) {
+    // In the browser page the browser paces the frames; everywhere else this loop does.
+    const bool browserPaced = engine::BrowserPacesWindowedFrames() && window != nullptr;
+    auto frame = [&]() -> bool {
+        if (g_signalled || engine::Application::quitRequested() || (window && window->closeRequested()))
+            return false;
         if (window) {
             window->PollEvents(engine);
             window->ApplySettings();
@@ -204,7 +209,7 @@ int main(int argc, char** argv) {
                 exitCode = bot->state() == Tools::Autoplay::AutoplayBot::State::Won ? 0 : 1;
                 // Headless it ends here unless told how long to run (say, for a screenshot of
                 // the win); in the window the victory plays on.
-                if (!window && !opt.frames && !opt.seconds) break;
+                if (!window && !opt.frames && !opt.seconds) return false;
             }
         }
         engine.Frame(dt);
@@ -213,29 +218,35 @@ int main(int argc, char** argv) {
         gameSeconds += dt;
         double elapsed =
             steadyClock ? gameSeconds : std::chrono::duration<double>(Clock::now() - start).count();
-        if (LimitReached(limits, frames, elapsed)) break;
-        if ((!window || !engine::Application::vSync()) && !steadyClock &&
+        if (LimitReached(limits, frames, elapsed)) return false;
+        if (!browserPaced && (!window || !engine::Application::vSync()) && !steadyClock &&
             engine::Application::targetFrameRate() > 0) {
             auto frameEnd = now + std::chrono::duration<double>(1.0 / engine::Application::targetFrameRate());
             std::this_thread::sleep_until(frameEnd);
         }
-    }
-    if (opt.screenshot) {
-        std::string error;
-        if (engine::WriteScreenshot(*opt.screenshot, error))
-            engine::Log::Info("Screenshot written to {}", *opt.screenshot);
-        else
-            engine::Log::Error("No screenshot written: {}", error);
-    }
-    if (bot && !bot->finished()) {
-        std::cout << "autoplay: " << bot->Summary() << ", stopped before the end" << std::endl;
-        exitCode = 1;
-    }
-    engine::Log::Info("Quitting after {} frames", frames);
-    if (window && !opt.width) {
-        if (std::string error; !window->CurrentSettings().Save(windowFile, error))
-            engine::Log::Warning("The window's place is not remembered: {}", error);
-    }
-    engine.Shutdown();
-    return exitCode;
+        return true;
+    };
+    auto finish = [&]() -> int {
+        if (opt.screenshot) {
+            std::string error;
+            if (engine::WriteScreenshot(*opt.screenshot, error))
+                engine::Log::Info("Screenshot written to {}", *opt.screenshot);
+            else
+                engine::Log::Error("No screenshot written: {}", error);
+        }
+        if (bot && !bot->finished()) {
+            std::cout << "autoplay: " << bot->Summary() << ", stopped before the end" << std::endl;
+            exitCode = 1;
+        }
+        engine::Log::Info("Quitting after {} frames", frames);
+        if (window && !opt.width) {
+            if (std::string error; !window->CurrentSettings().Save(windowFile, error))
+                engine::Log::Warning("The window's place is not remembered: {}", error);
+        }
+        engine.Shutdown();
+        return exitCode;
+    };
+    // A hidden page loses the focus at once, so the game pauses and saves while it still can.
+    auto visibility = [&](bool visible) { engine.QueueFocusChange(visible); };
+    return engine::RunFrameLoop(frame, finish, browserPaced, visibility);
 }

@@ -14,14 +14,13 @@
 
 namespace {
 
-template <double Dt>
-void BM_CarryLevel(benchmark::State& state) {
+void BM_CarryLevel(benchmark::State& state, double dt) {
     engine::Log::SetConsoleEnabled(false);
     bench::CarryLevel level(int(state.range(0)), int(state.range(1)));
     std::vector<double> micros;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        level.Frame(Dt);
+        level.Frame(dt);
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
@@ -34,14 +33,16 @@ void BM_CarryLevel(benchmark::State& state) {
 // One frame of 1/60 s (some frames run a fixed step, some none).
 // Arguments: objects, carried. 30/3 is the level; 30/0 and 0/0 show what the objects and
 // the carrying add to the five heroes.
-BENCHMARK_TEMPLATE(BM_CarryLevel, 1.0 / 60.0)
+// (The frame length is a captured argument, not a template one: clang 14, which compiles the
+// browser build, takes no floating-point template arguments.)
+BENCHMARK_CAPTURE(BM_CarryLevel, frame, 1.0 / 60.0)
     ->Name("CarryPerFrame")
     ->Args({30, 3})
     ->Args({30, 0})
     ->Args({0, 0})
     ->Unit(benchmark::kMicrosecond);
 // A frame of exactly one fixed step (0.02 s).
-BENCHMARK_TEMPLATE(BM_CarryLevel, 0.02)
+BENCHMARK_CAPTURE(BM_CarryLevel, step, 0.02)
     ->Name("CarryPerFixedStep")
     ->Args({30, 3})
     ->Unit(benchmark::kMicrosecond);

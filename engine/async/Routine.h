@@ -1,9 +1,9 @@
 #pragma once
-#include <coroutine>
 #include <memory>
 
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Lifetime.h"
 
 namespace engine {

@@ -1,5 +1,4 @@
 #pragma once
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -8,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Object.h"
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/core/CharConv.h"
 #include "engine/input/InputEvent.h"
 
 namespace engine::input {
@@ -25,7 +26,7 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
 }
 
 bool ParseDouble(std::string_view s, double& out) {
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto [ptr, ec] = engine::FromChars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && ptr == s.data() + s.size() && std::isfinite(out);
 }
 

@@ -175,6 +175,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
+#if defined(__EMSCRIPTEN__)
+    // The page's files are a packed copy in memory: nothing edits them while it runs.
+    if (o.watch) r.error = "--watch is for the desktop build: the browser's level files never change";
+#endif
     if (o.watch && !o.level) r.error = "--watch needs --level NAME: it reloads that level";
     if (o.autoplay && (o.inputScript || o.watch))
         r.error = "--autoplay plays by itself: it takes neither --input nor --watch";

@@ -18,6 +18,28 @@ namespace {
 constexpr uint32_t kFolderEvents = IN_CLOSE_WRITE | IN_MODIFY | IN_MOVED_TO | IN_MOVED_FROM | IN_CREATE |
                                    IN_DELETE | IN_ATTRIB | IN_MOVE_SELF;
 
+// The browser build has no inotify (its file system lives in memory): every file is polled.
+#if defined(__EMSCRIPTEN__)
+int InotifyInit() {
+    errno = ENOSYS;
+    return -1;
+}
+int InotifyAddWatch(int, const char*, uint32_t) {
+    return -1;
+}
+void InotifyRemoveWatch(int, int) {}
+#else
+int InotifyInit() {
+    return ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+}
+int InotifyAddWatch(int fd, const char* folder, uint32_t events) {
+    return ::inotify_add_watch(fd, folder, events);
+}
+void InotifyRemoveWatch(int fd, int watch) {
+    ::inotify_rm_watch(fd, watch);
+}
+#endif
+
 bool SameTime(const timespec& a, const timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
@@ -33,7 +55,7 @@ bool FileWatcher::Status::operator==(const Status& other) const {
 
 FileWatcher::FileWatcher(Mode mode) {
     if (mode != Mode::Notify) return;
-    _fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    _fd = InotifyInit();
     if (_fd < 0) Log::Warning("File watching polls: inotify is unavailable ({})", std::strerror(errno));
 }
 
@@ -95,7 +117,7 @@ void FileWatcher::WatchFolders() {
                 _folders.erase(old);
             }
             // A folder that could not be watched before may exist now.
-            if (watch < 0) watch = ::inotify_add_watch(_fd, w.folder.c_str(), kFolderEvents);
+            if (watch < 0) watch = InotifyAddWatch(_fd, w.folder.c_str(), kFolderEvents);
             folder = kept.insert(kept.end(), Folder{w.folder, watch});
         }
         // A polled file that becomes watched must not lose a change not yet looked at.
@@ -103,7 +125,7 @@ void FileWatcher::WatchFolders() {
         w.watch = folder->watch;
     }
     for (const Folder& unused : _folders)
-        if (unused.watch >= 0) ::inotify_rm_watch(_fd, unused.watch);
+        if (unused.watch >= 0) InotifyRemoveWatch(_fd, unused.watch);
     _folders = std::move(kept);
 }
 
@@ -134,7 +156,7 @@ void FileWatcher::ReadEvents() {
                 continue;
             }
             if (event->mask & (IN_IGNORED | IN_MOVE_SELF)) {
-                if (event->mask & IN_MOVE_SELF) ::inotify_rm_watch(_fd, event->wd);
+                if (event->mask & IN_MOVE_SELF) InotifyRemoveWatch(_fd, event->wd);
                 StopWatching(event->wd);
                 continue;
             }

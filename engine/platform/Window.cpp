@@ -47,7 +47,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, const WindowSetti
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* requested = std::getenv("SDL_VIDEODRIVER");
     std::string name = driver ? driver : "";
-    if ((!requested || !*requested) && name != "x11" && name != "wayland") {
+    if ((!requested || !*requested) && name != "x11" && name != "wayland" && name != "emscripten") {
         error = "no display found (SDL offers only the '" + name + "' video driver)";
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;

@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/CharConv.h"
+
 namespace Tools::Autoplay {
 namespace {
 
@@ -18,7 +20,7 @@ std::vector<std::string> Words(std::string_view line) {
 
 bool ReadNumber(const std::string& word, float& out) {
     const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    auto [ptr, ec] = engine::FromChars(word.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/PersistentStorage.h"
 #include "packages/savesystem/Runtime/Base/AtomicFile.h"
 
 namespace com::velmoor::savesystem::Runtime::Base {
@@ -79,6 +80,7 @@ void DataContainer::SetAsideBadFile(Registered& entry, const Factory& create, co
     }
     engine::Log::Error("Save file \"{}\" is unreadable ({}); kept it as \"{}\" and using default values",
                        path.string(), reason, aside.filename().string());
+    engine::PersistentDataWritten();
     Write(*entry.record);
 }
 
@@ -92,6 +94,7 @@ bool DataContainer::Write(const SaveableBase& record) {
             throw std::runtime_error("Cannot create folder \"" + path.parent_path().string() +
                                      "\": " + ec.message());
         AtomicFile::Write(path, record.SerializeData());
+        engine::PersistentDataWritten();
         return true;
     } catch (const std::exception& e) {
         engine::Log::Error("Failed to write save file \"{}\": {}", path.string(), e.what());

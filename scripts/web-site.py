@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""The browser build's site: the service worker of a build, and copies to publish.
+
+  web-site.py worker SITE TEMPLATE   writes SITE/sw.js from TEMPLATE: a version made of the
+                                     hash of every file in SITE and the list of them to cache
+  web-site.py assets SRC OUT         copies the assets SRC to OUT as the page packs them: the
+                                     fonts cut down to the characters the game draws (the
+                                     ranges engine/ui/Font.cpp bakes, and their neighbours)
+  web-site.py dist SITE OUT          writes OUT, a folder any static host serves as it is:
+                                     content-hashed names for the build's files, a .gz (and a
+                                     .br when brotli is installed) next to each compressible
+                                     file, the service worker for those names, and headers
+                                     files giving .wasm its MIME type
+"""
+import gzip
+import hashlib
+import json
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+# Requested by name (the address, the manifest, the worker itself): never renamed.
+FIXED_NAMES = {"index.html", "sw.js", "manifest.webmanifest", "icon.png"}
+TEMPLATE = Path(__file__).resolve().parent.parent / "web" / "page" / "sw.js"
+COMPRESSIBLE = {".html", ".js", ".wasm", ".data", ".json", ".webmanifest", ".css", ".svg"}
+
+
+def site_files(site: Path) -> list:
+    return sorted(p.name for p in site.iterdir() if p.is_file() and p.name != "sw.js" and not p.name.startswith("."))
+
+
+def digest(path: Path) -> str:
+    h = hashlib.sha256()
+    with path.open("rb") as f:
+        for block in iter(lambda: f.read(1 << 20), b""):
+            h.update(block)
+    return h.hexdigest()
+
+
+def write_worker(site: Path, template: Path, names: list) -> None:
+    version = hashlib.sha256("".join(n + digest(site / n) for n in names).encode()).hexdigest()[:16]
+    precache = ["./"] + [n for n in names if n != "index.html"]
+    text = template.read_text()
+    text = text.replace('"/*LANTERNFALL_VERSION*/dev"', json.dumps(version))
+    text = text.replace('/*LANTERNFALL_PRECACHE*/ ["./"]', json.dumps(precache))
+    out = site / "sw.js"
+    if not out.exists() or out.read_text() != text:
+        out.write_text(text)
+
+
+def worker(site: Path, template: Path) -> None:
+    write_worker(site, template, site_files(site))
+
+
+def dist(site: Path, out: Path) -> None:
+    names = site_files(site)
+    for required in ("index.html", "page.js", "lanternfall.js", "lanternfall.wasm", "lanternfall.data"):
+        if required not in names:
+            sys.exit(f"web-site: {site} has no {required}; build the web preset first")
+    if out.exists():
+        shutil.rmtree(out)
+    out.mkdir(parents=True)
+    renamed = {}
+    for name in names:
+        if name in FIXED_NAMES or name == "page.js":
+            continue
+        stem, dot, ext = name.rpartition(".")
+        renamed[name] = f"{stem}.{digest(site / name)[:10]}.{ext}"
+    for name, new in renamed.items():
+        shutil.copyfile(site / name, out / new)
+    # page.js finds the others through its table, then is hashed itself.
+    page = (site / "page.js").read_text().replace("/*LANTERNFALL_FILES*/ {}", json.dumps(renamed, sort_keys=True))
+    page_name = f"page.{hashlib.sha256(page.encode()).hexdigest()[:10]}.js"
+    (out / page_name).write_text(page)
+    renamed["page.js"] = page_name
+    index = (site / "index.html").read_text().replace('src="page.js"', f'src="{page_name}"')
+    (out / "index.html").write_text(index)
+    for name in FIXED_NAMES - {"index.html", "sw.js"}:
+        if (site / name).exists():
+            shutil.copyfile(site / name, out / name)
+    published = sorted(p.name for p in out.iterdir())
+    write_worker(out, TEMPLATE, published)
+
+    brotli = shutil.which("brotli")
+    for name in sorted(p.name for p in out.iterdir()):
+        path = out / name
+        if path.suffix not in COMPRESSIBLE:
+            continue
+        data = path.read_bytes()
+        (out / (name + ".gz")).write_bytes(gzip.compress(data, 9, mtime=0))
+        if brotli:
+            subprocess.run([brotli, "-q", "11", "-f", "-o", str(out / (name + ".br")), str(path)], check=True)
+
+    # Hosts that read a headers file (and Apache's .htaccess): .wasm as application/wasm, the
+    # precompressed copies with their encoding, hashed names cached for good, the rest revalidated.
+    headers = ["/*.wasm", "  Content-Type: application/wasm", "/sw.js", "  Cache-Control: no-cache",
+               "/index.html", "  Cache-Control: no-cache"]
+    for new in sorted(renamed.values()):
+        headers += [f"/{new}", "  Cache-Control: public, max-age=31536000, immutable"]
+    (out / "_headers").write_text("\n".join(headers) + "\n")
+    (out / ".htaccess").write_text(
+        "AddType application/wasm .wasm\n"
+        "AddType application/manifest+json .webmanifest\n"
+        "AddEncoding gzip .gz\nAddEncoding br .br\n"
+        "Options -MultiViews\n"
+        "RewriteEngine On\n"
+        "RewriteCond %{HTTP:Accept-Encoding} br\nRewriteCond %{REQUEST_FILENAME}.br -f\nRewriteRule ^(.*)$ $1.br [L]\n"
+        "RewriteCond %{HTTP:Accept-Encoding} gzip\nRewriteCond %{REQUEST_FILENAME}.gz -f\nRewriteRule ^(.*)$ $1.gz [L]\n"
+        '<FilesMatch "\\.wasm\\.(gz|br)$">\n  ForceType application/wasm\n</FilesMatch>\n'
+        '<FilesMatch "\\.js\\.(gz|br)$">\n  ForceType text/javascript\n</FilesMatch>\n'
+        '<FilesMatch "\\.data\\.(gz|br)$">\n  ForceType application/octet-stream\n</FilesMatch>\n'
+    )
+    total = sum((out / n).stat().st_size for n in published if (out / n).is_file())
+    gz = sum((out / (n + ".gz")).stat().st_size if (out / (n + ".gz")).exists() else (out / n).stat().st_size
+             for n in published if (out / n).is_file() and not n.startswith((".", "_")))
+    print(f"web-site: {out}: {len(published)} files, {total / 2**20:.2f} MiB, {gz / 2**20:.2f} MiB gzip")
+
+
+# Latin-1, punctuation, currency, arrows, symbols and dingbats: every range the game's font
+# baker takes (engine/ui/Font.cpp) lies inside these.
+FONT_UNICODES = "U+0020-00FF,U+2000-206F,U+20A0-20CF,U+2190-21FF,U+2600-27BF"
+
+
+def assets(src: Path, out: Path) -> None:
+    if out.exists():
+        shutil.rmtree(out)
+    shutil.copytree(src, out)
+    for font in sorted(out.rglob("*.ttf")):
+        subprocess.run([sys.executable, "-m", "fontTools.subset", str(font), f"--unicodes={FONT_UNICODES}",
+                        "--layout-features=*", "--legacy-kern", "--notdef-outline", f"--output-file={font}.cut"],
+                       check=True)
+        Path(f"{font}.cut").replace(font)
+
+
+def main(argv: list) -> None:
+    if len(argv) == 4 and argv[1] == "assets":
+        assets(Path(argv[2]), Path(argv[3]))
+    elif len(argv) == 4 and argv[1] == "worker":
+        worker(Path(argv[2]), Path(argv[3]))
+    elif len(argv) == 4 and argv[1] == "dist":
+        dist(Path(argv[2]), Path(argv[3]))
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
