@@ -11,6 +11,7 @@
 #include "game/Game/Levels/LevelController.h"
 #include "game/Game/Levels/Stars/LevelStarsService.h"
 #include "game/Game/Levels/Times/LevelTimeService.h"
+#include "game/Game/PowerUp/Money/CollectedCoins.h"
 #include "game/Game/Services/PauseService.h"
 #include "game/Game/Sound/LevelSounds.h"
 #include "game/Infrastructure/LateInjection/LateInjector.h"
@@ -77,6 +78,7 @@ void GameSceneInstaller::InstallLevelServices(DiContainer& container) {
     // The timer before the stars, so the stars read the time of the same frame.
     container.BindInterfacesAndSelfTo<Game::Levels::Times::LevelTimeService>().AsSingle().Eager();
     container.BindInterfacesAndSelfTo<Game::Levels::Stars::LevelStarsService>().AsSingle().Eager();
+    container.Bind<Game::PowerUp::Money::CollectedCoins>().AsSingle();
     // Its arrow comes from FollowPointerInstaller, which runs in this scene too.
     container.BindInterfacesAndSelfTo<Game::Environment::Services::FollowPointerService>().AsSingle().Eager();
 }

@@ -16,6 +16,8 @@ constexpr float kFlyDurationY = 0.2f;
 constexpr int kLaunchGapMinMs = 10;
 constexpr int kLaunchGapMaxMs = 99;
 constexpr int kEndWaitMs = 300;
+// A lone item crosses much of the screen, so it takes longer than one of a burst.
+constexpr float kLaunchDuration = 0.5f;
 
 // A point of the flight: a UI element's pivot on the screen (pixels), else a world position.
 // Screen pixels are what the burst radius is made for; world positions serve items and
@@ -128,6 +130,19 @@ void GiveFlyRewardCommand::Fly(const std::shared_ptr<Flight>& flight, const std:
         if (item->object) item->object->SetActive(false);
         if (++flight->arrived > CountFlyItems - 1) Release(*flight);
     });
+}
+
+engine::GameObject& GiveFlyRewardCommand::Launch(const engine::GameObject& prefab, engine::Transform& parent,
+                                                 engine::Vector2 from, engine::Transform& target) {
+    engine::GameObject& object = engine::Instantiate(prefab, &parent);
+    auto item = std::make_shared<FlyItem>(FlyItem{&object, engine::Vector3(from, 0)});
+    PlaceAt(object.transform(), item->point);
+    const engine::Vector3 goal = PointOf(target);
+    MoveAxis(item, 0, goal.x, kLaunchDuration);
+    MoveAxis(item, 1, goal.y, kLaunchDuration).SetEase(engine::Ease::InQuad).OnComplete([item] {
+        if (item->object) engine::Destroy(*item->object);
+    });
+    return object;
 }
 
 void GiveFlyRewardCommand::Release(Flight& flight) {

@@ -28,6 +28,13 @@ public:
     engine::Task<> Execute(const RewardConfig& rewardConfig, engine::Transform& start,
                            engine::Transform& target);
 
+    // One item that pays nothing flies from a screen point (pixels) to target and is gone on
+    // landing: the show for something already credited, such as a coin picked up in the
+    // level. It is made under parent, a laid-out element of target's canvas; the item is
+    // returned for whoever wants to watch it.
+    engine::GameObject& Launch(const engine::GameObject& prefab, engine::Transform& parent,
+                               engine::Vector2 from, engine::Transform& target);
+
 private:
     // One item and where it is: screen pixels on a canvas, else a world position. The
     // tweens of its two coordinates both write here, so neither reads a stale layout.

@@ -1,5 +1,6 @@
 #include "game/Game/Environment/Areas/ShipmentArea.h"
 
+#include "game/Game/Environment/Areas/DeliveryPop.h"
 #include "game/Game/Environment/Services/FollowPointerService.h"
 #include "game/Game/InteractiveObjects/InteractiveObjectRoot.h"
 #include "game/Game/InteractiveObjects/Services/NecessaryLevelObjects.h"
@@ -14,6 +15,7 @@ void ShipmentArea::Start() {
 void ShipmentArea::AddObject(InteractiveObjects::InteractiveObjectRoot* root) {
     if (!root || !root->IsNecessaryObject()) return;
     ++_objectsInArea;
+    if (auto* pop = gameObject().GetComponent<DeliveryPop>()) pop->Play();
     CheckWin();
 }
 

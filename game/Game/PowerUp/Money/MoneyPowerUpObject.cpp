@@ -6,6 +6,7 @@ namespace Game::PowerUp::Money {
 
 void MoneyPowerUpObject::OnHeroNearby(Characters::HeroRoot&) {
     if (_reward && _config) _reward->GiveReward(Reward::GameResourceType::Coins, _config->ExtraMoney());
+    if (_collectedCoins) _collectedCoins->Collected(transform().position());
     Remove();
 }
 

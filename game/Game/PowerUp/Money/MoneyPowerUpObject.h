@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/Game/PowerUp/BasePowerUpObject.h"
+#include "game/Game/PowerUp/Money/CollectedCoins.h"
 #include "game/Game/PowerUp/Money/MoneyPowerUpConfig.h"
 #include "game/Infrastructure/LateInjection/ILateInjectable.h"
 
@@ -18,8 +19,9 @@ public:
     const char* TypeName() const override { return "MoneyPowerUpObject"; }
 
     void Construct(Reward::IGameRewardService& reward, std::shared_ptr<MoneyPowerUpConfig> config,
-                   Infrastructure::Sound::ISoundService* soundService) {
+                   Infrastructure::Sound::ISoundService* soundService, CollectedCoins* collectedCoins) {
         _reward = &reward;
+        _collectedCoins = collectedCoins;
         _soundService = soundService;
         _config = std::move(config);
     }
@@ -31,6 +33,7 @@ protected:
 private:
     Reward::IGameRewardService* _reward = nullptr;
     std::shared_ptr<MoneyPowerUpConfig> _config;
+    CollectedCoins* _collectedCoins = nullptr;  // none outside the game scene
 };
 
 }  // namespace Game::PowerUp::Money

@@ -1,12 +1,31 @@
 #include "game/UI/Game/HeroSwitch/HeroSwitchButton.h"
 
+#include <optional>
+
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/di/Register.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/Game/Characters/HeroRoot.h"
 #include "game/Infrastructure/Signals/Signals.h"
 
 namespace UI::Game::HeroSwitch {
 
 using namespace Infrastructure::Signals;
+
+namespace {
+
+// A hero's colour is the colour of its shirt; heroes without one keep the part's own colour.
+std::optional<engine::Color> HeroColor(const ::Game::Characters::HeroRoot* hero) {
+    if (!hero) return std::nullopt;
+    const engine::Transform* torso = hero->transform().Find("Body/Torso");
+    const auto* renderer = torso ? torso->gameObject().GetComponent<engine::MeshRenderer>() : nullptr;
+    if (!renderer) return std::nullopt;
+    return renderer->materialColor();
+}
+
+}  // namespace
 
 void HeroSwitchButton::Start() {
     if (view) view->HideImmediately();
@@ -16,6 +35,11 @@ void HeroSwitchButton::Start() {
         _signalBus->Subscribe<SwitchHeroTutorialSignal>(this, &HeroSwitchButton::OnSwitchHeroTutorial);
     }
     if (button) button->onClick.Subscribe(this, &HeroSwitchButton::OnClick);
+    if (_switchService) _switchService->OnHeroSwitch.Subscribe(this, &HeroSwitchButton::OnHeroSwitch);
+}
+
+void HeroSwitchButton::OnDestroy() {
+    if (_switchService) _switchService->OnHeroSwitch.Unsubscribe(this, &HeroSwitchButton::OnHeroSwitch);
 }
 
 void HeroSwitchButton::OnStartGame() {
@@ -33,7 +57,22 @@ void HeroSwitchButton::OnClick() {
 }
 
 void HeroSwitchButton::RefreshState(int count) {
+    Recolor(true);
     if (count > 1 && _gameStarted && view) view->Show();
+}
+
+void HeroSwitchButton::Recolor(bool paintActiveNow) {
+    if (!view || !_switchService || !_heroes) return;
+    ::Game::Characters::HeroRoot* next = _heroes->GetNext(_switchService->SelectedRoot());
+    ::Game::Characters::HeroRoot* afterNext = next ? _heroes->GetNext(next) : nullptr;
+    for (const auto& part : view->viewParts) {
+        if (!part) continue;
+        const std::optional<engine::Color> color = HeroColor(part->IsActive() ? next : afterNext);
+        if (!color) continue;
+        part->activeColor = *color;
+        if (paintActiveNow && part->IsActive() && part->backgroundPanel)
+            part->backgroundPanel->color = *color;
+    }
 }
 
 DI_REGISTER(HeroSwitchButton);

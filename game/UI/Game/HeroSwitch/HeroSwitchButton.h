@@ -26,6 +26,7 @@ public:
     }
 
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void OnStartGame();
@@ -33,6 +34,10 @@ private:
     void OnSwitchHeroTutorial();
     void OnClick();
     void RefreshState(int count);
+    void OnHeroSwitch(::Game::Characters::HeroRoot*) { Recolor(false); }
+    // The big look shows the hero a press passes control to; the small look already wears
+    // the colour of the hero after that, so a press swaps into the right colour.
+    void Recolor(bool paintActiveNow);
 
     ::Game::Characters::HeroSwitchService* _switchService = nullptr;
     ::Game::Characters::LevelHeroes* _heroes = nullptr;

@@ -1,6 +1,7 @@
 // Delivering necessary objects and throwing carried ones on the real levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "game/Game/Characters/HeroSwitchService.h"
 #include "game/Game/Characters/ObjectThrow.h"
+#include "game/Game/Environment/Areas/DeliveryPop.h"
 #include "game/Game/Environment/Areas/ShipmentArea.h"
 #include "game/Game/Environment/Areas/ThrowAreaWithDirection.h"
 #include "game/Game/InteractiveObjects/Interactions/ShipmentAreaInteraction.h"
@@ -147,6 +149,30 @@ TEST(Delivery, TheCounterOfThreeReadsRightWhicheverStartsFirstAndFollowsPushesOu
     game.Move(extra, Vector3(-3.5f, 0.3f, -2));
     EXPECT_EQ(game.Label(), "0 / 3");
     EXPECT_EQ(game.victories, 0);
+}
+
+TEST(Delivery, ANecessaryObjectDeliveredPopsTheAreaOnceFromItsRestSize) {
+    Delivery game(1);
+    auto& area = game.Area();
+    auto& zone = *area.transform().Find("Zone");
+    const float rest = zone.localScale().x;
+    float largest = rest;
+    const auto watch = [&](double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            game.world.Step();
+            largest = std::max(largest, zone.localScale().x);
+        }
+    };
+    game.Move(game.Object("Sack"), game.Inside(area) + Vector3(-0.8f, 0, 0));
+    watch(0.4);
+    EXPECT_EQ(largest, rest) << "a needless object is no delivery";
+
+    game.Move(game.Object("CrateWest"), game.Inside(area));
+    game.Move(game.Object("CrateEast"), game.Inside(area) + Vector3(0, 0, -0.7f));  // a pop on a pop
+    watch(0.4);
+    EXPECT_GT(largest, rest * 1.08f);
+    EXPECT_LE(largest, rest * Game::Environment::Areas::DeliveryPop::kSwell + 1e-4f);
+    EXPECT_FLOAT_EQ(zone.localScale().x, rest) << "settled back";
 }
 
 TEST(Delivery, ObjectsSpreadOverTwoAreasDoNotWin) {

@@ -13,6 +13,7 @@
 #include "game/Game/PowerUp/Speed/SpeedPowerUp.h"
 #include "game/Game/PowerUp/Speed/SpeedPowerUpConfig.h"
 #include "game/Game/PowerUp/Times/TimePowerUpConfig.h"
+#include "game/UI/Windows/GameWindow.h"
 #include "tests/game/Game/InteractiveObjects/CarryScenario.h"
 #include "tests/support/HeardSounds.h"
 
@@ -159,6 +160,36 @@ TEST(PowerUp, AFollowerWalkingThroughOneLeavesItWhereItIs) {
         EXPECT_EQ(game.Coins(), 0);
         EXPECT_EQ(heard.Count("powerup"), 0);
     }
+}
+
+// The coin is paid at once; what flies is the show of it, from where it lay to the counter.
+TEST(MoneyPowerUp, ACollectedCoinFliesFromWhereItLayToTheCounter) {
+    Level2 game;
+    auto* hud = game.world.activeScene().FindObjectOfType<UI::Windows::GameWindow>();
+    ASSERT_NE(hud, nullptr);
+    auto& counter =
+        *hud->currencyWidget->TargetPoint()->gameObject().GetComponent<engine::ui::RectTransform>();
+    const int before = static_cast<int>(hud->transform().childCount());
+    engine::Ref<engine::GameObject> pickUp =
+        &game.Place("prefabs/MoneyPowerUp", game.blue.transform().position() + Vector3(0, 0, 1.4f));
+    const Vector3 lay = game.MainCamera().WorldToScreenPoint(pickUp->transform().position());
+    ASSERT_TRUE(game.WalkInto(pickUp));
+    ASSERT_EQ(static_cast<int>(hud->transform().childCount()), before + 1) << "one coin in the air";
+    auto* flying = hud->transform().GetChild(before).gameObject().GetComponent<engine::ui::RectTransform>();
+    ASSERT_NE(flying, nullptr);
+    engine::Ref<engine::GameObject> coin = &flying->gameObject();
+    game.world.Step();
+    EXPECT_LT(glm::distance(flying->screenPosition(), Vector2(lay)), 60.0f) << "it leaves from the pick-up";
+    ASSERT_GT(glm::distance(Vector2(lay), counter.screenPosition()), 150.0f);
+    // Short frames near the end, so the last place seen is the landing place.
+    Vector2 last = flying->screenPosition();
+    for (int i = 0; i < 2000 && coin; ++i) {
+        last = flying->screenPosition();
+        game.world.Step(0.001);
+    }
+    EXPECT_FALSE(coin) << "gone once it landed";
+    EXPECT_LT(glm::distance(last, counter.screenPosition()), 5.0f) << "it lands on the counter";
+    EXPECT_EQ(game.Coins(), 10) << "paid once, not again by the flight";
 }
 
 TEST(SpeedPowerUp, ASecondPickUpRefillsTheTimeAddsNothingAndTheBoostEndsOnceItsTimeIsUp) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/di/SignalBus.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/Infrastructure/Signals/Signals.h"
 #include "game/UI/Game/HeroSwitch/HeroSwitchButton.h"
@@ -114,4 +115,34 @@ TEST(HeroSwitchButton, TheTutorialShowsOneBouncingHandOnTheActivePartUntilThePre
     EXPECT_FALSE(game.Hand(1).IsTutorialActive());
     EXPECT_FALSE(hand.gameObject().activeSelf());
     EXPECT_EQ(hand.localScale().x, 1.0f);
+}
+
+// The button wears the colour of the hero a press passes control to, whatever colours its
+// parts were configured with.
+TEST(HeroSwitchButton, ShowsTheColourOfTheHeroItSwitchesTo) {
+    SwitchButtonScenario game(1);
+    const auto shirt = [&](const char* hero) -> engine::MeshRenderer& {
+        return *game.Hero(hero)
+                    .transform()
+                    .Find("Body/Torso")
+                    ->gameObject()
+                    .GetComponent<engine::MeshRenderer>();
+    };
+    const auto shown = [&] {
+        for (const auto& part : game.view->viewParts)
+            if (part->IsActive()) return part->backgroundPanel->color;
+        return engine::Color{};
+    };
+    const engine::Color green{0.36f, 0.72f, 0.36f, 1};
+    shirt("HeroRed").SetMaterialColor(green);  // this level's second hero in green, not red
+    game.Press();
+    game.Release();
+    game.world.StepSeconds(0.5);
+    ASSERT_EQ(game.Heroes().SelectedHero(), &game.Hero("HeroBlue"));
+    EXPECT_EQ(shown(), green);
+
+    game.Click();
+    game.world.StepSeconds(0.5);
+    ASSERT_EQ(game.Heroes().SelectedHero(), &game.Hero("HeroRed"));
+    EXPECT_EQ(shown(), shirt("HeroBlue").materialColor());
 }
