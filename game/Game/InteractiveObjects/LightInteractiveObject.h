@@ -34,7 +34,7 @@ public:
     // a crate still flying or sliding fast goes on as it was.
     static constexpr float kRestingSpeed = 1.0f;
     static constexpr float kShakeSeconds = 0.24f;  // the shake of a broken capture
-    static constexpr float kShakeMetres = 0.035f;
+    static constexpr float kShakeMetres = 0.05f;
 
     void Start() override;
     void OnDestroy() override;
