@@ -109,6 +109,14 @@ Samples Drop() {
     return s;
 }
 
+// A soft, low two-step fall: a take that did not happen. Quieter and duller than the drop.
+Samples CaptureMiss() {
+    Samples s = Silence(0.22);
+    AddTone(s, 0, 0.09, 440, 392, 0.28, 0.006, 0.04, {1.0, 0.2});
+    AddTone(s, 0.08, 0.14, 330, 294, 0.28, 0.006, 0.05, {1.0, 0.2});
+    return s;
+}
+
 // A small bell: partials a little off the harmonic series.
 void AddBell(Samples& s, double start, double hz, double gain, double decay) {
     AddTone(s, start, 0.9, hz, hz, gain, 0.002, decay, {1.0, 0.0, 0.0, 0.3});
@@ -212,9 +220,9 @@ bool WriteWav(const std::filesystem::path& path, const Samples& s) {
 int main(int argc, char** argv) {
     const std::filesystem::path folder = argc > 1 ? argv[1] : "assets/audio";
     const std::pair<const char*, std::function<Samples()>> sounds[] = {
-        {"tick", CaptureTick},       {"click", ButtonClick},      {"pickup", PickUp}, {"drop", Drop},
-        {"delivery", DeliveryChime}, {"victory", VictoryFanfare}, {"star", StarPop},  {"powerup", PowerUp},
-        {"vase", VaseBreak},         {"door", DoorMove},
+        {"tick", CaptureTick},       {"click", ButtonClick},      {"pickup", PickUp},    {"drop", Drop},
+        {"delivery", DeliveryChime}, {"victory", VictoryFanfare}, {"star", StarPop},     {"powerup", PowerUp},
+        {"vase", VaseBreak},         {"door", DoorMove},          {"miss", CaptureMiss},
     };
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);

@@ -1,5 +1,7 @@
 #include "game/Game/Characters/ObjectCapture.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "game/Game/Characters/HeroRoot.h"
 #include "game/Game/Characters/HeroSelector.h"
@@ -35,6 +37,10 @@ void ObjectCapture::OnDestroy() {
 // its listeners hear of the loss (with no hold to name). A hold switched off while the
 // hero still waits on it (a delivered object's) is not taken: the hero lets go.
 void ObjectCapture::Update() {
+    // A hold switched off forgets its contacts without an exit; switched on again where the
+    // hero stands it reports a new enter.
+    std::erase_if(_standingIn,
+                  [](const engine::Ref<BaseHold>& h) { return !h || !h->gameObject().activeInHierarchy(); });
     if (_currentHold && !_currentHold->Holding() && !_currentHold->gameObject().activeInHierarchy()) {
         Release();
         return;
@@ -55,19 +61,31 @@ void ObjectCapture::EndCapture() {
 }
 
 void ObjectCapture::OnCloseToHold(engine::Collider* other) {
-    if (HasCapturedObject() || !IsSelected() || !other) return;
-    BaseHold* hold = other->gameObject().GetComponent<BaseHold>();
-    if (!hold || hold->Holding()) return;
-    _currentHold = engine::Ref<BaseHold>(hold);
-    _hadHold = true;
-    StartCapture();
+    BaseHold* hold = other ? other->gameObject().GetComponent<BaseHold>() : nullptr;
+    if (!hold) return;
+    if (std::find(_standingIn.begin(), _standingIn.end(), hold) == _standingIn.end())
+        _standingIn.emplace_back(hold);
+    TryCapture(*hold);
 }
 
 void ObjectCapture::OnFarFromHold(engine::Collider* other) {
-    if (!HasCapturedObject() || !other) return;
-    BaseHold* hold = other->gameObject().GetComponent<BaseHold>();
+    BaseHold* hold = other ? other->gameObject().GetComponent<BaseHold>() : nullptr;
+    if (!hold) return;
+    std::erase_if(_standingIn, [hold](const engine::Ref<BaseHold>& h) { return !h || h.Get() == hold; });
     // Walking off after completion keeps the hold.
-    if (hold == _currentHold.Get() && !hold->Holding()) Release();
+    if (!HasCapturedObject() || hold != _currentHold.Get() || hold->Holding()) return;
+    Release();
+    // Stepping off one hold onto the next (round an object's corner) goes on with the next.
+    for (const engine::Ref<BaseHold>& next : _standingIn)
+        if (next && next->gameObject().activeInHierarchy() && TryCapture(*next)) return;
+}
+
+bool ObjectCapture::TryCapture(BaseHold& hold) {
+    if (HasCapturedObject() || !IsSelected() || hold.Holding()) return false;
+    _currentHold = engine::Ref<BaseHold>(&hold);
+    _hadHold = true;
+    StartCapture();
+    return true;
 }
 
 void ObjectCapture::OnDropButtonClick() {

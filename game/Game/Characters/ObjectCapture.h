@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/async/Routine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -50,12 +52,15 @@ private:
     void OnCloseToHold(engine::Collider* other);
     void OnFarFromHold(engine::Collider* other);
     void OnDropButtonClick();
+    bool TryCapture(BaseHold& hold);
     void StartCapture();
     engine::Routine Capture(engine::Ref<BaseHold> hold);
     void Release();
     bool IsSelected() const;
 
     engine::Ref<BaseHold> _currentHold;
+    // Holds the capture volume is inside now, free or not, in the order entered.
+    std::vector<engine::Ref<BaseHold>> _standingIn;
     bool _hadHold = false;  // _currentHold was set: tells a destroyed hold from no hold
     engine::di::SignalBus* _signalBus = nullptr;
     bool _subscribed = false;

@@ -1,5 +1,10 @@
 #include "game/Game/InteractiveObjects/LightInteractiveObject.h"
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/tween/Tweens.h"
 #include "game/Game/Characters/HeroMovement.h"
 #include "game/Game/Characters/HeroRoot.h"
 #include "game/Game/Characters/ObjectJoint.h"
@@ -27,11 +32,15 @@ void LightInteractiveObject::OnDestroy() {
     _carrier.Reset();
 }
 
-void LightInteractiveObject::OnHoldStart(Hold::BaseHold*, HeroRoot*) {
+void LightInteractiveObject::OnHoldStart(Hold::BaseHold* hold, HeroRoot*) {
     if (outline) outline->ReadyToCapture();
+    if (std::find(_attempts.begin(), _attempts.end(), hold) == _attempts.end()) _attempts.push_back(hold);
+    StandFirm();
 }
 
 void LightInteractiveObject::OnHoldComplete(Hold::BaseHold* hold, HeroRoot* hero) {
+    std::erase(_attempts, hold);
+    if (_attempts.empty()) StopStandingFirm();
     if (!_alignment || !hero) return;
     _carrier = engine::Ref<HeroRoot>(hero);
     engine::Ref<LightInteractiveObject> self(this);
@@ -56,8 +65,12 @@ void LightInteractiveObject::OnHoldEnd(Hold::BaseHold*, HeroRoot* hero) {
     if (_carrier == hero) _carrier.Reset();
 }
 
-void LightInteractiveObject::OnHoldBreak(Hold::BaseHold*, HeroRoot*) {
+void LightInteractiveObject::OnHoldBreak(Hold::BaseHold* hold, HeroRoot*) {
     if (outline) outline->Default();
+    // Only an attempt still inside its delay broke; a hold let go of after it completed did not.
+    if (std::erase(_attempts, hold) == 0) return;
+    if (_attempts.empty()) StopStandingFirm();
+    Shake();
 }
 
 void LightInteractiveObject::AlignStarted(Hold::BaseHold* hold, HeroRoot* hero) {
@@ -81,6 +94,40 @@ void LightInteractiveObject::CancelAlignment(HeroRoot* hero) {
 
 void LightInteractiveObject::SetGravity(bool state) {
     if (physic) physic->EnableGravity(state);
+}
+
+// A body already kinematic (waiting for its first take) or one somebody carries is left alone.
+void LightInteractiveObject::StandFirm() {
+    engine::Rigidbody* body = physic ? physic->Rigidbody() : nullptr;
+    if (_standingFirm || !body || body->isKinematic() || (holdManager && holdManager->IsAnyoneHold())) return;
+    if (glm::length(body->velocity()) > kRestingSpeed) return;
+    physic->SetKinematic(true);
+    _standingFirm = true;
+}
+
+void LightInteractiveObject::StopStandingFirm() {
+    if (!_standingFirm) return;
+    _standingFirm = false;
+    if (physic) physic->SetKinematic(false);
+}
+
+// The mesh the outline draws shakes sideways and settles back; the body does not move.
+void LightInteractiveObject::Shake() {
+    engine::Transform* view = outline ? &outline->gameObject().transform() : nullptr;
+    if (!view) return;
+    if (_shake.IsActive())
+        _shake.Kill();
+    else
+        _shakeRest = view->localPosition();
+    const engine::Vector3 rest = _shakeRest;
+    const engine::Vector3 side = engine::Vector3(kShakeMetres, 0, 0);
+    const float step = kShakeSeconds / 4;
+    _shake = engine::Tweens::Sequence();
+    _shake.Append(engine::DOLocalMove(*view, rest + side, step))
+        .Append(engine::DOLocalMove(*view, rest - side, step))
+        .Append(engine::DOLocalMove(*view, rest + side * 0.5f, step))
+        .Append(engine::DOLocalMove(*view, rest, step))
+        .SetLink(gameObject());
 }
 
 }  // namespace Game::InteractiveObjects

@@ -62,8 +62,11 @@ void LevelSounds::OnCaptureComplete(HeroRoot* hero, BaseHold*) {
 
 void LevelSounds::OnCaptureLost(HeroRoot* hero, BaseHold*) {
     StopTicking(hero);
-    // Only letting go of what was held drops something; walking off a capture does not.
-    if (ForgetHolder(hero)) _dropPending = true;
+    // Only letting go of what was held drops something; walking off a capture is a miss.
+    if (ForgetHolder(hero))
+        _dropPending = true;
+    else
+        _soundService.Play(Sounds::kCaptureMiss);
 }
 
 void LevelSounds::OnDelivered(InteractiveObjects::InteractiveObjectRoot*) {

@@ -12,8 +12,9 @@ namespace Game::Sound {
 
 // The sounds of a level's events: a tick every kTickInterval seconds of game time while a
 // hero's capture runs (none in the last half interval: the pick-up comes then), a pick-up when it completes,
-// a drop when a hero lets go of what it held, a chime for each necessary object delivered, the fanfare at the
-// victory. A drop in the frame of a delivery gives way to the chime (the delivery made the hero let go).
+// a drop when a hero lets go of what it held, a soft miss when a capture breaks before it completes, a chime
+// for each necessary object delivered, the fanfare at the victory. A drop in the frame of a delivery gives
+// way to the chime (the delivery made the hero let go).
 class LevelSounds : public engine::di::IInitializable,
                     public engine::di::ITickable,
                     public engine::di::ILateDisposable {

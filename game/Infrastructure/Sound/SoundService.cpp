@@ -16,9 +16,10 @@ struct GameSound {
     float volume;  // balanced by ear against the others
 };
 constexpr GameSound kGameSounds[] = {
-    {Sounds::kCaptureTick, 0.5f}, {Sounds::kPickUp, 0.8f}, {Sounds::kDrop, 0.8f},  {Sounds::kDelivery, 0.9f},
-    {Sounds::kVictory, 1.0f},     {Sounds::kStar, 0.8f},   {Sounds::kClick, 0.6f}, {Sounds::kPowerUp, 0.9f},
-    {Sounds::kVase, 0.9f},        {Sounds::kDoor, 0.7f},
+    {Sounds::kCaptureTick, 0.5f}, {Sounds::kPickUp, 0.8f},      {Sounds::kDrop, 0.8f},
+    {Sounds::kDelivery, 0.9f},    {Sounds::kVictory, 1.0f},     {Sounds::kStar, 0.8f},
+    {Sounds::kClick, 0.6f},       {Sounds::kPowerUp, 0.9f},     {Sounds::kVase, 0.9f},
+    {Sounds::kDoor, 0.7f},        {Sounds::kCaptureMiss, 0.6f},
 };
 
 }  // namespace

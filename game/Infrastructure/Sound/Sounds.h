@@ -16,6 +16,7 @@ inline constexpr std::string_view kClick = "click";
 inline constexpr std::string_view kPowerUp = "powerup";
 inline constexpr std::string_view kVase = "vase";
 inline constexpr std::string_view kDoor = "door";
+inline constexpr std::string_view kCaptureMiss = "miss";
 }  // namespace Sounds
 
 }  // namespace Infrastructure::Sound

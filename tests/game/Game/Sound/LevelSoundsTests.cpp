@@ -63,15 +63,16 @@ TEST(LevelSounds, ACaptureTicksUntilThePickUpAndLettingGoDrops) {
     EXPECT_EQ(game.Take(), (Lines{"drop"}));
 }
 
-TEST(LevelSounds, ACaptureCutShortStopsTickingAndDropsNothing) {
+TEST(LevelSounds, ACaptureCutShortStopsTickingAndSaysItMissedNotDropped) {
     Level game;
     ASSERT_TRUE(game.WalkIntoHold(game.Hero("Hero"), kUp));
     game.Drop();  // during the delay
     game.world.StepSeconds(1.5);
     const Lines heard = game.Take();
-    ASSERT_EQ(heard.size(), 1u);
+    ASSERT_EQ(heard.size(), 2u);
     EXPECT_NE(heard[0], game.TicksOfACapture());  // stopped before the full run
     EXPECT_EQ(heard[0].rfind("tick x", 0), 0u);
+    EXPECT_EQ(heard[1], "miss");
 }
 
 TEST(LevelSounds, DeliveringChimesInsteadOfDroppingAndTheVictoryPlaysTheFanfare) {
