@@ -1,5 +1,7 @@
 #include "engine/platform/FrameClock.h"
 
+#include "engine/core/CharConv.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -40,7 +42,7 @@ std::string ClockSetting::ScriptWords() const {
 
 std::optional<double> ParseFrameRate(std::string_view text) {
     double rate = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), rate);
+    auto [end, ec] = FromChars(text.data(), text.data() + text.size(), rate);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(rate)) return std::nullopt;
     if (rate < ClockSetting::kMinRate || rate > ClockSetting::kMaxRate) return std::nullopt;
     return rate;
