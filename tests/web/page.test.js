@@ -190,7 +190,7 @@ describe("the page", () => {
 });
 
 describe("saves in IndexedDB", () => {
-  test("progress persists: win Level_1, go on, reload: the second level of the order opens", async () => {
+  test("progress persists: win Level_1, go on, leave the tab, reload: the second level of the order opens", async () => {
     const { browser, page, console: c } = await openGame("?autoplay&fixed-dt");
     try {
       await c.waitFor(/^autoplay: Level_1 won/);
@@ -199,7 +199,14 @@ describe("saves in IndexedDB", () => {
       await waitFrames(page, 180);
       await page.mouse.click(202, 453);
       await c.waitFor(levelBuilt("Level_7"), { from: afterWin });
-      await c.waitFor(/lanternfall: saves stored in IndexedDB/, { from: afterWin });
+      // The game saves when it loses the focus, as on the desktop: here when the player leaves
+      // the tab (headless Chromium never hides a page, so the page gets the event by hand).
+      const beforeHide = c.lines.length;
+      await page.evaluate(() => {
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
+        document.dispatchEvent(new Event("visibilitychange"));
+      });
+      await c.waitFor(/lanternfall: saves stored in IndexedDB/, { from: beforeHide });
       const beforeReload = c.lines.length;
       await page.goto(server.url + "?fixed-dt");
       await c.waitFor(levelBuilt("Level_7"), { from: beforeReload });
