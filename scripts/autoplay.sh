@@ -30,12 +30,7 @@ order=$root/assets/configs/LevelsOrderConfig.json
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-# The quoted names inside "levelsOrder": [ ... ].
-levels=$(sed -n '/"levelsOrder"/,/]/p' "$order" | grep -o '"[A-Za-z0-9_]*"' | tr -d '"' | grep -v '^levelsOrder$')
-if [ -z "$levels" ]; then
-  echo "autoplay: no levels in $order" >&2
-  exit 2
-fi
+levels=$("$root/scripts/level-order.sh" "$order")
 
 failed=0
 start=$(date +%s.%N)

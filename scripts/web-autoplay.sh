@@ -19,11 +19,7 @@ done
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-levels=$(sed -n '/"levelsOrder"/,/]/p' "$order" | grep -o '"[A-Za-z0-9_]*"' | tr -d '"' | grep -v '^levelsOrder$')
-if [ -z "$levels" ]; then
-  echo "web-autoplay: no levels in $order" >&2
-  exit 2
-fi
+levels=$("$root/scripts/level-order.sh" "$order")
 
 # "autoplay: Level_3 won in 12.35 s with 2 stars" -> "won 2"; anything else as it is.
 outcome() { sed -E 's/^autoplay: [A-Za-z0-9_]+ won in [0-9.]+ s with ([0-3]) stars?$/won \1/' <<<"$1"; }
