@@ -5,6 +5,8 @@
 # no browser download) and the bot's twenty levels in the wasm build under Node against the
 # native release build. Exits non-zero when any part fails.
 #   scripts/web-test.sh [-jN]        (default -j4)
+#   LANTERNFALL_CCACHE_DIR=dir       the compiler cache the web tree compiles through (default:
+#                                    the build's own default)
 #   LANTERNFALL_NATIVE=path          a native lanternfall for the comparison (default: the
 #                                    release preset's, built when missing)
 set -euo pipefail
@@ -16,7 +18,7 @@ LANTERNFALL_WEB_JOBS=${jobs#-j} lanternfall_web_deps >/dev/null
 export NODE_PATH=/usr/share/nodejs
 
 echo "== web: build"
-cmake --preset web >/dev/null
+cmake --preset web ${LANTERNFALL_CCACHE_DIR:+-DLANTERNFALL_CCACHE_DIR="$LANTERNFALL_CCACHE_DIR"} >/dev/null
 cmake --build --preset web "$jobs"
 
 native=${LANTERNFALL_NATIVE:-}
