@@ -118,6 +118,23 @@ TEST(HeavyObject, TheHeroGlidesToItsPlaceAndPushesAndPullsTheCrate) {
     EXPECT_EQ(game.crate.gameObject().layer(), Layer("Default"));
 }
 
+namespace {
+
+// The hero walks up into the crate's south hold and waits out the capture: true once it
+// completed (the listener ends here, before the level goes).
+bool CaptureTheCrateFromTheSouth(CrateLevel& game) {
+    game.world.StepSeconds(0.5);
+    bool completed = false;
+    engine::Lifetime listening;
+    game.hero.Capture()->OnCaptureComplete.Subscribe(
+        listening.Token(), [&](HeroRoot*, carrytest::BaseHold*) { completed = true; });
+    if (!game.WalkIntoHold(game.hero, kUp)) return false;
+    for (int i = 0; i < 90 && !completed; ++i) game.world.Step();
+    return completed;
+}
+
+}  // namespace
+
 // Found at 30 frames a second: a hero that kept pushing while it glided onto the crate's
 // hold walked on into the still kinematic crate for every physics step of a frame, ended
 // the glide tipped and was joined to the crate so, pushing it askew into a door frame.
@@ -125,13 +142,7 @@ TEST(HeavyObject, AtAnyFrameRateTheHeroGlidesOntoTheCrateUprightAndPushesItStrai
     for (int rate : {60, 30, 20}) {
         SCOPED_TRACE(std::to_string(rate) + " frames a second");
         CrateLevel game;
-        game.world.StepSeconds(0.5);
-        bool completed = false;
-        game.hero.Capture()->OnCaptureComplete.Subscribe(
-            [&](HeroRoot*, carrytest::BaseHold*) { completed = true; });
-        ASSERT_TRUE(game.WalkIntoHold(game.hero, kUp));
-        for (int i = 0; i < 90 && !completed; ++i) game.world.Step();
-        ASSERT_TRUE(completed);
+        ASSERT_TRUE(CaptureTheCrateFromTheSouth(game));
         const float zBefore = game.crate.transform().position().z;
         game.Press();  // on through the glide, as a player does
         for (int frame = 0; frame < rate; ++frame) game.Steer(kUp * 400.0f, 1.0 / rate);
@@ -157,13 +168,7 @@ TEST(HeavyObject, AHeroTurningWhileItGlidesIsJoinedAtTheSameAngleAtAnyFrameRate)
     for (int rate : {60, 30, 20}) {
         SCOPED_TRACE(std::to_string(rate) + " frames a second");
         CrateLevel game;
-        game.world.StepSeconds(0.5);
-        bool completed = false;
-        game.hero.Capture()->OnCaptureComplete.Subscribe(
-            [&](HeroRoot*, carrytest::BaseHold*) { completed = true; });
-        ASSERT_TRUE(game.WalkIntoHold(game.hero, kUp));
-        for (int i = 0; i < 90 && !completed; ++i) game.world.Step();
-        ASSERT_TRUE(completed);
+        ASSERT_TRUE(CaptureTheCrateFromTheSouth(game));
         game.Press();
         for (int frame = 0; frame < rate && !game.hero.Joint()->ConnectedBody(); ++frame)
             game.Steer(Vector2(400, 200), 1.0 / rate);
