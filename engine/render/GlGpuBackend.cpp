@@ -301,7 +301,8 @@ struct GlGpuBackend::Impl {
 
 void GlGpuBackend::Impl::ApplyPipeline(GpuPipeline pipeline) {
     if (pipeline == GpuPipeline::None) return;
-    gl.Enable(GL_POLYGON_OFFSET_FILL, pipeline == GpuPipeline::ShadowCaster);
+    gl.Enable(GL_POLYGON_OFFSET_FILL,
+              pipeline == GpuPipeline::ShadowCaster || pipeline == GpuPipeline::OutlineHidden);
     switch (pipeline) {
         case GpuPipeline::Sky:
             gl.UseProgram(skyProgram);
@@ -340,6 +341,20 @@ void GlGpuBackend::Impl::ApplyPipeline(GpuPipeline pipeline) {
             gl.Enable(GL_BLEND, false);
             gl.Enable(GL_CULL_FACE, true);
             gl.CullFace(GL_FRONT);
+            break;
+        case GpuPipeline::OutlineHidden:
+            // Front faces that lose the depth test: only where something nearer covers
+            // the object. Pulled a little nearer, so its own visible faces, drawn by
+            // another program, never lose it.
+            gl.UseProgram(outlineProgram);
+            gl.Enable(GL_DEPTH_TEST, true);
+            gl.DepthFunc(GL_GREATER);
+            gl.PolygonOffset(-1.0f, -8.0f);
+            gl.DepthMask(false);
+            gl.Enable(GL_BLEND, true);
+            gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            gl.Enable(GL_CULL_FACE, true);
+            gl.CullFace(GL_BACK);
             break;
         case GpuPipeline::Particles:
             gl.UseProgram(particleProgram);

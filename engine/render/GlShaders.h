@@ -250,6 +250,12 @@ float Arrow(vec2 q) {
     float shaft = Box(q - vec2(0.0, -0.45), vec2(0.36, 0.55), 0.08);
     return min(head, shaft);
 }
+// Units as above on a quad twice as tall as wide: x in -1..1, y in -2..2. The arrow's tip
+// stops at the ring round (0, 1).
+float Pointer(vec2 q) {
+    float ring = abs(length(q - vec2(0.0, 1.0)) - 0.82) - 0.13;
+    return min(ring, Arrow(q - vec2(0.0, -1.0)));
+}
 float Hand(vec2 q) {
     float palm = Box(q - vec2(0.12, -0.42), vec2(0.5, 0.42), 0.26);
     float finger = Segment(q, vec2(-0.2, -0.2), vec2(-0.2, 0.78), 0.17);
@@ -312,7 +318,7 @@ void main() {
     } else if (shape == 9) {
         color.a *= texture(uTexture, vUv).r;
         d = -1.0;
-    }
+    } else if (shape == 10) d = Pointer(p / r) * r;
     float alpha = clamp(0.5 - d, 0.0, 1.0) * FillMask(p);
     color.a *= alpha;
     if (color.a <= 0.0) discard;

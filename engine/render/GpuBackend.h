@@ -12,7 +12,8 @@ namespace ui {
 struct UiTexture;
 }
 
-enum class GpuPipeline : uint8_t { None, Sky, ShadowCaster, Lit, Outline, Particles, Ui };
+// OutlineHidden draws outlined meshes only where something nearer already covers them.
+enum class GpuPipeline : uint8_t { None, Sky, ShadowCaster, Lit, Outline, OutlineHidden, Particles, Ui };
 
 struct GpuMeshInstance {
     Matrix4 model;

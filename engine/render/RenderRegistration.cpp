@@ -45,9 +45,13 @@ const ComponentRegistration<MeshRenderer> kMeshRenderer("MeshRenderer", [](auto&
     type.Field("receiveShadows", &MeshRenderer::receiveShadows);
 });
 
+const EnumRegistration<OutlineMode> kOutlineMode("OutlineMode", {{"Visible", OutlineMode::Visible},
+                                                                 {"All", OutlineMode::All}});
+
 const ComponentRegistration<Outline> kOutline("Outline", [](auto& type) {
     type.Property("width", &Outline::OutlineWidth, &Outline::SetOutlineWidth);
     type.Property("color", &Outline::OutlineColor, &Outline::SetOutlineColor);
+    type.Field("mode", &Outline::mode);
 });
 
 const ComponentRegistration<Camera> kCamera("Camera", [](auto& type) {

@@ -18,6 +18,9 @@
 namespace engine {
 namespace {
 
+// How strongly a hidden part of an object in outline mode All tints what covers it.
+constexpr float kHiddenOutlineAlpha = 0.6f;
+
 Vector4 ToVec(const Color& c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -127,6 +130,7 @@ void Renderer::CollectMeshes() {
         b.instances.clear();
         b.casters.clear();
         b.outlines.clear();
+        b.hiddenOutlines.clear();
     }
     _shadowBoundsMin = Vector3(1e30f);
     _shadowBoundsMax = Vector3(-1e30f);
@@ -177,6 +181,12 @@ void Renderer::CollectOutlines() {
             inst.emission = Vector4(0);
             inst.params = {0, 0, o->OutlineWidth(), 0};
             _batches[it->second].outlines.push_back(inst);
+            if (o->mode == OutlineMode::All) {
+                // The mesh itself, not its hull, so the tint fills the hidden silhouette.
+                inst.color.w *= kHiddenOutlineAlpha;
+                inst.params.z = 0;
+                _batches[it->second].hiddenOutlines.push_back(inst);
+            }
         }
     }
 }
@@ -252,12 +262,20 @@ void Renderer::DrawCamera(Camera& camera) {
     _backend->SetPipeline(GpuPipeline::Lit);
     for (const Batch& b : _batches)
         if (b.mesh) _backend->DrawMesh(*b.mesh, b.instances);
-    bool anyOutline = false;
-    for (const Batch& b : _batches) anyOutline |= !b.outlines.empty();
+    bool anyOutline = false, anyHidden = false;
+    for (const Batch& b : _batches) {
+        anyOutline |= !b.outlines.empty();
+        anyHidden |= !b.hiddenOutlines.empty();
+    }
     if (anyOutline) {
         _backend->SetPipeline(GpuPipeline::Outline);
         for (const Batch& b : _batches)
             if (b.mesh) _backend->DrawMesh(*b.mesh, b.outlines);
+    }
+    if (anyHidden) {
+        _backend->SetPipeline(GpuPipeline::OutlineHidden);
+        for (const Batch& b : _batches)
+            if (b.mesh) _backend->DrawMesh(*b.mesh, b.hiddenOutlines);
     }
     DrawParticles(camera);
 }

@@ -51,6 +51,7 @@ private:
         std::vector<GpuMeshInstance> instances;
         std::vector<GpuMeshInstance> casters;
         std::vector<GpuMeshInstance> outlines;
+        std::vector<GpuMeshInstance> hiddenOutlines;  // outlines in mode All
     };
 
     void CollectCorrections();

@@ -24,6 +24,9 @@ enum class UiShape : uint8_t {
     Coin,
     Sprite,  // texture with uv0..uv1
     Glyph,   // alpha texture (a font atlas) tinted with color
+    // An arrow pointing up into a ring. On a quad twice as tall as wide the ring's centre
+    // is a quarter of the height below the top edge: what the arrow points at sits there.
+    Pointer,
 };
 
 enum class FillMethod : uint8_t { None, Horizontal, Vertical, Radial360 };

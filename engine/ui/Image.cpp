@@ -16,6 +16,7 @@ constexpr std::pair<const char*, UiShape> kShapes[] = {
     {"Circle", UiShape::Circle},       {"Ring", UiShape::Ring},
     {"Star", UiShape::Star},           {"Arrow", UiShape::Arrow},
     {"Hand", UiShape::Hand},           {"Coin", UiShape::Coin},
+    {"Pointer", UiShape::Pointer},
 };
 }  // namespace
 

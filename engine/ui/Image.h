@@ -27,7 +27,7 @@ public:
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = amount; }
     // The sprite by name, as assets write it: a shape ("Circle", "Ring", "RoundedRectangle",
-    // "Star", "Arrow", "Hand", "Coin", "Rectangle") or a PNG path under assets/.
+    // "Star", "Arrow", "Hand", "Coin", "Pointer", "Rectangle") or a PNG path under assets/.
     std::string SpriteName() const { return sprite.name; }
     void SetSpriteName(const std::string& name);
     float SpriteParam() const { return sprite.param; }

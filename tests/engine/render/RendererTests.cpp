@@ -126,6 +126,30 @@ TEST_F(RenderFixture, OutlineFollowsWidthAndColourAndHidesAtZeroWidth) {
     EXPECT_FALSE(outline.isVisible());
 }
 
+TEST_F(RenderFixture, AnOutlineInModeAllAlsoDrawsItsMeshesWhereHidden) {
+    auto& box = Box({0, 0, 0});
+    auto& outline = box.AddComponent<Outline>();
+    outline.SetOutlineWidth(0.15f);
+    outline.SetOutlineColor({0, 1, 1, 1});
+    world.Step();
+    EXPECT_TRUE(DrawsIn(GpuPipeline::OutlineHidden).empty());
+
+    outline.mode = OutlineMode::All;
+    world.Step();
+    ASSERT_EQ(DrawsIn(GpuPipeline::OutlineHidden).size(), 1u);
+    EXPECT_EQ(DrawsIn(GpuPipeline::Outline).size(), 1u);  // the rim stays as it was
+    // The hidden part is the mesh itself, in a see-through tint of the outline colour.
+    auto tinted =
+        std::count_if(gpu->meshInstances.begin(), gpu->meshInstances.end(), [](const GpuMeshInstance& i) {
+            return i.color.y == 1 && i.color.w > 0.2f && i.color.w < 1 && i.params.z == 0;
+        });
+    EXPECT_EQ(tinted, 1);
+
+    outline.SetOutlineWidth(0);  // a hidden outline hides everywhere
+    world.Step();
+    EXPECT_TRUE(DrawsIn(GpuPipeline::OutlineHidden).empty());
+}
+
 namespace {
 struct Mover : Component {
     void FixedUpdate() override { transform().Translate({1, 0, 0}); }

@@ -141,6 +141,23 @@ TEST_F(ScreenshotTest, SkyLitBoxShadowAndOutline) {
     EXPECT_EQ(CountAround({2.5f, 0.5f, -2}, 30, IsMagenta), 0);
 }
 
+TEST_F(ScreenshotTest, AnOutlineInModeAllTintsWhatHidesItsObjectButNotItsOwnFaces) {
+    // A small grey block floats between the camera and the middle of the outlined box.
+    auto& block = world->activeScene().CreateGameObject("Block");
+    const Vector3 centre{2.5f, 0.5f, -2}, eye{0, 6, -9};
+    block.transform().SetPosition(eye + (centre - eye) * 0.45f);
+    AddPrimitive(block, PrimitiveType::Box, {0.25f, 0.25f, 0.25f}, {0.5f, 0.5f, 0.5f, 1});
+    auto tinted = [](const Rgb& c) { return c.r > 0.55f && c.b > 0.55f && c.g < 0.4f; };
+    Capture();
+    EXPECT_FALSE(tinted(AtWorld(centre)));  // the block hides the box's middle
+    outline->mode = OutlineMode::All;
+    Capture();
+    EXPECT_TRUE(tinted(AtWorld(centre)));
+    // The box's own front faces, where nothing covers them, keep their colour.
+    Rgb face = AtWorld(centre + Vector3(-0.42f, -0.2f, -0.5f));
+    EXPECT_GT(face.b, face.r + 0.3f);
+}
+
 TEST_F(ScreenshotTest, ALandscapeSurfaceFramesTheGameBetweenCalmSides) {
     // The window's lower 240 x 160 as a landscape surface: the game takes its middle 120.
     Screen::SetSurface(240, 160);
@@ -221,7 +238,21 @@ TEST_F(ScreenshotTest, RadialRingAndGlyphQuadsFromTheUiDrawList) {
         glyph.color = {1, 1, 1, 1};
         list.quads.push_back(glyph);
     };
+    // The screen arrow's pointer: a 60 x 120 quad pointing up into a ring round (200, 90).
+    bridge.build = [&, previous = bridge.build](ui::UiDrawList& list) {
+        previous(list);
+        ui::UiQuad pointer = rect(170, 0, 60, 120);
+        pointer.shape = ui::UiShape::Pointer;
+        pointer.color = {0, 1, 0, 1};
+        list.quads.push_back(pointer);
+    };
     Capture();
+    EXPECT_FALSE(IsRingGreen(At(200, 90)));  // what it points at shows through the ring
+    EXPECT_TRUE(IsRingGreen(At(200, 90 + 26)));
+    EXPECT_TRUE(IsRingGreen(At(200 - 26, 90)));
+    EXPECT_TRUE(IsRingGreen(At(200, 15)));  // the shaft
+    EXPECT_TRUE(IsRingGreen(At(200, 52)));  // the head, just below the ring
+    EXPECT_FALSE(IsRingGreen(At(175, 15)));
     const float d = 34 * 0.7071f;  // on the ring's band, 45 degrees off the axes
     EXPECT_TRUE(IsRingGreen(At(100 + d, 100 + d)));
     EXPECT_FALSE(IsRingGreen(At(100 - d, 100 + d)));

@@ -21,6 +21,7 @@
 #include "game/Game/InteractiveObjects/Services/NecessaryLevelObjects.h"
 #include "game/Game/Levels/LevelsOrderConfig.h"
 #include "game/UI/Game/HeroSwitch/HeroSwitchButton.h"
+#include "game/UI/Game/Onboarding/OnboardingPanel.h"
 #include "game/UI/Windows/GameWindow.h"
 #include "packages/userprofile/UserProfile.h"
 
@@ -163,6 +164,18 @@ TEST(StartView, EveryLevelShowsItsShipmentAreaAndEveryNecessaryObjectClearOfTheH
             auto& needed = view.Scene().Resolve<Game::InteractiveObjects::Services::NecessaryLevelObjects>();
             for (auto* object : needed.Items())
                 check(object->gameObject().name(), view.ObjectRect(object->gameObject()));
+            // The goal line of the teaching levels sits below the HUD, never over it.
+            auto* onboarding =
+                view.world.activeScene().FindObjectOfType<UI::Game::Onboarding::OnboardingPanel>(true);
+            if (onboarding && index < onboarding->levelsWithOnboarding && onboarding->goalLine) {
+                const Rect line = onboarding->goalLine->gameObject()
+                                      .GetComponent<engine::ui::RectTransform>()
+                                      ->screenRect();
+                for (const auto& [name, element] : hud)
+                    EXPECT_FALSE(Overlap(line, element))
+                        << "the goal line " << Describe(line) << " covers the HUD's " << name << " "
+                        << Describe(element);
+            }
         }
     }
 }
