@@ -244,43 +244,57 @@ TEST(Delivery, ANonNecessaryObjectCarriedInIsLetGoButNotCounted) {
     EXPECT_EQ(game.victories, 0);
 }
 
-// Let go at a run, a delivered crate used to slide on out of the far side of the area, the
-// hero walking on kicked it out, and one standing in its hold took it back.
-TEST(Delivery, ACrateCarriedInAtARunStaysDeliveredWhileTheHeroWalksThroughItAndBack) {
-    Delivery game(8);  // Level_9: the area's far side is open up to the wall
-    auto& blue = game.Hero("HeroBlue");
-    auto& crate = *game.Place("prefabs/SmallCrate", Vector3(-1, 0.22f, -0.5f), true)
-                       .GetComponent<InteractiveObjectRoot>();
-    auto* interaction = crate.gameObject().GetComponent<ShipmentAreaInteraction>();
-    auto& area = game.Area();
-    blue.transform().SetPosition(Vector3(-1, 0, -2));
-    game.world.StepFrames(2);
-    ASSERT_TRUE(game.WalkIntoHold(blue, kUp));
-    game.world.StepSeconds(1.5);
-    ASSERT_TRUE(crate.HoldManager()->IsAnyoneHold());
+// Let go at a run, a delivered crate used to slide on out of the far side of the area, and
+// a hero that stood still in its hold took it back a second later, when the crate came to
+// rest. Stepping out of the hold and in again takes it, and carried out it counts no more.
+TEST(Delivery, ACrateLetGoInTheAreaSettlesStaysUntakenUntilTheHeroStepsBackInAndCountsOutCarriedOut) {
+    for (double walkOn : {0.1, 0.5}) {  // seconds the hero walks on after the delivery
+        SCOPED_TRACE(walkOn);
+        Delivery game(8);  // Level_9: the area's far side is open up to the wall
+        auto& blue = game.Hero("HeroBlue");
+        auto& crate = *game.Place("prefabs/SmallCrate", Vector3(-1, 0.22f, -0.5f), true)
+                           .GetComponent<InteractiveObjectRoot>();
+        auto* interaction = crate.gameObject().GetComponent<ShipmentAreaInteraction>();
+        auto& area = game.Area();
+        const std::string all = std::to_string(game.Necessary().Count());
+        blue.transform().SetPosition(Vector3(-1, 0, -2));
+        game.world.StepFrames(2);
+        ASSERT_TRUE(game.WalkIntoHold(blue, kUp));
+        game.world.StepSeconds(1.5);
+        ASSERT_TRUE(crate.HoldManager()->IsAnyoneHold());
 
-    int captures = 0;
-    engine::Lifetime listening;
-    blue.Capture()->OnCaptureStart.Subscribe(listening.Token(), [&](auto*, auto*, float) { ++captures; });
-    game.Push(kUp * 400.0f);  // on to the wall behind the area
-    game.world.StepSeconds(2.0);
-    game.Release();
-    game.world.StepSeconds(2.0);  // standing still, in the crate's holds or past them
-    EXPECT_TRUE(interaction->IsInShipmentArea());
-    EXPECT_EQ(area.ObjectsInArea(), 1);
-    EXPECT_GT(blue.transform().position().z, crate.transform().position().z + 0.5f) << "walked through it";
-    EXPECT_LT(glm::length(game.Body(crate).velocity()), 0.05f);
+        int captures = 0;
+        engine::Lifetime listening;
+        blue.Capture()->OnCaptureStart.Subscribe(listening.Token(), [&](auto*, auto*, float) { ++captures; });
+        game.Push(kUp * 400.0f);  // at a run
+        for (int i = 0; i < 120 && !interaction->IsInShipmentArea(); ++i) game.world.Step();
+        ASSERT_TRUE(interaction->IsInShipmentArea());
+        game.world.StepSeconds(walkOn);
+        game.Release();
+        game.world.StepSeconds(2.0);  // standing still in the crate's hold
+        EXPECT_EQ(captures, 0);
+        EXPECT_TRUE(interaction->IsInShipmentArea());
+        EXPECT_LT(glm::length(game.Body(crate).velocity()), 0.05f);
+        EXPECT_EQ(game.Label(), "1 / " + all);
 
-    game.Push(-kUp * 400.0f);  // back through it, across its north and south holds
-    game.world.StepSeconds(1.0);
-    game.Release();
-    game.world.StepSeconds(1.5);
-    EXPECT_EQ(captures, 0);
-    EXPECT_FALSE(crate.HoldManager()->IsAnyoneHold());
-    EXPECT_TRUE(interaction->IsInShipmentArea());
+        game.Push(-kUp * 400.0f);  // a step back out of the hold
+        game.world.StepSeconds(0.3);
+        game.Release();
+        ASSERT_TRUE(game.WalkIntoHold(blue, kUp));
+        game.world.StepSeconds(1.5);
+        EXPECT_TRUE(crate.HoldManager()->IsAnyoneHold());
+        game.Push(-kUp * 400.0f);  // and carried out again
+        game.world.StepSeconds(1.5);
+        game.Release();
+        EXPECT_FALSE(interaction->IsInShipmentArea());
+        EXPECT_EQ(area.ObjectsInArea(), 0);
+        EXPECT_EQ(game.Label(), "0 / " + all);
+        EXPECT_EQ(game.victories, 0);
+    }
 }
 
-TEST(Delivery, AHeroWaitingOnAHoldOfAnObjectThatIsDeliveredLetsGoAndTakesItOnlyOnceItIsOut) {
+// The delivery lets owners go, not a hero still waiting out its delay on another hold.
+TEST(Delivery, AHeroWaitingOnAHoldOfAnObjectThatIsDeliveredTakesItWhenItsDelayEnds) {
     Delivery game(1);
     auto& blue = game.Hero("HeroBlue");
     auto& crate = game.Object("CrateWest");
@@ -288,19 +302,13 @@ TEST(Delivery, AHeroWaitingOnAHoldOfAnObjectThatIsDeliveredLetsGoAndTakesItOnlyO
     game.Touch(blue, game.Hold(crate, "HoldSouth"));
     ASSERT_NE(blue.Capture()->CurrentHold(), nullptr);
     game.Move(crate, game.Inside(area));  // pushed in during the delay
-    game.world.StepSeconds(1.5);
-    EXPECT_EQ(blue.Capture()->CurrentHold(), nullptr);
-    EXPECT_FALSE(crate.HoldManager()->IsAnyoneHold());
     EXPECT_EQ(area.ObjectsInArea(), 1);
-
-    // Out of the area it is an ordinary object again: it blocks heroes and can be taken.
-    game.Move(crate, Vector3(-3, 0.3f, -3));
-    EXPECT_EQ(area.ObjectsInArea(), 0);
-    EXPECT_EQ(crate.Physic()->Rigidbody()->gameObject().layer(),
-              engine::Physics::NameToLayer("InteractiveObject"));
-    game.Touch(blue, game.Hold(crate, "HoldSouth"));
-    game.world.StepSeconds(1.5);
+    EXPECT_NE(blue.Capture()->CurrentHold(), nullptr);
+    game.world.StepSeconds(1.2);
     EXPECT_TRUE(crate.HoldManager()->IsAnyoneHold());
+    EXPECT_EQ(crate.Physic()->Rigidbody()->gameObject().layer(),
+              engine::Physics::NameToLayer("InteractiveObject"))
+        << "heroes still meet it";
 }
 
 TEST(ThrowArea, ThrowsACarriedCrateFromItsHolderAcrossTheGapAndLeavesAFreeOneAlone) {
