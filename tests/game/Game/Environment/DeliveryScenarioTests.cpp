@@ -11,6 +11,7 @@
 #include "game/Game/Characters/HeroSwitchService.h"
 #include "game/Game/Characters/ObjectThrow.h"
 #include "game/Game/Environment/Areas/DeliveryPop.h"
+#include "game/Game/Environment/Areas/Interactive/ThrowAreaWithPoint.h"
 #include "game/Game/Environment/Areas/ShipmentArea.h"
 #include "game/Game/Environment/Areas/ThrowAreaWithDirection.h"
 #include "game/Game/InteractiveObjects/Interactions/ShipmentAreaInteraction.h"
@@ -24,6 +25,7 @@ using engine::Vector2;
 using engine::Vector3;
 using Game::Environment::Areas::ShipmentArea;
 using Game::Environment::Areas::ThrowAreaWithDirection;
+using Game::Environment::Areas::Interactive::ThrowAreaWithPoint;
 using Game::InteractiveObjects::InteractiveObjectRoot;
 using Game::InteractiveObjects::Interactions::ShipmentAreaInteraction;
 using Game::InteractiveObjects::Services::NecessaryLevelObjects;
@@ -368,5 +370,32 @@ TEST(ThrowArea, TheVelocityChangeIsTheSameForAnyMass) {
     for (const Vector3& change : changes) {
         EXPECT_NEAR(change.z, push.z, 0.05f);
         EXPECT_LT(glm::length(change - changes[0]), 0.05f);
+    }
+}
+
+// A catapult throws at its force towards its point, however near or far the object is.
+TEST(ThrowArea, TowardsAPointTheThrowHasTheAreasForceFromAnyDistance) {
+    engine::testing::HeadlessWorld world;
+    auto& area = engine::GameObject::Create("Catapult").AddComponent<ThrowAreaWithPoint>();
+    engine::GameObject& point = engine::GameObject::Create("Point");
+    point.transform().SetPosition(Vector3(1, 2, 3));
+    area.throwPoint = engine::Ref<engine::Transform>(&point.transform());
+    area.throwForce = 250;
+    engine::Transform& origin = engine::GameObject::Create("Object").transform();
+    struct Case {
+        Vector3 from;
+        Vector3 throwBy;
+    };
+    const Case cases[] = {
+        {{1, 2, 13}, {0, 0, -250}},    // 10 m away
+        {{1, 2, 3.5f}, {0, 0, -250}},  // half a metre
+        {{4, 6, 3}, {-150, -200, 0}},  // 5 m, at a slant
+        {{1, 2, 3}, {0, 0, 0}},        // on the point: nowhere to throw
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.from.z));
+        origin.SetPosition(c.from);
+        const Vector3 by = area.GetThrowDirection(origin);
+        EXPECT_LT(glm::length(by - c.throwBy), 1e-3f);
     }
 }
