@@ -177,6 +177,32 @@ TEST(Delivery, ANecessaryObjectDeliveredPopsTheAreaOnceFromItsRestSize) {
     EXPECT_FLOAT_EQ(zone.localScale().x, rest) << "settled back";
 }
 
+// The counter's bounce: to 1.15 in 0.15 s and back to 1 in 0.15 s.
+TEST(Delivery, TheCounterBouncesAtADelivery) {
+    Delivery game(1);
+    auto* widget =
+        game.world.activeScene().FindObjectOfType<UI::Game::LevelObjects::NecessaryObjectsWidget>(true);
+    ASSERT_TRUE(widget && widget->root);
+    engine::Transform& bouncing = *widget->root;
+    auto& crate = game.Object("CrateWest");
+    crate.transform().SetPosition(game.Inside(game.Area()));
+    game.Body(crate).SetVelocity(Vector3(0));
+    constexpr double kFrame = engine::testing::HeadlessWorld::kFrame;
+    double grewAt = -1, peakAt = -1, backAt = -1;
+    float peak = 1;
+    for (double t = 0; t < 0.8; t += kFrame) {
+        game.world.Step();
+        const float scale = bouncing.localScale().x;
+        if (scale > 1.0001f && grewAt < 0) grewAt = t;
+        if (scale > peak) peak = scale, peakAt = t;
+        if (grewAt >= 0 && backAt < 0 && scale <= 1.0001f) backAt = t;
+    }
+    ASSERT_GE(grewAt, 0) << "no bounce";
+    EXPECT_NEAR(peak, 1.15f, 0.005f);
+    EXPECT_NEAR(peakAt - grewAt, 0.15, 2 * kFrame);
+    EXPECT_NEAR(backAt - grewAt, 0.3, 2 * kFrame);
+}
+
 TEST(Delivery, ObjectsSpreadOverTwoAreasDoNotWin) {
     Delivery game(1);
     auto& first = game.Area();

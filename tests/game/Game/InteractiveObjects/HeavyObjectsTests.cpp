@@ -533,7 +533,11 @@ TEST(GroupObject, AThirdHolderOnATwoHeroLogFreezesIt) {
     game.world.StepSeconds(1);
     HeroRoot& third = game.Hero("HeroGreen");
     ASSERT_EQ(game.Heroes().SelectedHero(), &third);
-    ASSERT_TRUE(game.Take(third, kDown));
+    ASSERT_TRUE(game.WalkIntoHold(third, kDown));
+    EXPECT_EQ(game.OutlineOf(game.log).OutlineColor(), OutlineLook(game.log).captured)
+        << "while the third waits out its delay, the two holding it still carry it";
+    game.world.StepSeconds(1.5);
+    ASSERT_EQ(third.Capture()->CurrentHold()->Owner(), &third);
     EXPECT_EQ(game.log.HoldManager()->GetOwners().size(), 3u);
     EXPECT_TRUE(game.Body(game.log).isKinematic()) << "more holders than it needs";
     EXPECT_EQ(game.OutlineOf(game.log).OutlineColor(), OutlineLook(game.log).ready);
