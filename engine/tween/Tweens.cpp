@@ -35,6 +35,17 @@ Tween EulerTween(T& target, const Vector3& endEuler, float duration, Get get, Se
     return TweenManager::Instance().Create(std::move(plug), Vector4(endEuler, 0), duration);
 }
 
+// Sets a tweened rotation, normalised, while the target lives.
+template <class T, class Set>
+auto ApplyRotation(Ref<T> ref, Set set) {
+    return [ref, set](const Vector4& value) {
+        T* t = ref.Get();
+        if (!t) return false;
+        set(*t, glm::normalize(ToQuaternion(value)));
+        return true;
+    };
+}
+
 template <class T, class Get, class Set>
 Tween QuaternionTween(T& target, const Quaternion& end, float duration, Get get, Set set) {
     Ref<T> ref(&target);
@@ -46,13 +57,36 @@ Tween QuaternionTween(T& target, const Quaternion& end, float duration, Get get,
         from = FromQuaternion(get(*t));
         return true;
     };
-    plug.apply = [ref, set](const Vector4& value) {
+    plug.apply = ApplyRotation(ref, set);
+    return TweenManager::Instance().Create(std::move(plug), FromQuaternion(end), duration);
+}
+
+// Turns to look at a world point, the look read with the target's pose at the first update.
+template <class T, class GetPosition, class GetRotation, class SetRotation>
+Tween LookAtTween(T& target, const Vector3& worldPoint, float duration, AxisConstraint axis,
+                  const Vector3& up, GetPosition position, GetRotation rotation, SetRotation set) {
+    Ref<T> ref(&target);
+    TweenPlug plug;
+    plug.rotation = true;
+    plug.start = [ref, worldPoint, axis, up, position, rotation](Vector4& from, Vector4& to) {
         T* t = ref.Get();
         if (!t) return false;
-        set(*t, glm::normalize(ToQuaternion(value)));
+        const Quaternion current = rotation(*t);
+        from = FromQuaternion(current);
+        const Vector3 direction = worldPoint - position(*t);
+        Quaternion look =
+            math::SqrMagnitude(direction) > 1e-10f ? math::LookRotation(direction, up) : current;
+        if (axis != AxisConstraint::None) {
+            const int a = axis == AxisConstraint::X ? 0 : (axis == AxisConstraint::Y ? 1 : 2);
+            Vector3 euler = math::EulerAngles(current);
+            euler[a] = math::EulerAngles(look)[a];
+            look = math::Euler(euler);
+        }
+        to = FromQuaternion(look);
         return true;
     };
-    return TweenManager::Instance().Create(std::move(plug), FromQuaternion(end), duration);
+    plug.apply = ApplyRotation(ref, set);
+    return TweenManager::Instance().Create(std::move(plug), Vector4(0, 0, 0, 1), duration);
 }
 
 // One axis of a vector property.
@@ -131,33 +165,10 @@ Tween DOLocalRotateQuaternion(Transform& target, const Quaternion& end, float du
 
 Tween DOLookAt(Transform& target, const Vector3& worldPoint, float duration, AxisConstraint axis,
                const Vector3& up) {
-    Ref<Transform> ref(&target);
-    TweenPlug plug;
-    plug.rotation = true;
-    plug.start = [ref, worldPoint, axis, up](Vector4& from, Vector4& to) {
-        Transform* t = ref.Get();
-        if (!t) return false;
-        const Quaternion current = t->rotation();
-        from = FromQuaternion(current);
-        const Vector3 direction = worldPoint - t->position();
-        Quaternion look =
-            math::SqrMagnitude(direction) > 1e-10f ? math::LookRotation(direction, up) : current;
-        if (axis != AxisConstraint::None) {
-            const int a = axis == AxisConstraint::X ? 0 : (axis == AxisConstraint::Y ? 1 : 2);
-            Vector3 euler = t->eulerAngles();
-            euler[a] = math::EulerAngles(look)[a];
-            look = math::Euler(euler);
-        }
-        to = FromQuaternion(look);
-        return true;
-    };
-    plug.apply = [ref](const Vector4& value) {
-        Transform* t = ref.Get();
-        if (!t) return false;
-        t->SetRotation(glm::normalize(ToQuaternion(value)));
-        return true;
-    };
-    return TweenManager::Instance().Create(std::move(plug), Vector4(0, 0, 0, 1), duration);
+    return LookAtTween(
+        target, worldPoint, duration, axis, up, [](Transform& t) { return t.position(); },
+        [](Transform& t) { return t.rotation(); },
+        [](Transform& t, const Quaternion& q) { t.SetRotation(q); });
 }
 
 Tween DOScale(Transform& target, float end, float duration) {
@@ -196,6 +207,13 @@ Tween DORotate(ITweenableBody& target, const Vector3& endEuler, float duration) 
 Tween DORotateQuaternion(ITweenableBody& target, const Quaternion& end, float duration) {
     return QuaternionTween(
         target, end, duration, [](ITweenableBody& b) { return b.BodyRotation(); },
+        [](ITweenableBody& b, const Quaternion& q) { b.MoveBodyRotation(q); });
+}
+Tween DOLookAt(ITweenableBody& target, const Vector3& worldPoint, float duration, AxisConstraint axis,
+               const Vector3& up) {
+    return LookAtTween(
+        target, worldPoint, duration, axis, up, [](ITweenableBody& b) { return b.BodyPosition(); },
+        [](ITweenableBody& b) { return b.BodyRotation(); },
         [](ITweenableBody& b, const Quaternion& q) { b.MoveBodyRotation(q); });
 }
 

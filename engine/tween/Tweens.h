@@ -170,5 +170,7 @@ Tween DOMoveY(ITweenableBody& target, float end, float duration);
 Tween DOMoveZ(ITweenableBody& target, float end, float duration);
 Tween DORotate(ITweenableBody& target, const Vector3& endEuler, float duration);
 Tween DORotateQuaternion(ITweenableBody& target, const Quaternion& end, float duration);
+Tween DOLookAt(ITweenableBody& target, const Vector3& worldPoint, float duration,
+               AxisConstraint axis = AxisConstraint::None, const Vector3& up = math::Up);
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/Game/Characters/HeroRoot.h"
 #include "game/Game/Characters/HeroSelector.h"
+#include "game/Game/InteractiveObjects/InteractiveObjectRoot.h"
 #include "game/Infrastructure/Signals/Signals.h"
 
 namespace Game::Characters {
@@ -35,12 +37,14 @@ void ObjectCapture::OnDestroy() {
 
 // A hold destroyed while this hero captured or held it: the hero is free again, and
 // its listeners hear of the loss (with no hold to name). A hold switched off while the
-// hero still waits on it (a delivered object's) is not taken: the hero lets go.
+// hero still waits on it (a heavy object's, when another hero took it) is not taken: the
+// hero lets go.
 void ObjectCapture::Update() {
     // A hold switched off forgets its contacts without an exit; switched on again where the
     // hero stands it reports a new enter.
     std::erase_if(_standingIn,
                   [](const engine::Ref<BaseHold>& h) { return !h || !h->gameObject().activeInHierarchy(); });
+    if (_letGoOf && !StandsInHoldOf(*_letGoOf) && IsAtRest(*_letGoOf)) _letGoOf.Reset();
     if (_currentHold && !_currentHold->Holding() && !_currentHold->gameObject().activeInHierarchy()) {
         Release();
         return;
@@ -56,8 +60,26 @@ bool ObjectCapture::IsSelected() const {
     return selector && selector->Selected();
 }
 
+// Found in play: a hero let go by a delivery stood still, the object dropped from its
+// hands back onto a hold in the hero's reach, and a second later the hero had taken it
+// again. So until the object has come to rest out of its reach, or the hero has stepped
+// out of the holds of it that it stood in, the hero takes none of them.
 void ObjectCapture::EndCapture() {
-    if (HasCapturedObject()) Release();
+    if (!HasCapturedObject()) return;
+    engine::Ref<InteractiveObjects::InteractiveObjectRoot> object(_currentHold->Root());
+    Release();
+    _letGoOf = object;
+}
+
+bool ObjectCapture::StandsInHoldOf(const InteractiveObjects::InteractiveObjectRoot& object) const {
+    return std::any_of(_standingIn.begin(), _standingIn.end(),
+                       [&object](const engine::Ref<BaseHold>& h) { return h && h->Root() == &object; });
+}
+
+bool ObjectCapture::IsAtRest(const InteractiveObjects::InteractiveObjectRoot& object) {
+    const Common::PhysicComponent* physic = object.Physic();
+    const engine::Rigidbody* body = physic ? physic->Rigidbody() : nullptr;
+    return !body || body->isKinematic() || glm::length(body->velocity()) < kRestSpeed;
 }
 
 void ObjectCapture::OnCloseToHold(engine::Collider* other) {
@@ -65,6 +87,7 @@ void ObjectCapture::OnCloseToHold(engine::Collider* other) {
     if (!hold) return;
     if (std::find(_standingIn.begin(), _standingIn.end(), hold) == _standingIn.end())
         _standingIn.emplace_back(hold);
+    if (_letGoOf && hold->Root() == _letGoOf.Get()) return;
     TryCapture(*hold);
 }
 
@@ -72,6 +95,7 @@ void ObjectCapture::OnFarFromHold(engine::Collider* other) {
     BaseHold* hold = other ? other->gameObject().GetComponent<BaseHold>() : nullptr;
     if (!hold) return;
     std::erase_if(_standingIn, [hold](const engine::Ref<BaseHold>& h) { return !h || h.Get() == hold; });
+    if (_letGoOf && hold->Root() == _letGoOf.Get() && !StandsInHoldOf(*_letGoOf)) _letGoOf.Reset();
     // Walking off after completion keeps the hold.
     if (!HasCapturedObject() || hold != _currentHold.Get() || hold->Holding()) return;
     Release();

@@ -11,6 +11,10 @@
 #include "game/Game/InteractiveObjects/Hold/BaseHold.h"
 #include "game/Infrastructure/LateInjection/ILateInjectable.h"
 
+namespace Game::InteractiveObjects {
+class InteractiveObjectRoot;
+}
+
 namespace Game::Characters {
 
 class HeroRoot;
@@ -41,7 +45,7 @@ public:
     bool HasCapturedObject() const { return _currentHold.Get() != nullptr; }
     BaseHold* CurrentHold() const { return _currentHold.Get(); }
 
-    // Lets go of the current hold, if any.
+    // Lets go of the current hold, if any, at the object side's asking.
     void EndCapture();
 
     void Start() override;
@@ -57,10 +61,16 @@ private:
     engine::Routine Capture(engine::Ref<BaseHold> hold);
     void Release();
     bool IsSelected() const;
+    bool StandsInHoldOf(const InteractiveObjects::InteractiveObjectRoot& object) const;
+    static bool IsAtRest(const InteractiveObjects::InteractiveObjectRoot& object);
+
+    static constexpr float kRestSpeed = 0.05f;  // metres per second
 
     engine::Ref<BaseHold> _currentHold;
     // Holds the capture volume is inside now, free or not, in the order entered.
     std::vector<engine::Ref<BaseHold>> _standingIn;
+    // What the object side last made it let go of, while it may still lie in its reach.
+    engine::Ref<InteractiveObjects::InteractiveObjectRoot> _letGoOf;
     bool _hadHold = false;  // _currentHold was set: tells a destroyed hold from no hold
     engine::di::SignalBus* _signalBus = nullptr;
     bool _subscribed = false;

@@ -131,6 +131,27 @@ TEST_F(FlyFixture, ItemsBurstAroundTheStartThenFlyToTheTarget) {
     EXPECT_TRUE(flight.IsSucceeded());
 }
 
+// The burst and the wait after it take 0.3 s, each flight 0.2 s, and the launches follow
+// each other 10 to 99 ms apart, so the arrivals do too.
+TEST_F(FlyFixture, ItemsLandFromHalfASecondOnLessThanATenthOfASecondApart) {
+    constexpr double kFrame = engine::testing::HeadlessWorld::kFrame;
+    double now = 0;
+    std::vector<double> landedAt;
+    profile.OnWalletUpdate.Subscribe(listening.Token(), [&] { landedAt.push_back(now); });
+    const Reward::RewardConfig config = Config(100);
+    engine::Task<> flight = command.Execute(config, *start, *target);
+    for (; now < 2.5; now += kFrame) world.Step();
+    ASSERT_EQ(landedAt.size(), 10u);
+    EXPECT_NEAR(landedAt[0], 0.5, 2 * kFrame);
+    for (size_t i = 1; i < landedAt.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(landedAt[i], landedAt[i - 1]);
+        EXPECT_LE(landedAt[i] - landedAt[i - 1], 0.099 + kFrame + 1e-6);
+    }
+    EXPECT_GT(landedAt.back() - landedAt.front(), 9 * 0.01 - 1e-6) << "launched apart";
+    EXPECT_TRUE(flight.IsSucceeded());
+}
+
 TEST_F(FlyFixture, ASecondFlightStartedDuringTheFirstStillPaysEveryShare) {
     const Reward::RewardConfig config = Config(100);
     engine::Task<> first = command.Execute(config, *start, *target);

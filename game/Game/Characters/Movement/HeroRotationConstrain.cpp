@@ -36,7 +36,15 @@ void HeroRotationConstrain::OnCaptureLost(HeroRoot*, InteractiveObjects::Hold::B
 
 void HeroRotationConstrain::FixedUpdate() {
     engine::Rigidbody* body = physic ? physic->Rigidbody() : nullptr;
-    if (!_needRotationConstrain || !body) return;
+    if (!body) return;
+    // A move of the body outweighs a follower's turn, which places the transform.
+    if (_facing) {
+        engine::Vector3 toPoint = *_facing - body->position();
+        toPoint.y = 0;
+        if (math::SqrMagnitude(toPoint) > 1e-6f) body->MoveRotation(math::LookRotation(toPoint, math::Up));
+        return;
+    }
+    if (!_needRotationConstrain) return;
     const engine::Quaternion current = body->rotation();
     const engine::Vector3 angles = math::EulerAngles(current);
     const engine::Quaternion upright = math::Euler(0, angles.y, 0);

@@ -36,8 +36,10 @@ void FollowPointerService::OnCompleteCapture(HeroRoot* hero, BaseHold* hold) {
     if (IsSelected(hero) && IsNecessary(hold)) StartFollowing();
 }
 
+// A loss with no hold to name is one whose hold was destroyed: the hero holds nothing now,
+// whatever it held.
 void FollowPointerService::OnLostCapture(HeroRoot* hero, BaseHold* hold) {
-    if (IsSelected(hero) && IsNecessary(hold)) StopFollowing();
+    if (IsSelected(hero) && (!hold || IsNecessary(hold))) StopFollowing();
 }
 
 void FollowPointerService::OnSelectionChange(HeroRoot* hero, bool selected) {

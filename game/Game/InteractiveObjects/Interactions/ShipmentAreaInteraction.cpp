@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Game/InteractiveObjects/Hold/HoldManager.h"
 #include "game/Game/InteractiveObjects/InteractiveObjectRoot.h"
@@ -13,10 +12,7 @@ namespace Game::InteractiveObjects::Interactions {
 void ShipmentAreaInteraction::EnterArea(Environment::Areas::ShipmentArea* area) {
     _isInShipmentArea = true;
     if (auto* manager = holdManager.Get()) manager->CancelCapture();
-    if (_areasInside++ == 0) {
-        SetPassableByHeroes(true);
-        SetHoldsLocked(true);
-    }
+    ++_areasInside;
     // The area may fire the victory before the counter hears of this object.
     area->AddObject(root.Get());
     OnEnter.Invoke(root.Get());
@@ -24,38 +20,18 @@ void ShipmentAreaInteraction::EnterArea(Environment::Areas::ShipmentArea* area) 
 
 void ShipmentAreaInteraction::ExitArea(Environment::Areas::ShipmentArea* area) {
     _isInShipmentArea = false;
-    if (_areasInside > 0 && --_areasInside == 0) {
-        SetPassableByHeroes(false);
-        SetHoldsLocked(false);
-    }
+    if (_areasInside > 0) --_areasInside;
     area->RemoveObject(root.Get());
     OnExit.Invoke(root.Get());
 }
 
-// Found in play: a hero that stood still after a delivery took the object again a second
-// later (it still stood in a hold) and walked off with it. A delivered object cannot be
-// taken while it lies in an area; holds someone else had switched off stay off.
-void ShipmentAreaInteraction::SetHoldsLocked(bool locked) {
-    Hold::HoldManager* manager = holdManager.Get();
-    if (!manager) return;
-    if (locked) {
-        const auto& holds = manager->holdable;
-        _lockedHolds = std::any_of(holds.begin(), holds.end(), [](const engine::Ref<Hold::BaseHold>& h) {
-            return h && h->gameObject().activeSelf();
-        });
-        if (_lockedHolds) manager->EnableHold(false);
-    } else if (_lockedHolds) {
-        manager->EnableHold(true);
-        _lockedHolds = false;
-    }
-}
-
 // Found in play: let go at a run (or landing from a throw), an object slid on through the
-// area and out of the far side, and a hero still walking kicked it out again; either took
-// the delivery back. So inside an area an object soon stops sliding and spinning (falling
-// is left alone), and heroes walk through it.
+// area and out of the far side, taking the delivery back. So inside an area an object that
+// nobody holds soon stops sliding and spinning (falling is left alone); one that a hero
+// takes out again moves as the hero makes it.
 void ShipmentAreaInteraction::FixedUpdate() {
     if (_areasInside == 0) return;
+    if (const Hold::HoldManager* manager = holdManager.Get(); manager && manager->IsAnyoneHold()) return;
     engine::Rigidbody* body = Body();
     if (!body || body->isKinematic()) return;
     const float keep = std::max(0.0f, 1.0f - kSettleRate * engine::Time::fixedDeltaTime());
@@ -67,21 +43,6 @@ void ShipmentAreaInteraction::FixedUpdate() {
 engine::Rigidbody* ShipmentAreaInteraction::Body() const {
     Common::PhysicComponent* physic = root ? root->Physic() : nullptr;
     return physic ? physic->Rigidbody() : nullptr;
-}
-
-void ShipmentAreaInteraction::SetPassableByHeroes(bool passable) {
-    Common::PhysicComponent* physic = root ? root->Physic() : nullptr;
-    engine::Rigidbody* body = physic ? physic->Rigidbody() : nullptr;
-    if (!body) return;
-    if (passable) {
-        const int ignoreHero = engine::Physics::NameToLayer("IgnoreHero");
-        if (ignoreHero < 0) return;
-        _layerBeforeArea = body->gameObject().layer();
-        physic->SetLayer(1u << ignoreHero);
-    } else if (_layerBeforeArea >= 0) {
-        physic->SetLayer(1u << _layerBeforeArea);
-        _layerBeforeArea = -1;
-    }
 }
 
 }  // namespace Game::InteractiveObjects::Interactions

@@ -15,8 +15,8 @@ class HoldManager;
 namespace Game::InteractiveObjects::Interactions {
 
 // Delivery: an object that touches a shipment area is let go by its holders and counted
-// by the area; inside an area it soon stops sliding, heroes pass through it and nobody can
-// take it. Every necessary object carries one on its root object.
+// by the area; let go inside an area it soon stops sliding. A hero may take it out again,
+// and the area counts it out. Every necessary object carries one on its root object.
 class ShipmentAreaInteraction : public AreaInteraction<Environment::Areas::ShipmentArea> {
 public:
     const char* TypeName() const override { return "ShipmentAreaInteraction"; }
@@ -41,13 +41,9 @@ private:
     static constexpr float kSettleRate = 8.0f;
 
     engine::Rigidbody* Body() const;
-    void SetPassableByHeroes(bool passable);
-    void SetHoldsLocked(bool locked);
 
     bool _isInShipmentArea = false;
-    int _areasInside = 0;       // shipment areas it overlaps now
-    int _layerBeforeArea = -1;  // its body's layer before it went through heroes
-    bool _lockedHolds = false;  // its holds were on and this switched them off
+    int _areasInside = 0;  // shipment areas it overlaps now
 };
 
 }  // namespace Game::InteractiveObjects::Interactions

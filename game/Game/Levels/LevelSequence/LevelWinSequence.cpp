@@ -1,6 +1,7 @@
 #include "game/Game/Levels/LevelSequence/LevelWinSequence.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
 #include "game/Game/CameraLogic/CameraFollow.h"
 #include "game/Game/CameraLogic/CameraScale.h"
@@ -8,6 +9,7 @@
 #include "game/Game/Characters/HeroAnimator.h"
 #include "game/Game/Characters/HeroRoot.h"
 #include "game/Game/Characters/LevelHeroes.h"
+#include "game/Game/Characters/Movement/HeroRotationConstrain.h"
 #include "game/Infrastructure/Signals/Signals.h"
 
 namespace Game::Levels::LevelSequence {
@@ -54,10 +56,22 @@ void LevelWinSequence::HeroesSequence() {
     for (Characters::HeroRoot* hero : _heroes->Items()) {
         if (!hero) continue;
         if (Characters::HeroAnimator* animator = hero->Animator()) animator->IsDancing(true);
-        if (cameraFinalTarget)
-            engine::DOLookAt(hero->transform(), cameraFinalTarget->position(), cameraDuration)
-                .SetLink(gameObject());
+        if (cameraFinalTarget) TurnToViewpoint(*hero, cameraFinalTarget->position());
     }
+}
+
+// The turn goes through the hero's body, as its walk does, so the upright pull and a
+// follower's walk do not undo it; once turned the hero keeps facing the viewpoint.
+void LevelWinSequence::TurnToViewpoint(Characters::HeroRoot& hero, const engine::Vector3& viewpoint) {
+    engine::Rigidbody* body = hero.Physic() ? hero.Physic()->Rigidbody() : nullptr;
+    engine::Tween turn = body ? engine::DOLookAt(*body, viewpoint, cameraDuration)
+                              : engine::DOLookAt(hero.transform(), viewpoint, cameraDuration);
+    turn.SetLink(gameObject());
+    engine::Ref<Characters::Movement::HeroRotationConstrain> constrain(
+        hero.gameObject().GetComponent<Characters::Movement::HeroRotationConstrain>());
+    turn.OnComplete([constrain, viewpoint] {
+        if (constrain) constrain->KeepFacing(viewpoint);
+    });
 }
 
 }  // namespace Game::Levels::LevelSequence

@@ -10,14 +10,16 @@ namespace Game::CameraLogic {
 class ICameraService;
 }
 namespace Game::Characters {
+class HeroRoot;
 class LevelHeroes;
-}
+}  // namespace Game::Characters
 
 namespace Game::Levels::LevelSequence {
 
 // The level's closing shot: at the victory the camera stops following, glides and zooms
 // to the level's final viewpoint, and every hero of the level dances, turning to face it.
-// The camera stays there and the heroes dance on until the scene is replaced.
+// The camera stays there and the heroes dance on, facing it, standing or walking, until
+// the scene is replaced.
 class LevelWinSequence : public engine::Component, public Infrastructure::LateInjection::ILateInjectable {
 public:
     const char* TypeName() const override { return "LevelWinSequence"; }
@@ -41,6 +43,7 @@ private:
     void VictoryLevelSignalListener();
     void CameraSequence();
     void HeroesSequence();
+    void TurnToViewpoint(Characters::HeroRoot& hero, const engine::Vector3& viewpoint);
 
     CameraLogic::ICameraService* _cameraService = nullptr;
     engine::di::SignalBus* _signalBus = nullptr;

@@ -232,7 +232,7 @@ struct MediatorTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(MediatorTest, MovingMeansFasterThanAFifteenthOfAUnitPerSecond) {
+TEST_F(MediatorTest, MovingMeansFasterThanFifteenHundredthsOfAUnitPerSecond) {
     struct Case {
         float speed;
         bool moving;
@@ -242,6 +242,20 @@ TEST_F(MediatorTest, MovingMeansFasterThanAFifteenthOfAUnitPerSecond) {
         Walk(c.speed);
         world.Step();
         EXPECT_EQ(rig.animator->GetBool("IsMoving"), c.moving);
+    }
+}
+
+// The speed parameter settles at the hero's speed over 7.5 units per second, at most 1.
+TEST_F(MediatorTest, TheSpeedParameterSettlesAtTheSpeedOverSevenAndAHalf) {
+    struct Case {
+        float speed;
+        float parameter;
+    };
+    for (const Case c : {Case{1.5f, 0.2f}, Case{3.75f, 0.5f}, Case{7.5f, 1}, Case{10, 1}}) {
+        SCOPED_TRACE(c.speed);
+        Walk(c.speed);
+        world.StepSeconds(5);
+        EXPECT_NEAR(rig.animator->GetFloat("Speed"), c.parameter, 1e-3f);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/Game/Characters/HeroSwitchService.h"
 #include "game/Game/Characters/ObjectThrow.h"
 #include "game/Game/Environment/Areas/DeliveryPop.h"
+#include "game/Game/Environment/Areas/Interactive/ThrowAreaWithPoint.h"
 #include "game/Game/Environment/Areas/ShipmentArea.h"
 #include "game/Game/Environment/Areas/ThrowAreaWithDirection.h"
 #include "game/Game/InteractiveObjects/Interactions/ShipmentAreaInteraction.h"
@@ -24,6 +25,7 @@ using engine::Vector2;
 using engine::Vector3;
 using Game::Environment::Areas::ShipmentArea;
 using Game::Environment::Areas::ThrowAreaWithDirection;
+using Game::Environment::Areas::Interactive::ThrowAreaWithPoint;
 using Game::InteractiveObjects::InteractiveObjectRoot;
 using Game::InteractiveObjects::Interactions::ShipmentAreaInteraction;
 using Game::InteractiveObjects::Services::NecessaryLevelObjects;
@@ -175,6 +177,32 @@ TEST(Delivery, ANecessaryObjectDeliveredPopsTheAreaOnceFromItsRestSize) {
     EXPECT_FLOAT_EQ(zone.localScale().x, rest) << "settled back";
 }
 
+// The counter's bounce: to 1.15 in 0.15 s and back to 1 in 0.15 s.
+TEST(Delivery, TheCounterBouncesAtADelivery) {
+    Delivery game(1);
+    auto* widget =
+        game.world.activeScene().FindObjectOfType<UI::Game::LevelObjects::NecessaryObjectsWidget>(true);
+    ASSERT_TRUE(widget && widget->root);
+    engine::Transform& bouncing = *widget->root;
+    auto& crate = game.Object("CrateWest");
+    crate.transform().SetPosition(game.Inside(game.Area()));
+    game.Body(crate).SetVelocity(Vector3(0));
+    constexpr double kFrame = engine::testing::HeadlessWorld::kFrame;
+    double grewAt = -1, peakAt = -1, backAt = -1;
+    float peak = 1;
+    for (double t = 0; t < 0.8; t += kFrame) {
+        game.world.Step();
+        const float scale = bouncing.localScale().x;
+        if (scale > 1.0001f && grewAt < 0) grewAt = t;
+        if (scale > peak) peak = scale, peakAt = t;
+        if (grewAt >= 0 && backAt < 0 && scale <= 1.0001f) backAt = t;
+    }
+    ASSERT_GE(grewAt, 0) << "no bounce";
+    EXPECT_NEAR(peak, 1.15f, 0.005f);
+    EXPECT_NEAR(peakAt - grewAt, 0.15, 2 * kFrame);
+    EXPECT_NEAR(backAt - grewAt, 0.3, 2 * kFrame);
+}
+
 TEST(Delivery, ObjectsSpreadOverTwoAreasDoNotWin) {
     Delivery game(1);
     auto& first = game.Area();
@@ -244,43 +272,57 @@ TEST(Delivery, ANonNecessaryObjectCarriedInIsLetGoButNotCounted) {
     EXPECT_EQ(game.victories, 0);
 }
 
-// Let go at a run, a delivered crate used to slide on out of the far side of the area, the
-// hero walking on kicked it out, and one standing in its hold took it back.
-TEST(Delivery, ACrateCarriedInAtARunStaysDeliveredWhileTheHeroWalksThroughItAndBack) {
-    Delivery game(8);  // Level_9: the area's far side is open up to the wall
-    auto& blue = game.Hero("HeroBlue");
-    auto& crate = *game.Place("prefabs/SmallCrate", Vector3(-1, 0.22f, -0.5f), true)
-                       .GetComponent<InteractiveObjectRoot>();
-    auto* interaction = crate.gameObject().GetComponent<ShipmentAreaInteraction>();
-    auto& area = game.Area();
-    blue.transform().SetPosition(Vector3(-1, 0, -2));
-    game.world.StepFrames(2);
-    ASSERT_TRUE(game.WalkIntoHold(blue, kUp));
-    game.world.StepSeconds(1.5);
-    ASSERT_TRUE(crate.HoldManager()->IsAnyoneHold());
+// Let go at a run, a delivered crate used to slide on out of the far side of the area, and
+// a hero that stood still in its hold took it back a second later, when the crate came to
+// rest. Stepping out of the hold and in again takes it, and carried out it counts no more.
+TEST(Delivery, ACrateLetGoInTheAreaSettlesStaysUntakenUntilTheHeroStepsBackInAndCountsOutCarriedOut) {
+    for (double walkOn : {0.1, 0.5}) {  // seconds the hero walks on after the delivery
+        SCOPED_TRACE(walkOn);
+        Delivery game(8);  // Level_9: the area's far side is open up to the wall
+        auto& blue = game.Hero("HeroBlue");
+        auto& crate = *game.Place("prefabs/SmallCrate", Vector3(-1, 0.22f, -0.5f), true)
+                           .GetComponent<InteractiveObjectRoot>();
+        auto* interaction = crate.gameObject().GetComponent<ShipmentAreaInteraction>();
+        auto& area = game.Area();
+        const std::string all = std::to_string(game.Necessary().Count());
+        blue.transform().SetPosition(Vector3(-1, 0, -2));
+        game.world.StepFrames(2);
+        ASSERT_TRUE(game.WalkIntoHold(blue, kUp));
+        game.world.StepSeconds(1.5);
+        ASSERT_TRUE(crate.HoldManager()->IsAnyoneHold());
 
-    int captures = 0;
-    engine::Lifetime listening;
-    blue.Capture()->OnCaptureStart.Subscribe(listening.Token(), [&](auto*, auto*, float) { ++captures; });
-    game.Push(kUp * 400.0f);  // on to the wall behind the area
-    game.world.StepSeconds(2.0);
-    game.Release();
-    game.world.StepSeconds(2.0);  // standing still, in the crate's holds or past them
-    EXPECT_TRUE(interaction->IsInShipmentArea());
-    EXPECT_EQ(area.ObjectsInArea(), 1);
-    EXPECT_GT(blue.transform().position().z, crate.transform().position().z + 0.5f) << "walked through it";
-    EXPECT_LT(glm::length(game.Body(crate).velocity()), 0.05f);
+        int captures = 0;
+        engine::Lifetime listening;
+        blue.Capture()->OnCaptureStart.Subscribe(listening.Token(), [&](auto*, auto*, float) { ++captures; });
+        game.Push(kUp * 400.0f);  // at a run
+        for (int i = 0; i < 120 && !interaction->IsInShipmentArea(); ++i) game.world.Step();
+        ASSERT_TRUE(interaction->IsInShipmentArea());
+        game.world.StepSeconds(walkOn);
+        game.Release();
+        game.world.StepSeconds(2.0);  // standing still in the crate's hold
+        EXPECT_EQ(captures, 0);
+        EXPECT_TRUE(interaction->IsInShipmentArea());
+        EXPECT_LT(glm::length(game.Body(crate).velocity()), 0.05f);
+        EXPECT_EQ(game.Label(), "1 / " + all);
 
-    game.Push(-kUp * 400.0f);  // back through it, across its north and south holds
-    game.world.StepSeconds(1.0);
-    game.Release();
-    game.world.StepSeconds(1.5);
-    EXPECT_EQ(captures, 0);
-    EXPECT_FALSE(crate.HoldManager()->IsAnyoneHold());
-    EXPECT_TRUE(interaction->IsInShipmentArea());
+        game.Push(-kUp * 400.0f);  // a step back out of the hold
+        game.world.StepSeconds(0.3);
+        game.Release();
+        ASSERT_TRUE(game.WalkIntoHold(blue, kUp));
+        game.world.StepSeconds(1.5);
+        EXPECT_TRUE(crate.HoldManager()->IsAnyoneHold());
+        game.Push(-kUp * 400.0f);  // and carried out again
+        game.world.StepSeconds(1.5);
+        game.Release();
+        EXPECT_FALSE(interaction->IsInShipmentArea());
+        EXPECT_EQ(area.ObjectsInArea(), 0);
+        EXPECT_EQ(game.Label(), "0 / " + all);
+        EXPECT_EQ(game.victories, 0);
+    }
 }
 
-TEST(Delivery, AHeroWaitingOnAHoldOfAnObjectThatIsDeliveredLetsGoAndTakesItOnlyOnceItIsOut) {
+// The delivery lets owners go, not a hero still waiting out its delay on another hold.
+TEST(Delivery, AHeroWaitingOnAHoldOfAnObjectThatIsDeliveredTakesItWhenItsDelayEnds) {
     Delivery game(1);
     auto& blue = game.Hero("HeroBlue");
     auto& crate = game.Object("CrateWest");
@@ -288,19 +330,13 @@ TEST(Delivery, AHeroWaitingOnAHoldOfAnObjectThatIsDeliveredLetsGoAndTakesItOnlyO
     game.Touch(blue, game.Hold(crate, "HoldSouth"));
     ASSERT_NE(blue.Capture()->CurrentHold(), nullptr);
     game.Move(crate, game.Inside(area));  // pushed in during the delay
-    game.world.StepSeconds(1.5);
-    EXPECT_EQ(blue.Capture()->CurrentHold(), nullptr);
-    EXPECT_FALSE(crate.HoldManager()->IsAnyoneHold());
     EXPECT_EQ(area.ObjectsInArea(), 1);
-
-    // Out of the area it is an ordinary object again: it blocks heroes and can be taken.
-    game.Move(crate, Vector3(-3, 0.3f, -3));
-    EXPECT_EQ(area.ObjectsInArea(), 0);
-    EXPECT_EQ(crate.Physic()->Rigidbody()->gameObject().layer(),
-              engine::Physics::NameToLayer("InteractiveObject"));
-    game.Touch(blue, game.Hold(crate, "HoldSouth"));
-    game.world.StepSeconds(1.5);
+    EXPECT_NE(blue.Capture()->CurrentHold(), nullptr);
+    game.world.StepSeconds(1.2);
     EXPECT_TRUE(crate.HoldManager()->IsAnyoneHold());
+    EXPECT_EQ(crate.Physic()->Rigidbody()->gameObject().layer(),
+              engine::Physics::NameToLayer("InteractiveObject"))
+        << "heroes still meet it";
 }
 
 TEST(ThrowArea, ThrowsACarriedCrateFromItsHolderAcrossTheGapAndLeavesAFreeOneAlone) {
@@ -360,5 +396,32 @@ TEST(ThrowArea, TheVelocityChangeIsTheSameForAnyMass) {
     for (const Vector3& change : changes) {
         EXPECT_NEAR(change.z, push.z, 0.05f);
         EXPECT_LT(glm::length(change - changes[0]), 0.05f);
+    }
+}
+
+// A catapult throws at its force towards its point, however near or far the object is.
+TEST(ThrowArea, TowardsAPointTheThrowHasTheAreasForceFromAnyDistance) {
+    engine::testing::HeadlessWorld world;
+    auto& area = engine::GameObject::Create("Catapult").AddComponent<ThrowAreaWithPoint>();
+    engine::GameObject& point = engine::GameObject::Create("Point");
+    point.transform().SetPosition(Vector3(1, 2, 3));
+    area.throwPoint = engine::Ref<engine::Transform>(&point.transform());
+    area.throwForce = 250;
+    engine::Transform& origin = engine::GameObject::Create("Object").transform();
+    struct Case {
+        Vector3 from;
+        Vector3 throwBy;
+    };
+    const Case cases[] = {
+        {{1, 2, 13}, {0, 0, -250}},    // 10 m away
+        {{1, 2, 3.5f}, {0, 0, -250}},  // half a metre
+        {{4, 6, 3}, {-150, -200, 0}},  // 5 m, at a slant
+        {{1, 2, 3}, {0, 0, 0}},        // on the point: nowhere to throw
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.from.z));
+        origin.SetPosition(c.from);
+        const Vector3 by = area.GetThrowDirection(origin);
+        EXPECT_LT(glm::length(by - c.throwBy), 1e-3f);
     }
 }

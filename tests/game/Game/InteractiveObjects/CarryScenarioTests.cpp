@@ -332,7 +332,13 @@ TEST(Throw, AThrowReleasesTheCrateBeforePushingItAndNeedsSomethingHeld) {
     game.hero.Throw()->OnThrow.Subscribe(listening.Token(), [&] { ++throws; });
     game.hero.Throw()->ThrowObject(Vector3(0, 0, 300));
     EXPECT_EQ(throws, 0) << "nothing held";
-    game.TakeCrate();
+    // Inside the delay nobody owns the crate yet: it refuses, and the capture goes on.
+    ASSERT_TRUE(game.WalkIntoHold(game.hero, kUp));
+    game.hero.Throw()->ThrowObject(Vector3(0, 300, 300));
+    EXPECT_EQ(throws, 0) << "the crate refused";
+    EXPECT_TRUE(game.hero.Capture()->HasCapturedObject());
+    game.world.StepSeconds(1.5);
+    ASSERT_EQ(game.hero.Joint()->ConnectedBody(), &game.Body(game.crate));
     game.hero.Throw()->ThrowObject(Vector3(0, 300, 300));
     EXPECT_EQ(throws, 1);
     ExpectFree(game, game.hero, game.crate);

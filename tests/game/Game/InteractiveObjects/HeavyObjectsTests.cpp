@@ -232,6 +232,28 @@ TEST(HeavyObject, AHeroPullingTheCartWalksBackwardsWithItTrailingAndFacesForward
     EXPECT_GT(facing(kUp), 0.9f) << "forward again";
 }
 
+// A heavy crate takes one hero: when one completes, its other holds switch off, and a
+// second hero still waiting out its delay on one of them lets go instead of joining.
+TEST(HeavyObject, ASecondHeroInItsDelayLetsGoWhenTheFirstTakesTheCrate) {
+    carrytest::CarryScenario game(1);  // Level_2: blue and red
+    auto& blue = game.Hero("HeroBlue");
+    auto& red = game.Hero("HeroRed");
+    auto& crate = game.Spawn("prefabs/HeavyCrate", Vector3(-0.5f, 0.5f, -3));
+    ASSERT_EQ(game.Heroes().SelectedHero(), &blue);
+    game.Touch(blue, game.Hold(crate, "HoldSouth"));
+    game.world.StepSeconds(0.5);
+    game.Switch().SelectNext();
+    game.Touch(red, game.Hold(crate, "HoldNorth"));
+    ASSERT_NE(red.Capture()->CurrentHold(), nullptr);
+    int redLost = 0;
+    engine::Lifetime listening;
+    red.Capture()->OnCaptureLost.Subscribe(listening.Token(), [&](auto*, auto*) { ++redLost; });
+    game.world.StepSeconds(1.5);  // blue's delay ends first, then red's would have
+    EXPECT_EQ(crate.HoldManager()->GetOwners(), (std::vector<HeroRoot*>{&blue}));
+    EXPECT_EQ(red.Capture()->CurrentHold(), nullptr);
+    EXPECT_EQ(redLost, 1);
+}
+
 TEST(HeavyObject, AReleaseDuringTheGlideLeavesNothingJoined) {
     enum class How { Drop, Throw, Cancel };
     struct Case {
@@ -533,7 +555,11 @@ TEST(GroupObject, AThirdHolderOnATwoHeroLogFreezesIt) {
     game.world.StepSeconds(1);
     HeroRoot& third = game.Hero("HeroGreen");
     ASSERT_EQ(game.Heroes().SelectedHero(), &third);
-    ASSERT_TRUE(game.Take(third, kDown));
+    ASSERT_TRUE(game.WalkIntoHold(third, kDown));
+    EXPECT_EQ(game.OutlineOf(game.log).OutlineColor(), OutlineLook(game.log).captured)
+        << "while the third waits out its delay, the two holding it still carry it";
+    game.world.StepSeconds(1.5);
+    ASSERT_EQ(third.Capture()->CurrentHold()->Owner(), &third);
     EXPECT_EQ(game.log.HoldManager()->GetOwners().size(), 3u);
     EXPECT_TRUE(game.Body(game.log).isKinematic()) << "more holders than it needs";
     EXPECT_EQ(game.OutlineOf(game.log).OutlineColor(), OutlineLook(game.log).ready);

@@ -2,6 +2,7 @@
 // level's final viewpoint, and the dance of the level's heroes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/di/SignalBus.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/Game/CameraLogic/CameraFollow.h"
 #include "game/Game/CameraLogic/ICameraService.h"
 #include "game/Game/Characters/HeroRoot.h"
@@ -23,6 +25,7 @@
 #include "packages/windows/Runtime/Windows/WindowService.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 #include "tests/game/FlowTestWorld.h"
+#include "tests/game/Game/Characters/HeroScenario.h"
 #include "tests/game/LevelOrder.h"
 
 using Game::Levels::LevelSequence::LevelWinSequence;
@@ -57,6 +60,16 @@ struct WinSequenceWorld {
 
 float AngleBetween(const engine::Quaternion& a, const engine::Quaternion& b) {
     return glm::degrees(glm::angle(glm::normalize(glm::inverse(a) * b)));
+}
+
+// 1 when the hero looks straight at the point in the ground plane. A hero is drawn where
+// its body is, so the body's pose (the one its next physics step takes) is what counts.
+float HorizontalFacing(const Game::Characters::HeroRoot& hero, const engine::Vector3& point) {
+    const engine::Rigidbody* body = hero.Physic() ? hero.Physic()->Rigidbody() : nullptr;
+    const engine::Quaternion rotation = body ? body->rotation() : hero.transform().rotation();
+    engine::Vector3 forward = rotation * engine::Vector3(0, 0, 1), to = point - hero.transform().position();
+    forward.y = to.y = 0;
+    return glm::dot(glm::normalize(forward), glm::normalize(to));
 }
 
 struct LevelCase {
@@ -127,13 +140,42 @@ TEST(LevelWinSequence, OnlyTheLevelsHeroesDanceAndTurnToTheViewpoint) {
     world.Win();
     world.flow.world.StepSeconds(0.75);
     const engine::Vector3 viewpoint = world.sequence()->cameraFinalTarget->position();
-    const engine::Vector3 toViewpoint = glm::normalize(viewpoint - member.transform().position());
-    EXPECT_GT(glm::dot(member.transform().forward(), toViewpoint), 0.999f);
+    EXPECT_GT(HorizontalFacing(member, viewpoint), 0.999f);
     EXPECT_TRUE(member.gameObject().GetComponent<engine::Animator>()->GetBool("IsDancing"));
 
     EXPECT_FALSE(outsider.GetComponent<engine::Animator>()->GetBool("IsDancing"));
     EXPECT_LT(AngleBetween(outsider.transform().rotation(), outsiderFacing), 0.5f);
     EXPECT_EQ(world.flow.world.log().Count(engine::LogLevel::Error), 0u);
+}
+
+// The turn used to last only while its tween ran: the upright pull put the heroes back to
+// their old facing at the next physics step, and a follower still walking faced its way.
+TEST(LevelWinSequence, HeroesKeepFacingTheViewpointStandingOrWalking) {
+    herotest::HeroScenario game(1);  // Level_2: blue leads, red follows
+    auto& blue = game.Hero("HeroBlue");
+    auto& red = game.Hero("HeroRed");
+    auto* sequence = game.world.activeScene().FindObjectOfType<LevelWinSequence>();
+    ASSERT_TRUE(sequence && sequence->cameraFinalTarget);
+    const engine::Vector3 viewpoint = sequence->cameraFinalTarget->position();
+    // Blue's back is to the viewpoint; red has the far room to walk to.
+    game.Body(blue).transform().SetPositionAndRotation(engine::Vector3(1, 0, 6),
+                                                       engine::Quaternion(1, 0, 0, 0));
+    game.world.StepFrames(2);
+    game.Scene().Resolve<engine::di::SignalBus>().Fire<VictoryLevelSignal>();
+
+    float leastFacing[2] = {1, 1};
+    float redFastest = 0;
+    for (double t = 0; t < 4.0; t += 1.0 / 60) {
+        game.world.Step();
+        if (t < 0.8) continue;
+        const Game::Characters::HeroRoot* heroes[] = {&blue, &red};
+        for (int i = 0; i < 2; ++i)
+            leastFacing[i] = std::min(leastFacing[i], HorizontalFacing(*heroes[i], viewpoint));
+        redFastest = std::max(redFastest, glm::length(game.Body(red).velocity()));
+    }
+    EXPECT_GT(leastFacing[0], 0.999f) << "blue, standing";
+    EXPECT_GT(leastFacing[1], 0.999f) << "red, walking";
+    EXPECT_GT(redFastest, 1.0f) << "red walked after the turn";
 }
 
 TEST(LevelWinSequence, WithoutAViewpointTheValidatorSaysSoAndTheCameraStaysAtTheVictory) {

@@ -122,6 +122,26 @@ TEST(DropButton, SwitchingToAHeroInsideItsCaptureDelayShowsItAndSpaceCancelsThat
     EXPECT_EQ(drops, 0);
 }
 
+// Blue's capture, started before a switch to red, completes while blue follows.
+TEST(DropButton, AFollowerCompletingItsCaptureDoesNotShowItAndAPressFadesItWithNothingHeld) {
+    DropScenario game;
+    ASSERT_TRUE(game.WalkIntoHold(game.blue, {0, 1}));
+    game.Switch().SelectNext();  // red
+    game.red.transform().SetPosition(game.blue.transform().position() + Vector3(1.5f, 0, -1));
+    game.world.StepSeconds(1.5);
+    ASSERT_TRUE(game.crate->HoldManager()->IsAnyoneHold()) << "blue stood its delay out";
+    EXPECT_FALSE(Shown(game.Button()));
+
+    // Shown with nothing held (red holds nothing), a press still fades it out.
+    game.drop->Show();
+    game.world.StepSeconds(0.5);
+    ASSERT_TRUE(Shown(game.Button()));
+    Click(game.world, game.Button());
+    game.world.StepSeconds(0.5);
+    EXPECT_FALSE(Shown(game.Button()));
+    EXPECT_TRUE(game.crate->HoldManager()->IsAnyoneHold()) << "only the selected hero drops";
+}
+
 namespace {
 
 struct Hud {

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Lifetime.h"
+#include "engine/core/Log.h"
 #include "engine/di/SignalBus.h"
 #include "game/Game/Levels/Stars/ILevelStarsService.h"
 #include "game/Game/Levels/Times/ILevelTimeService.h"
@@ -21,6 +23,7 @@
 #include "game/UI/Windows/FailWindow.h"
 #include "game/UI/Windows/GameWindow.h"
 #include "game/UI/Windows/PauseWindow.h"
+#include "game/UI/Windows/SkinWindow.h"
 #include "game/UI/Windows/VictoryWindow.h"
 #include "packages/windows/Runtime/Windows/WindowService.h"
 #include "tests/game/FlowTestWorld.h"
@@ -191,10 +194,14 @@ TEST_P(VictoryStars, StartOneSecondApartFillTheEarnedOnesAndCaptionTheLast) {
     std::array<StarRecord, 3> records;
     soundtest::HeardSounds heard;
     std::vector<double> popsAt;
+    double contentShownAt = -1;
+    float contentAtHalfFade = -1;
     for (int frame = 0; frame * kFrame < 3.5; ++frame) {
         s.flow.world.Step();
         const double t = frame * kFrame;  // the first frame plays the sequence's time 0
         while (static_cast<int>(popsAt.size()) < heard.Count("star")) popsAt.push_back(t);
+        if (frame == 9) contentAtHalfFade = victory.canvasGroup->alpha;
+        if (victory.canvasGroup->alpha >= 0.999f && contentShownAt < 0) contentShownAt = t;
         if (frame == 0) {
             EXPECT_EQ(victory.canvasGroup->alpha, 0) << "the content fades in from transparent";
             for (auto& star : stars) {
@@ -216,6 +223,8 @@ TEST_P(VictoryStars, StartOneSecondApartFillTheEarnedOnesAndCaptionTheLast) {
         }
     }
     EXPECT_FLOAT_EQ(victory.canvasGroup->alpha, 1);
+    EXPECT_NEAR(contentAtHalfFade, 0.75f, 0.03f) << "halfway through an out-quad fade";
+    EXPECT_NEAR(contentShownAt, 0.3, kFrame + 1e-4) << "faded in over 0.3 s";
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE("star " + std::to_string(i + 1));
         const StarRecord& r = records[i];
@@ -357,4 +366,77 @@ TEST(HiddenScreens, VictoryAndFailIgnoreTheirButtons) {
         EXPECT_EQ(nexts.count + restarts.count + skips.count, 0);
         EXPECT_TRUE(s.flow.ads.rewarded.empty());
     }
+}
+
+// The level number shows until the first drag; then it fades out and the time bar and the
+// counter fade in, each over 0.4 s.
+TEST(GameWindowScreen, TheStartFadesTheLevelLabelOutAndTheProgressAndCounterIn) {
+    Screens s;
+    auto* window = dynamic_cast<GameWindow*>(s.windows().Top());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->levelLabelGroup && window->levelProgressGroup && window->necessaryObjectsGroup);
+    engine::ui::CanvasGroup* groups[] = {window->levelLabelGroup.Get(), window->levelProgressGroup.Get(),
+                                         window->necessaryObjectsGroup.Get()};
+    const float ends[] = {0, 1, 1};
+    s.flow.world.StepSeconds(0.5);
+    EXPECT_EQ(groups[0]->alpha, 1);
+    EXPECT_EQ(groups[1]->alpha, 0);
+    EXPECT_EQ(groups[2]->alpha, 0);
+
+    s.flow.Drag();  // its second frame, the first move, starts the level
+    double endedAt[3] = {-1, -1, -1};
+    bool halfway[3] = {};
+    for (int frame = 0; frame * kFrame < 0.6; ++frame) {
+        for (int i = 0; i < 3; ++i) {
+            const float a = groups[i]->alpha;
+            if (a > 0.2f && a < 0.8f) halfway[i] = true;
+            if (std::abs(a - ends[i]) < 1e-3f && endedAt[i] < 0) endedAt[i] = frame * kFrame;
+        }
+        s.flow.world.Step();
+    }
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(groups[i]->gameObject().name());
+        EXPECT_TRUE(halfway[i]) << "a fade, not a cut";
+        // The fade began in the drag's second frame, two frames before the first sample.
+        EXPECT_NEAR(endedAt[i], 0.4 - 2 * kFrame, kFrame + 1e-4);
+    }
+}
+
+// Nothing opens the skin offer yet; built by hand, its buttons log the choice.
+TEST(SkinWindowScreen, TheButtonsLogTheSkinChosenTheVipOneOnlyForAWatchedVideo) {
+    Screens s;
+    engine::GameObject& object = engine::GameObject::Create("SkinWindow");
+    auto& window = object.AddComponent<UI::Windows::SkinWindow>();
+    auto& defaultSkin = engine::GameObject::Create("Default").AddComponent<engine::ui::Button>();
+    auto& vipSkin = engine::GameObject::Create("Vip").AddComponent<engine::ui::Button>();
+    window.defaultSkinButton = engine::Ref<engine::ui::Button>(&defaultSkin);
+    window.vipSkinButton = engine::Ref<engine::ui::Button>(&vipSkin);
+    window.Construct(s.windows(), s.flow.game().Resolve<UI::Components::UiCamera>(),
+                     s.flow.game().Resolve<com::velmoor::ads::Runtime::Services::IAdsService>());
+    s.flow.world.Step();
+
+    struct Case {
+        const char* name;
+        engine::ui::Button& button;
+        bool watched;
+        std::string logged;
+        size_t videos;
+    };
+    const Case cases[] = {
+        {"default", defaultSkin, true, "default skin add", 0},
+        {"vip, video watched", vipSkin, true, "vip and default skin add", 1},
+        {"vip, no video", vipSkin, false, "default skin add", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.flow.ads.rewardedResult = c.watched;
+        engine::LogCapture log;
+        c.button.onClick.Invoke();
+        std::vector<std::string> lines;
+        for (const engine::LogLine& line : log.Lines())
+            if (line.level == engine::LogLevel::Info) lines.push_back(line.text);
+        EXPECT_EQ(lines, std::vector<std::string>{c.logged});
+        EXPECT_EQ(s.flow.ads.rewarded.size(), c.videos);
+    }
+    EXPECT_EQ(s.flow.ads.rewarded, (std::vector<std::string>{"restart_level", "restart_level"}));
 }

@@ -19,6 +19,7 @@ using Lanternfall::Project::Game::UI::UIFollowArrow;
 namespace {
 
 constexpr Vector2 kUp{0, 1};
+constexpr Vector2 kRight{1, 0};
 
 UIFollowArrow& Arrow(CarryScenario& game) {
     return game.Scene().Resolve<UIFollowArrow>();
@@ -26,16 +27,29 @@ UIFollowArrow& Arrow(CarryScenario& game) {
 bool ArrowShown(CarryScenario& game) {
     return Arrow(game).arrowImage && Arrow(game).arrowImage->enabled();
 }
+// Level 1's hero takes its crate, a necessary one, and the arrow shows.
+void TakeTheCrate(CarryScenario& game, Game::Characters::HeroRoot& hero) {
+    ASSERT_TRUE(game.WalkIntoHold(hero, kUp));
+    game.world.StepSeconds(1.2);
+    ASSERT_TRUE(ArrowShown(game));
+}
 
 }  // namespace
 
 TEST(UIFollowArrow, ShowsWhileTheSelectedHeroHoldsANecessaryObject) {
     CarryScenario game(1);
     auto& blue = game.Hero("HeroBlue");
-    auto& crate = game.Object("CrateWest");                             // necessary, 3.3 m ahead of blue
-    auto& sack = game.Spawn("prefabs/Sack", Vector3(1, 0.17f, -3.7f));  // not necessary, ahead of red
+    auto& red = game.Hero("HeroRed");
+    auto& crate = game.Object("CrateWest");  // necessary, 3.3 m ahead of blue
+    const auto neededCrate = [&] {           // to red's right
+        game.Place(
+            "prefabs/SmallCrate", red.transform().position() + Vector3(1.3f, 0.22f, 0),
+            [](engine::GameObject& copy) {
+                copy.GetComponent<Game::InteractiveObjects::InteractiveObjectRoot>()->isNecessaryObject =
+                    true;
+            });
+    };
     ASSERT_TRUE(crate.IsNecessaryObject());
-    ASSERT_FALSE(sack.IsNecessaryObject());
     std::vector<Game::Environment::Areas::ShipmentArea*> areas;
     game.world.activeScene().FindObjectsOfType(areas, true);
     ASSERT_EQ(areas.size(), 1u);
@@ -46,10 +60,21 @@ TEST(UIFollowArrow, ShowsWhileTheSelectedHeroHoldsANecessaryObject) {
         std::function<void()> act;
         bool shown;
     };
+    const auto nextToBlue = [&] {  // close enough that neither follows the other
+        red.transform().SetPosition(blue.transform().position() + Vector3(1.5f, 0, -1));
+        game.world.StepFrames(2);
+    };
     const Step steps[] = {
         {"level start", [] {}, false},
         {"blue's capture under way", [&] { ASSERT_TRUE(game.WalkIntoHold(blue, kUp)); }, false},
-        {"blue's hold complete", [&] { game.world.StepSeconds(1.2); }, true},
+        {"switch to red during blue's delay",
+         [&] {
+             game.Switch().SelectNext();
+             nextToBlue();
+         },
+         false},
+        {"blue, following, completes its hold", [&] { game.world.StepSeconds(1.2); }, false},
+        {"back to blue, carrying", [&] { game.Switch().SelectNext(); }, true},
         {"switch to red, who holds nothing",
          [&] {
              game.Switch().SelectNext();
@@ -58,19 +83,50 @@ TEST(UIFollowArrow, ShowsWhileTheSelectedHeroHoldsANecessaryObject) {
          false},
         {"red takes a sack that is not needed",
          [&] {
-             ASSERT_TRUE(game.WalkIntoHold(game.Hero("HeroRed"), kUp));
+             auto& sack = game.Spawn("prefabs/Sack", red.transform().position() + Vector3(0, 0.17f, 1.3f));
+             ASSERT_FALSE(sack.IsNecessaryObject());
+             ASSERT_TRUE(game.WalkIntoHold(red, kUp));
              game.world.StepSeconds(1.2);
          },
          false},
         {"back to blue, still carrying", [&] { game.Switch().SelectNext(); }, true},
         {"blue drops", [&] { game.Drop(); }, false},
+        {"red, selected again, drops the sack and starts taking a needed crate",
+         [&] {
+             game.Switch().SelectNext();
+             game.world.StepSeconds(1);
+             game.Drop();
+             neededCrate();
+             ASSERT_TRUE(game.WalkIntoHold(red, kRight));
+         },
+         false},
+        {"to blue and back to red, still in its delay",
+         [&] {
+             game.Switch().SelectNext();
+             game.world.Step();
+             game.Switch().SelectNext();
+             game.world.Step();
+         },
+         true},
+        {"red's hold complete", [&] { game.world.StepSeconds(1.2); }, true},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         s.act();
         EXPECT_EQ(ArrowShown(game), s.shown);
     }
-    EXPECT_EQ(Arrow(game).Follower.Get(), &blue.transform());
+    EXPECT_EQ(Arrow(game).Follower.Get(), &red.transform());
+}
+
+// A hold destroyed under the hero leaves it with nothing to name in the loss it reports.
+TEST(UIFollowArrow, HidesWhenTheHoldOfTheCarriedNecessaryObjectIsDestroyed) {
+    CarryScenario game(0);
+    auto& hero = game.Hero("Hero");
+    ASSERT_NO_FATAL_FAILURE(TakeTheCrate(game, hero));
+    engine::Destroy(hero.Capture()->CurrentHold()->gameObject());
+    game.world.StepFrames(2);
+    EXPECT_FALSE(hero.Capture()->HasCapturedObject());
+    EXPECT_FALSE(ArrowShown(game));
 }
 
 // A target exactly the border's width from an edge is off screen; off screen the arrow is
@@ -125,9 +181,7 @@ TEST(UIFollowArrow, HeadingIsTheGroundAngleFromTheFollower) {
 TEST(UIFollowArrow, SitsOverAnOnScreenTargetAndAtTheEdgeTurnedTowardsOthers) {
     CarryScenario game(0);
     auto& hero = game.Hero("Hero");
-    ASSERT_TRUE(game.WalkIntoHold(hero, kUp));
-    game.world.StepSeconds(1.2);
-    ASSERT_TRUE(ArrowShown(game));
+    ASSERT_NO_FATAL_FAILURE(TakeTheCrate(game, hero));
     UIFollowArrow& arrow = Arrow(game);
     engine::Camera& camera = game.MainCamera();
     engine::GameObject& target = engine::GameObject::Create("Target");
