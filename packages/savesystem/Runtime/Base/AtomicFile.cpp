@@ -10,6 +10,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/core/BoundedFile.h"
+
 namespace com::velmoor::savesystem::Runtime::Base {
 namespace {
 
@@ -58,6 +60,15 @@ void WriteAll(int fd, std::string_view text, const std::filesystem::path& path) 
     }
 }
 
+// A temporary file of our own: whatever is at its name (a stale one from a killed write, or a
+// link someone planted to make us overwrite another file) is removed, not followed.
+int CreateExclusive(const std::filesystem::path& tmp) {
+    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) Fail("Cannot remove stale", tmp, errno);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) Fail("Cannot create", tmp, errno);
+    return fd;
+}
+
 void FlushFolder(const std::filesystem::path& folder) {
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0) Fail("Cannot open folder", folder, errno);
@@ -79,8 +90,7 @@ void AtomicFile::SetStageHookForTesting(StageHook hook) {
 void AtomicFile::Write(const std::filesystem::path& path, std::string_view text, bool flushToDisk) {
     const auto tmp = TemporaryPathFor(path);
     try {
-        FileDescriptor file(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        if (file.get() < 0) Fail("Cannot create", tmp, errno);
+        FileDescriptor file(CreateExclusive(tmp));
         Reached(Stage::Created, path, text);
         const size_t half = text.size() / 2;
         WriteAll(file.get(), text.substr(0, half), tmp);
@@ -100,25 +110,7 @@ void AtomicFile::Write(const std::filesystem::path& path, std::string_view text,
 }
 
 std::string AtomicFile::Read(const std::filesystem::path& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) Fail("Cannot open", path, errno);
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) Fail("Cannot inspect", path, errno);
-    if (!S_ISREG(info.st_mode))
-        throw std::runtime_error(fmt::format("\"{}\" is not a regular file", path.string()));
-    std::string text;
-    text.reserve(static_cast<size_t>(info.st_size));
-    char buffer[16384];
-    for (;;) {
-        ssize_t n = ::read(file.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Fail("Cannot read", path, errno);
-        }
-        if (n == 0) break;
-        text.append(buffer, static_cast<size_t>(n));
-    }
-    return text;
+    return engine::ReadBoundedFile(path, engine::FileLimits::kSave);
 }
 
 }  // namespace com::velmoor::savesystem::Runtime::Base

@@ -13,11 +13,12 @@ public:
     // temporary file beside it, which is flushed and then renamed over path; the folder is
     // flushed too so the rename itself is durable. flushToDisk = false skips both flushes
     // (still atomic against a killed process, not against power loss).
+    // The temporary file is created afresh and never through a link.
     // Throws std::runtime_error naming the step that failed; path is then untouched.
     static void Write(const std::filesystem::path& path, std::string_view text, bool flushToDisk = true);
 
-    // The whole content of a regular file. Throws std::runtime_error when it cannot be
-    // opened or read, or is not a regular file.
+    // The whole content of a regular file of at most FileLimits::kSave bytes. Throws
+    // engine::FileReadError (a std::runtime_error) naming the file and what is wrong.
     static std::string Read(const std::filesystem::path& path);
 
     // The temporary file Write uses for path.

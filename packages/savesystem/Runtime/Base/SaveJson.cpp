@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/core/BoundedJson.h"
+
 namespace com::velmoor::savesystem::Runtime::Base {
 namespace {
 
@@ -161,8 +163,8 @@ std::string SaveJson::Dump(const Json& value) {
 
 Json SaveJson::Parse(std::string_view text) {
     try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
+        return engine::ParseBoundedJson<Json>(text, /*allowComments=*/false);
+    } catch (const engine::JsonParseError& e) {
         throw SaveFormatError(e.what());
     }
 }

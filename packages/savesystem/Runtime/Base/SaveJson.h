@@ -50,7 +50,8 @@ public:
     static std::string Child(const std::string& path, std::string_view key);
     // Indented two spaces; invalid UTF-8 in strings is replaced rather than thrown on.
     static std::string Dump(const Json& value);
-    // Parses a whole file's text; malformed text throws SaveFormatError.
+    // Parses a whole file's text in linear time; malformed text, or nesting deeper than
+    // engine::FileLimits::kJsonDepth, throws SaveFormatError.
     static Json Parse(std::string_view text);
 };
 
