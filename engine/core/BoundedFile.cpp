@@ -25,8 +25,8 @@ private:
     int _fd;
 };
 
-[[noreturn]] void Fail(const std::filesystem::path& file, std::string_view what) {
-    throw FileReadError(fmt::format("\"{}\" {}", file.string(), what));
+[[noreturn]] void Fail(const std::filesystem::path& file, std::string what) {
+    throw FileReadError(file, std::move(what));
 }
 
 [[noreturn]] void TooLarge(const std::filesystem::path& file, std::size_t maxBytes) {
@@ -34,6 +34,9 @@ private:
 }
 
 }  // namespace
+
+FileReadError::FileReadError(const std::filesystem::path& file, std::string reason)
+    : std::runtime_error(fmt::format("\"{}\" {}", file.string(), reason)), _reason(std::move(reason)) {}
 
 std::string DescribeSize(std::size_t bytes) {
     if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return fmt::format("{} MiB", bytes >> 20);
@@ -65,6 +68,11 @@ std::string ReadBoundedFile(const std::filesystem::path& file, std::size_t maxBy
         text.append(buffer, static_cast<std::size_t>(n));
     }
     return text;
+}
+
+int CreateFreshFile(const std::filesystem::path& file, int mode) {
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) return -1;
+    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
 }
 
 }  // namespace engine

@@ -10,7 +10,13 @@ namespace engine {
 // limit. what() names the file and, for a limit, the limit.
 class FileReadError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    FileReadError(const std::filesystem::path& file, std::string reason);
+    // What is wrong, without the file's name ("is not a regular file"), for errors that
+    // name the file their own way.
+    const std::string& reason() const { return _reason; }
+
+private:
+    std::string _reason;
 };
 
 // Size limits of the kinds of file the game reads. Every one is far above what the game
@@ -37,5 +43,10 @@ std::string DescribeSize(std::size_t bytes);
 // at most maxBytes, and reads at most that much even if the file grows meanwhile.
 // Throws FileReadError naming the file and what is wrong.
 std::string ReadBoundedFile(const std::filesystem::path& file, std::size_t maxBytes);
+
+// Creates file for writing as a new file of our own: whatever is at its name (a stale
+// temporary file from a killed write, or a link planted to make the game overwrite another
+// file) is removed first, never followed. Returns the descriptor, or -1 with errno set.
+int CreateFreshFile(const std::filesystem::path& file, int mode = 0644);
 
 }  // namespace engine

@@ -60,15 +60,6 @@ void WriteAll(int fd, std::string_view text, const std::filesystem::path& path) 
     }
 }
 
-// A temporary file of our own: whatever is at its name (a stale one from a killed write, or a
-// link someone planted to make us overwrite another file) is removed, not followed.
-int CreateExclusive(const std::filesystem::path& tmp) {
-    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) Fail("Cannot remove stale", tmp, errno);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) Fail("Cannot create", tmp, errno);
-    return fd;
-}
-
 void FlushFolder(const std::filesystem::path& folder) {
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0) Fail("Cannot open folder", folder, errno);
@@ -90,7 +81,8 @@ void AtomicFile::SetStageHookForTesting(StageHook hook) {
 void AtomicFile::Write(const std::filesystem::path& path, std::string_view text, bool flushToDisk) {
     const auto tmp = TemporaryPathFor(path);
     try {
-        FileDescriptor file(CreateExclusive(tmp));
+        FileDescriptor file(engine::CreateFreshFile(tmp));
+        if (file.get() < 0) Fail("Cannot create", tmp, errno);
         Reached(Stage::Created, path, text);
         const size_t half = text.size() / 2;
         WriteAll(file.get(), text.substr(0, half), tmp);
