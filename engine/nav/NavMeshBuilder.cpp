@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -170,15 +171,16 @@ void BakeTile(rcContext& ctx, const NavMeshInput& input, const std::vector<uint8
 // ---- settings and input ---------------------------------------------------------------
 
 bool NavMeshBuildSettings::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("{}: cannot open the navigation settings; using the defaults", file.string());
+    std::string text;
+    try {
+        text = ReadBoundedFile(file, FileLimits::kSettings);
+    } catch (const FileReadError& e) {
+        Log::Error("{}: cannot read the navigation settings ({}); using the defaults", file.string(),
+                   e.reason());
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-        auto json = nlohmann::json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
+        auto json = ParseBoundedJson<nlohmann::json>(text, /*allowComments=*/true);
         NavMeshBuildSettings s = *this;
         s.cellSize = json.value("cellSize", s.cellSize);
         s.cellHeight = json.value("cellHeight", s.cellHeight);

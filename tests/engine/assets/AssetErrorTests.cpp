@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
+#include "engine/ui/Sprite.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 
 using namespace engine;
@@ -83,6 +85,35 @@ TEST(AssetErrors, EachProblemNamesTheFileThePointerAndWhatIsWrong) {
         EXPECT_EQ(problems[0].file, "resources/p.json") << c.what;
         EXPECT_EQ(problems[0].pointer, c.pointer) << c.what;
         EXPECT_EQ(problems[0].message.rfind(c.message, 0), 0u) << c.what << ": " << problems[0].message;
+    }
+}
+
+// Nesting is bounded where the file is read, so the validator and the game refuse the same
+// files, before anything walks the tree (20,000 children deep used to overflow the stack).
+TEST(AssetErrors, AFileNestedTooDeepIsRefusedWithTheLimit) {
+    AssetWorld w;
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += R"({ "name": "c", "children": [ )";
+    deep += "{}";
+    for (int i = 0; i < 20000; ++i) deep += " ] }";
+    w.Write("resources/p.json", deep);
+    auto problems = w.ProblemsOf("p");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].file, "resources/p.json");
+    EXPECT_EQ(problems[0].message,
+              "invalid JSON: objects and arrays are nested deeper than the limit of 256");
+}
+
+// Sprite paths follow the rule of every other asset path: relative, inside the assets folder.
+TEST(AssetErrors, SpritePathsOutsideTheAssetsFolderAreRefused) {
+    AssetWorld w;
+    for (const char* path : {"/etc/passwd", "../../etc/passwd", "sprites/../../x.png"}) {
+        SCOPED_TRACE(path);
+        engine::LogCapture capture;
+        const engine::ui::Sprite sprite = engine::ui::SpriteLibrary::Get().Load(path);
+        EXPECT_FALSE(sprite.shape == engine::ui::UiShape::Sprite);
+        EXPECT_TRUE(
+            capture.Contains(engine::LogLevel::Error, std::string("Cannot load sprite '") + path + "'"));
     }
 }
 
