@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/AssetError.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "game/Game/Levels/GameLevel.h"
 #include "game/Infrastructure/Loaders/LevelLoadError.h"
@@ -63,6 +64,29 @@ TEST_F(LevelLoaderTest, EmptyOrderOrMissingLevelIsAClearError) {
         ADD_FAILURE() << "expected an error";
     } catch (const LevelLoadError& e) {
         EXPECT_NE(std::string(e.what()).find("levels/Level_404"), std::string::npos) << e.what();
+    }
+}
+
+// The resource loader of a level file that does not parse.
+struct BrokenLevelResources : IResourceLoader {
+    engine::GameObject* LoadObject(const std::string& path) override {
+        throw engine::AssetError("resources/" + path + ".json", "",
+                                 "invalid JSON: objects and arrays are nested deeper than the limit of 256");
+    }
+};
+
+TEST_F(LevelLoaderTest, ALevelThatDoesNotLoadIsTheSameClearErrorAsAMissingOne) {
+    order->levelsOrder = {"Level_1"};
+    BrokenLevelResources broken;
+    LevelLoader loader(order, broken, profile);
+    try {
+        loader.Load().GetResult();
+        ADD_FAILURE() << "expected an error";
+    } catch (const LevelLoadError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Level 'Level_1' (position 0 of the level order) cannot be loaded: "
+                  "resources/levels/Level_1.json: (document): "
+                  "invalid JSON: objects and arrays are nested deeper than the limit of 256");
     }
 }
 
