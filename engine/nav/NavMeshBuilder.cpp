@@ -7,12 +7,14 @@
 #include <DetourTileCache.h>
 #include <DetourTileCacheBuilder.h>
 #include <Recast.h>
+#include <fmt/format.h>
 
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
@@ -257,8 +259,26 @@ void NavMeshInput::Bounds(Vector3& min, Vector3& max) const {
 
 // ---- baking ---------------------------------------------------------------------------
 
+std::string NavBakeProblem(const NavMeshInput& input, const NavMeshBuildSettings& settings) {
+    if (input.triangles.empty()) return "";
+    Vector3 min, max;
+    input.Bounds(min, max);
+    const double width = std::ceil((static_cast<double>(max.x) - min.x) / settings.cellSize);
+    const double depth = std::ceil((static_cast<double>(max.z) - min.z) / settings.cellSize);
+    if (!std::isfinite(width) || !std::isfinite(depth))
+        return "the static colliders reach positions that are not finite";
+    if (width * depth > static_cast<double>(kMaxNavBakeCells))
+        return fmt::format(
+            "the static colliders span {:.0f} x {:.0f} m, {:.0f} x {:.0f} navigation cells, more "
+            "than the limit of {} cells",
+            max.x - min.x, max.z - min.z, width, depth, kMaxNavBakeCells);
+    return "";
+}
+
 std::shared_ptr<const BakedNavMesh> BakeNavMesh(const NavMeshInput& input,
                                                 const NavMeshBuildSettings& settings) {
+    if (std::string problem = NavBakeProblem(input, settings); !problem.empty())
+        throw std::runtime_error(problem);
     auto baked = std::make_shared<BakedNavMesh>();
     baked->settings = settings;
     baked->inputHash = input.Hash();

@@ -54,6 +54,15 @@ struct BakedNavMesh {
     std::vector<std::vector<uint8_t>> navTiles;
 };
 
+// A bake covers at most this many cells of the ground plane (2048 x 2048; a level of the
+// game covers a few hundred thousand). Beyond, baking takes minutes and gigabytes.
+inline constexpr int64_t kMaxNavBakeCells = int64_t{2048} * 2048;
+
+// Why input cannot be baked with settings (too many cells, or bounds that are not finite),
+// or "" when it can.
+std::string NavBakeProblem(const NavMeshInput& input, const NavMeshBuildSettings& settings);
+
+// Throws std::runtime_error with NavBakeProblem's message for input that cannot be baked.
 std::shared_ptr<const BakedNavMesh> BakeNavMesh(const NavMeshInput& input,
                                                 const NavMeshBuildSettings& settings);
 

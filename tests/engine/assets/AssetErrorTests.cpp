@@ -175,3 +175,30 @@ TEST(AssetErrors, ConfigurationFilesAreCheckedToo) {
 }
 
 }  // namespace
+
+// A level too large to bake fails the validator with the limit in the message, and the
+// game refuses the bake the same way instead of spending minutes and gigabytes on it.
+TEST(AssetErrors, ALevelTooLargeToBakeFailsTheValidatorAndIsNotBaked) {
+    AssetWorld w;
+    w.Write("resources/levels/Huge.json", R"({ "name": "Huge", "components": [ { "type": "NavMeshSurface" } ],
+        "children": [ { "name": "Floor", "components": [ { "type": "BoxCollider",
+            "fields": { "size": [1000, 1, 1000] } } ] } ] })");
+    w.Write("resources/levels/Small.json",
+            R"({ "name": "Small", "components": [ { "type": "NavMeshSurface" } ],
+        "children": [ { "name": "Floor", "components": [ { "type": "BoxCollider",
+            "fields": { "size": [40, 1, 40] } } ] } ] })");
+    EXPECT_TRUE(engine::ValidateResource(w.db(), "levels/Small").problems.empty());
+    auto problems = engine::ValidateResource(w.db(), "levels/Huge").problems;
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].file, "resources/levels/Huge.json");
+    EXPECT_NE(problems[0].message.find("1000 x 1000 m, 6667 x 6667 navigation cells, more than the limit of "
+                                       "4194304 cells"),
+              std::string::npos)
+        << problems[0].message;
+
+    engine::LogCapture capture;
+    engine::GameObject* level = Resources::Load("levels/Huge");
+    ASSERT_NE(level, nullptr);
+    engine::Instantiate(*level);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Navigation mesh for 'Huge' is not baked"));
+}
