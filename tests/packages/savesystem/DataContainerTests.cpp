@@ -257,7 +257,9 @@ TEST(DataContainer, SecondBadFileInTheSameSecondDoesNotReplaceTheFirst) {
     EXPECT_EQ(ReadText(SavesDir() / ("PlayerData.sav" + kAside + "-1")), "second");
 }
 
-TEST(DataContainer, FailedWriteOfOneRecordIsLoggedAndTheOthersAreStillWritten) {
+// One save point: the coins of a won level never reach the disk without the level, or a
+// replay would pay them again. A failed save is retried whole by the next one.
+TEST(DataContainer, ASaveThatFailsForOneRecordReplacesNoneAndTheNextSaveWritesThemAll) {
     HeadlessWorld world;
     DataContainer container;
     auto& inventory = container.Get<UserInventory>();
@@ -269,12 +271,23 @@ TEST(DataContainer, FailedWriteOfOneRecordIsLoggedAndTheOthersAreStillWritten) {
     // Something in the way of PlayerData's temporary file.
     fs::create_directories(SavesDir() / "PlayerData.sav.tmp");
 
-    container.Save();
+    EXPECT_FALSE(container.Save());
 
+    EXPECT_TRUE(world.log().Contains(LogLevel::Error, "Progress was not saved"));
     EXPECT_TRUE(world.log().Contains(LogLevel::Error, (SavesDir() / "PlayerData.sav").string()));
     EXPECT_EQ(ReadText(SavesDir() / "PlayerData.sav"), Golden("PlayerData.new.sav"));
+    EXPECT_EQ(ReadText(SavesDir() / "UserInventory.sav"), Golden("UserInventory.new.sav"));
+    EXPECT_FALSE(fs::exists(SavesDir() / "UserInventory.sav.tmp")) << "staged files are removed";
+    {
+        DataContainer reloaded;
+        EXPECT_EQ(reloaded.Get<UserInventory>().GetItemCount("Coins"), 0);
+    }
+
+    fs::remove(SavesDir() / "PlayerData.sav.tmp");
+    EXPECT_TRUE(container.Save());
     DataContainer reloaded;
     EXPECT_EQ(reloaded.Get<UserInventory>().GetItemCount("Coins"), 3);
+    EXPECT_EQ(reloaded.Get<PlayerData>().Level(), 8);
     EXPECT_EQ(reloaded.Get<AdsDataContainer>().NextShowInterTime(), 99);
 }
 
@@ -288,8 +301,8 @@ TEST(DataContainer, ReadOnlyFolderLosesNothing) {
         ReadOnlyFolder readOnly(SavesDir());
         if (!readOnly.ok()) GTEST_SKIP() << "cannot make a folder read-only here";
         player.SetPlayerLevel(6);
-        container.Save();
-        EXPECT_TRUE(world.log().Contains(LogLevel::Error, "Failed to write save file"));
+        EXPECT_FALSE(container.Save());
+        EXPECT_TRUE(world.log().Contains(LogLevel::Error, "Progress was not saved"));
         readOnly.Restore();
     }
     EXPECT_NE(ReadText(SavesDir() / "PlayerData.sav").find("\"level\": 5,"), std::string::npos);

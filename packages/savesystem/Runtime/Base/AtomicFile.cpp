@@ -60,13 +60,13 @@ void WriteAll(int fd, std::string_view text, const std::filesystem::path& path) 
     }
 }
 
-void FlushFolder(const std::filesystem::path& folder) {
+}  // namespace
+
+void AtomicFile::FlushFolder(const std::filesystem::path& folder) {
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0) Fail("Cannot open folder", folder, errno);
     if (::fsync(dir.get()) != 0) Fail("Cannot flush folder", folder, errno);
 }
-
-}  // namespace
 
 std::filesystem::path AtomicFile::TemporaryPathFor(const std::filesystem::path& path) {
     auto tmp = path;
@@ -79,6 +79,12 @@ void AtomicFile::SetStageHookForTesting(StageHook hook) {
 }
 
 void AtomicFile::Write(const std::filesystem::path& path, std::string_view text, bool flushToDisk) {
+    StageWrite(path, text, flushToDisk);
+    CommitWrite(path, text);
+    if (flushToDisk) FlushFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+}
+
+void AtomicFile::StageWrite(const std::filesystem::path& path, std::string_view text, bool flushToDisk) {
     const auto tmp = TemporaryPathFor(path);
     try {
         FileDescriptor file(engine::CreateFreshFile(tmp));
@@ -92,13 +98,24 @@ void AtomicFile::Write(const std::filesystem::path& path, std::string_view text,
         if (flushToDisk && ::fsync(file.get()) != 0) Fail("Cannot flush", tmp, errno);
         if (file.Close() != 0) Fail("Cannot close", tmp, errno);
         Reached(Stage::Flushed, path, text);
-        if (::rename(tmp.c_str(), path.c_str()) != 0) Fail("Cannot replace", path, errno);
     } catch (...) {
         ::unlink(tmp.c_str());
         throw;
     }
+}
+
+void AtomicFile::CommitWrite(const std::filesystem::path& path, std::string_view text) {
+    const auto tmp = TemporaryPathFor(path);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(tmp.c_str());
+        Fail("Cannot replace", path, error);
+    }
     Reached(Stage::Replaced, path, text);
-    if (flushToDisk) FlushFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+}
+
+void AtomicFile::DiscardWrite(const std::filesystem::path& path) {
+    ::unlink(TemporaryPathFor(path).c_str());
 }
 
 std::string AtomicFile::Read(const std::filesystem::path& path) {

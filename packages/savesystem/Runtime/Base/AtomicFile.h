@@ -17,6 +17,16 @@ public:
     // Throws std::runtime_error naming the step that failed; path is then untouched.
     static void Write(const std::filesystem::path& path, std::string_view text, bool flushToDisk = true);
 
+    // Write in two steps, for several files that must change together: StageWrite writes
+    // (and flushes) the temporary file of each, and only when every one is staged does
+    // CommitWrite rename each over its file. DiscardWrite removes a staged file that is not to be committed.
+    // Both throw std::runtime_error like Write.
+    static void StageWrite(const std::filesystem::path& path, std::string_view text, bool flushToDisk = true);
+    static void CommitWrite(const std::filesystem::path& path, std::string_view text);  // text as staged
+    static void DiscardWrite(const std::filesystem::path& path);
+    // Flushes a folder, so the renames into it are durable.
+    static void FlushFolder(const std::filesystem::path& folder);
+
     // The whole content of a regular file of at most FileLimits::kSave bytes. Throws
     // engine::FileReadError (a std::runtime_error) naming the file and what is wrong.
     static std::string Read(const std::filesystem::path& path);
