@@ -54,9 +54,9 @@ struct BakedNavMesh {
     std::vector<std::vector<uint8_t>> navTiles;
 };
 
-// A bake covers at most this many cells of the ground plane (2048 x 2048; a level of the
-// game covers a few hundred thousand). Beyond, baking takes minutes and gigabytes.
-inline constexpr int64_t kMaxNavBakeCells = int64_t{2048} * 2048;
+// A bake covers at most this many cells of the ground plane (1024 x 1024; a level of the
+// game covers tens of thousands). Larger bakes take seconds to minutes and gigabytes.
+inline constexpr int64_t kMaxNavBakeCells = int64_t{1024} * 1024;
 
 // Why input cannot be baked with settings (too many cells, or bounds that are not finite),
 // or "" when it can.

@@ -37,11 +37,14 @@ const Json* Value(const Json& line, const char* key) {
 }
 
 void Count(const Json& line, FileSummary& s) {
-    if (line.value("activateApp", false)) {
+    // A member of another type counts as missing: the files are outside input.
+    if (auto flag = line.find("activateApp"); flag != line.end() && flag->is_boolean() && flag->get<bool>()) {
         ++s.activations;
         return;
     }
-    const std::string name = line.value("event", std::string("(unnamed)"));
+    const auto event = line.find("event");
+    const std::string name =
+        event != line.end() && event->is_string() ? event->get<std::string>() : std::string("(unnamed)");
     ++s.events[name];
     if (name == GameEvents::LevelStart) ++s.started;
     if (name != GameEvents::LevelFinish) return;
@@ -91,7 +94,7 @@ FileSummary Read(const std::filesystem::path& file) {
 double Median(std::vector<int> v) {
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+    return n % 2 ? v[n / 2] : (static_cast<double>(v[n / 2 - 1]) + v[n / 2]) / 2.0;
 }
 
 void Append(std::string& out, const std::string& title, const std::filesystem::path& file) {

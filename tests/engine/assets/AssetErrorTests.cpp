@@ -192,7 +192,7 @@ TEST(AssetErrors, ALevelTooLargeToBakeFailsTheValidatorAndIsNotBaked) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].file, "resources/levels/Huge.json");
     EXPECT_NE(problems[0].message.find("1000 x 1000 m, 6667 x 6667 navigation cells, more than the limit of "
-                                       "4194304 cells"),
+                                       "1048576 cells"),
               std::string::npos)
         << problems[0].message;
 
