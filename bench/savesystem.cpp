@@ -114,6 +114,20 @@ BENCHMARK(BM_ReadInventoryOfMembers)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
 
+// The same inventory written to its text, as every save does.
+void BM_WriteInventoryOfMembers(benchmark::State& state) {
+    UserInventory inventory;
+    inventory.InitDefaultData();
+    for (int64_t i = 0; i < state.range(0); ++i) inventory.AddItem("item" + std::to_string(i), 1);
+    for (auto _ : state) benchmark::DoNotOptimize(inventory.SerializeData());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_WriteInventoryOfMembers)
+    ->RangeMultiplier(10)
+    ->Range(100, 100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,32 +1,16 @@
 // libFuzzer target for the window settings file: any bytes load (defaults for what is
 // wrong), the loaded size is within its bounds, and what loads saves and loads back equal.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/platform/WindowSettings.h"
+#include "fuzz/FuzzFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-struct Folder {
-    Folder() {
-        engine::Log::SetConsoleEnabled(false);
-        path = fs::temp_directory_path() / ("lanternfall-fuzz-window-" + std::to_string(::getpid()));
-        fs::create_directories(path);
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
 
 bool InBounds(const engine::WindowSettings& s) {
     using W = engine::WindowSettings;
@@ -37,7 +21,7 @@ bool InBounds(const engine::WindowSettings& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Folder folder;
+    static fuzz::FuzzFolder folder("window");
     const fs::path file = folder.path / engine::WindowSettings::kFileName;
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
