@@ -11,20 +11,6 @@
 namespace engine {
 namespace {
 
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : _fd(fd) {}
-    ~OpenFile() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int get() const { return _fd; }
-
-private:
-    int _fd;
-};
-
 [[noreturn]] void Fail(const std::filesystem::path& file, std::string what) {
     throw FileReadError(file, std::move(what));
 }
@@ -34,6 +20,16 @@ private:
 }
 
 }  // namespace
+
+FileDescriptor::~FileDescriptor() {
+    if (_fd >= 0) ::close(_fd);
+}
+
+int FileDescriptor::Close() {
+    const int rc = ::close(_fd);
+    _fd = -1;
+    return rc;
+}
 
 FileReadError::FileReadError(const std::filesystem::path& file, std::string reason)
     : std::runtime_error(fmt::format("\"{}\" {}", file.string(), reason)), _reason(std::move(reason)) {}
@@ -46,7 +42,7 @@ std::string DescribeSize(std::size_t bytes) {
 
 std::string ReadBoundedFile(const std::filesystem::path& file, std::size_t maxBytes) {
     // O_NONBLOCK only matters for the open of a FIFO or device; a regular file ignores it.
-    OpenFile in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    FileDescriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (in.get() < 0) Fail(file, fmt::format("cannot be opened: {}", std::strerror(errno)));
     struct stat info {};
     if (::fstat(in.get(), &info) != 0)

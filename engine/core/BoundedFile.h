@@ -19,6 +19,21 @@ private:
     std::string _reason;
 };
 
+// An open file descriptor, closed on scope exit; Close() reports the close error, which for
+// some file systems is where a failed write shows up.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : _fd(fd) {}
+    ~FileDescriptor();
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return _fd; }
+    int Close();
+
+private:
+    int _fd;
+};
+
 // Size limits of the kinds of file the game reads. Every one is far above what the game
 // itself writes or ships, and low enough that reading one cannot exhaust memory.
 struct FileLimits {

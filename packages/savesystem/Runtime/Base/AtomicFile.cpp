@@ -15,6 +15,8 @@
 namespace com::velmoor::savesystem::Runtime::Base {
 namespace {
 
+using engine::FileDescriptor;
+
 std::atomic<AtomicFile::StageHook> g_stageHook{nullptr};
 
 void Reached(AtomicFile::Stage stage, const std::filesystem::path& path, std::string_view text) {
@@ -24,27 +26,6 @@ void Reached(AtomicFile::Stage stage, const std::filesystem::path& path, std::st
 [[noreturn]] void Fail(std::string_view step, const std::filesystem::path& path, int error) {
     throw std::runtime_error(fmt::format("{} \"{}\": {}", step, path.string(), std::strerror(error)));
 }
-
-// Closes on scope exit; Close() reports the close error, which for some file systems is
-// where a failed write shows up.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : _fd(fd) {}
-    ~FileDescriptor() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return _fd; }
-    int Close() {
-        int rc = ::close(_fd);
-        _fd = -1;
-        return rc;
-    }
-
-private:
-    int _fd;
-};
 
 void WriteAll(int fd, std::string_view text, const std::filesystem::path& path) {
     const char* data = text.data();
