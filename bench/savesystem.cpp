@@ -111,6 +111,7 @@ void BM_ReadInventoryOfMembers(benchmark::State& state) {
 BENCHMARK(BM_ReadInventoryOfMembers)
     ->RangeMultiplier(10)
     ->Range(100, 100'000)
+    ->Arg(300'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
 
