@@ -92,6 +92,43 @@ void BM_LoadThreeRecordsAtStart(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadThreeRecordsAtStart)->Unit(benchmark::kMillisecond);
 
+// An inventory of n items read from its text: parsing and filling the record grow linearly
+// with n (per-item time stays flat across the sweep), as a save of any width must.
+void BM_ReadInventoryOfMembers(benchmark::State& state) {
+    UserInventory written;
+    written.InitDefaultData();
+    for (int64_t i = 0; i < state.range(0); ++i) written.AddItem("item" + std::to_string(i), 1);
+    const std::string text = written.SerializeData();
+    for (auto _ : state) {
+        UserInventory read;
+        read.InitDefaultData();
+        read.PopulateFrom(text);
+        benchmark::DoNotOptimize(read.GetItemCount("item0"));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ReadInventoryOfMembers)
+    ->RangeMultiplier(10)
+    ->Range(100, 100'000)
+    ->Arg(300'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
+// The same inventory written to its text, as every save does.
+void BM_WriteInventoryOfMembers(benchmark::State& state) {
+    UserInventory inventory;
+    inventory.InitDefaultData();
+    for (int64_t i = 0; i < state.range(0); ++i) inventory.AddItem("item" + std::to_string(i), 1);
+    for (auto _ : state) benchmark::DoNotOptimize(inventory.SerializeData());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_WriteInventoryOfMembers)
+    ->RangeMultiplier(10)
+    ->Range(100, 100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/AssetValidator.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -53,13 +54,15 @@ std::string RelativeFile(std::string_view path) {
 json ReadJson(const std::string& relative) {
     Engine* engine = Engine::Current();
     std::filesystem::path root = engine ? engine->settings().assetsPath : std::filesystem::path("assets");
-    std::ifstream in(root / relative);
-    if (!in) throw AssetError(relative, "", "no such file");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
     try {
-        return json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::exception& e) {  // a syntax error, or a number too large for a double
+        text = ReadBoundedFile(root / relative, FileLimits::kAsset);
+    } catch (const FileReadError& e) {
+        throw AssetError(relative, "", e.reason());
+    }
+    try {
+        return ParseBoundedJson<json>(text, /*allowComments=*/true);
+    } catch (const JsonParseError& e) {  // a syntax error, deep nesting, or a number too large for a double
         throw AssetError(relative, "", std::string("not valid JSON: ") + e.what());
     }
 }

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TreeBuilder.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 
@@ -33,16 +34,19 @@ std::string AssetDatabase::FileName(std::string_view folder, std::string_view pa
 
 std::filesystem::path AssetDatabase::FileOf(std::string_view folder, std::string_view path) const {
     const std::string name = FileName(folder, path);
-    auto reject = [&](const std::string& why) {
-        throw AssetError(name, "", "path '" + std::string(path) + "' " + why);
-    };
-    if (path.empty()) reject("is empty");
-    if (path.front() == '/' || path.front() == '\\' || std::filesystem::path(std::string(path)).is_absolute())
-        reject("is absolute; asset paths are relative to the assets folder");
-    for (const auto& part : std::filesystem::path(std::string(path)))
-        if (part == "..") reject("leaves the assets folder");
-    if (path.find('\\') != std::string_view::npos) reject("uses '\\'; separate folders with '/'");
+    if (std::string problem = PathProblem(path); !problem.empty())
+        throw AssetError(name, "", "path '" + std::string(path) + "' " + problem);
     return _root / name;
+}
+
+std::string AssetDatabase::PathProblem(std::string_view path) {
+    if (path.empty()) return "is empty";
+    if (path.front() == '/' || path.front() == '\\' || std::filesystem::path(std::string(path)).is_absolute())
+        return "is absolute; asset paths are relative to the assets folder";
+    for (const auto& part : std::filesystem::path(std::string(path)))
+        if (part == "..") return "leaves the assets folder";
+    if (path.find('\\') != std::string_view::npos) return "uses '\\'; separate folders with '/'";
+    return "";
 }
 
 bool AssetDatabase::Exists(std::string_view folder, std::string_view path) const {
@@ -67,16 +71,16 @@ std::vector<std::string> AssetDatabase::List(std::string_view folder) const {
 
 Json AssetDatabase::ReadDocument(std::string_view folder, std::string_view path) const {
     const std::string name = FileName(folder, path);
-    std::ifstream in(FileOf(folder, path), std::ios::binary);
-    if (!in) throw AssetError(name, "", "cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
     try {
-        return Json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::exception& e) {  // a syntax error, or a number too large for a double
-        std::string what = e.what();
-        if (auto bracket = what.find("] "); bracket != std::string::npos) what = what.substr(bracket + 2);
-        throw AssetError(name, "", "invalid JSON: " + what);
+        text = ReadBoundedFile(FileOf(folder, path), FileLimits::kAsset);
+    } catch (const FileReadError& e) {
+        throw AssetError(name, "", e.reason());
+    }
+    try {
+        return ParseBoundedJson<Json>(text, /*allowComments=*/true);
+    } catch (const JsonParseError& e) {  // a syntax error, deep nesting, or a number too large for a double
+        throw AssetError(name, "", std::string("invalid JSON: ") + e.what());
     }
 }
 

@@ -91,6 +91,9 @@ public:
     // Parses a JSON document (comments allowed); AssetError on a syntax error.
     Json ReadDocument(std::string_view folder, std::string_view path) const;
     static std::string FileName(std::string_view folder, std::string_view path);
+    // What makes path unfit to name a file of the assets folder (absolute, "..", "\\",
+    // empty), or "" when it is fit. Every path an asset names follows this rule.
+    static std::string PathProblem(std::string_view path);
 
     // A required reference of a template that only an ancestor can satisfy: it is
     // proposed again when the template is placed (nested or instantiated).

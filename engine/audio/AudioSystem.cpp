@@ -1,7 +1,11 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <fmt/format.h>
+
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioError.h"
 #include "engine/audio/WavReader.h"
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
 
 namespace engine::audio {
@@ -28,6 +32,12 @@ SoundId AudioSystem::Load(const std::string& name, const std::filesystem::path& 
 
 SoundId AudioSystem::Add(const std::string& name, SoundClip clip, float volume) {
     if (auto known = Find(name)) return *known;
+    const size_t bytes = clip.samples.size() * sizeof(float);
+    if (bytes > kMaxDecodedSoundBytes - _decodedBytes)
+        throw AudioError(
+            fmt::format("{}: the sounds loaded would pass the limit of {} of decoded sound in all", name,
+                        DescribeSize(kMaxDecodedSoundBytes)));
+    _decodedBytes += bytes;
     _sounds.push_back(Sound{name, std::move(clip), volume});
     return static_cast<SoundId>(_sounds.size() - 1);
 }

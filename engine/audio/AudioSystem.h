@@ -37,7 +37,8 @@ public:
     // Loads the WAV at path as name (see ReadWav); a name loaded before keeps its sound.
     // Throws AudioError when the file cannot be read.
     SoundId Load(const std::string& name, const std::filesystem::path& path, float volume = 1);
-    // Adds a clip made in memory under name, like Load.
+    // Adds a clip made in memory under name, like Load. Throws AudioError when the sounds
+    // would hold more than kMaxDecodedSoundBytes of samples in all.
     SoundId Add(const std::string& name, SoundClip clip, float volume = 1);
     std::optional<SoundId> Find(std::string_view name) const;
     const std::string& Name(SoundId id) const { return _sounds.at(static_cast<size_t>(id)).name; }
@@ -65,6 +66,7 @@ private:
     };
 
     std::deque<Sound> _sounds;  // never shrinks: voices point at its clips
+    size_t _decodedBytes = 0;   // samples of all of _sounds
     Mixer _mixer;
     std::unique_ptr<AudioDevice> _device;
     bool _muted = false;

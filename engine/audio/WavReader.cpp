@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "engine/audio/AudioError.h"
+#include "engine/core/BoundedFile.h"
 
 namespace engine::audio {
 namespace {
@@ -119,21 +119,23 @@ SoundClip ReadWav(std::span<const uint8_t> bytes, const std::string& name) {
     const size_t frameBytes = static_cast<size_t>(format->channels) * format->bits / 8;
     if (data->size() % frameBytes != 0) Fail(name, "the 'data' chunk does not hold whole sample frames");
     if (data->empty()) Fail(name, "the sound has no samples");
+    const uint64_t decoded =
+        static_cast<uint64_t>(data->size() / frameBytes) * kMixRate / format->rate * sizeof(float);
+    if (decoded > kMaxDecodedSoundBytes)
+        Fail(name, fmt::format("decodes to more than the limit of {} of sound",
+                               DescribeSize(kMaxDecodedSoundBytes)));
     return SoundClip{Resample(ToMono(*data, *format), format->rate)};
 }
 
 SoundClip LoadWav(const std::filesystem::path& path) {
     const std::string name = path.string();
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) Fail(name, "cannot be read (" + ec.message() + ")");
-    if (size > kMaxWavBytes)
-        Fail(name, fmt::format("{} bytes is more than the {} a sound may have", size, kMaxWavBytes));
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-        Fail(name, "cannot be read");
-    return ReadWav(bytes, name);
+    std::string bytes;
+    try {
+        bytes = ReadBoundedFile(path, kMaxWavBytes);
+    } catch (const FileReadError& e) {
+        Fail(name, e.reason());
+    }
+    return ReadWav(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), name);
 }
 
 }  // namespace engine::audio

@@ -1,10 +1,18 @@
 #include "engine/core/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <fcntl.h>
+#include <spdlog/details/null_mutex.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -19,6 +27,41 @@ struct LogState {
         console = spdlog::stderr_color_st("lanternfall");
         console->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
     }
+};
+
+// The log file, opened by the game itself so that a link in its place is refused rather
+// than followed (spdlog's own file sink would write through it to wherever it points).
+class OwnFileSink : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+public:
+    explicit OwnFileSink(const std::filesystem::path& file) {
+        const int fd =
+            ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (fd < 0) throw std::runtime_error(std::strerror(errno));
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            throw std::runtime_error("not a regular file");
+        }
+        _file = ::fdopen(fd, "wb");
+        if (!_file) {
+            ::close(fd);
+            throw std::runtime_error(std::strerror(errno));
+        }
+    }
+    ~OwnFileSink() override {
+        if (_file) std::fclose(_file);
+    }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        spdlog::memory_buf_t line;
+        formatter_->format(message, line);
+        std::fwrite(line.data(), 1, line.size(), _file);
+    }
+    void flush_() override { std::fflush(_file); }
+
+private:
+    std::FILE* _file = nullptr;
 };
 
 LogState& State() {
@@ -52,8 +95,7 @@ bool Log::OpenFile(const std::filesystem::path& file) {
     CloseFile();
     try {
         std::filesystem::create_directories(file.parent_path());
-        s.file = std::make_shared<spdlog::logger>(
-            "lanternfall_file", std::make_shared<spdlog::sinks::basic_file_sink_st>(file.string(), true));
+        s.file = std::make_shared<spdlog::logger>("lanternfall_file", std::make_shared<OwnFileSink>(file));
         s.file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
         s.file->flush_on(spdlog::level::info);
         return true;

@@ -139,9 +139,14 @@ private:
     int _line;
 };
 
+// At most this many events and frame lines in one script, and this many bytes in its file.
+inline constexpr size_t kMaxScriptEvents = 1'000'000;
+inline constexpr size_t kMaxScriptBytes = 64u << 20;
+
 // Parses script text; source names it in errors. Throws InputScriptError.
 InputScript ParseInputScript(std::string_view text, const std::string& source);
-// Reads and parses a file; a missing file is an InputScriptError on line 0.
+// Reads and parses a file; a missing, special or oversized file is an InputScriptError on
+// line 0.
 InputScript LoadInputScript(const std::string& path);
 // One script line (without the newline) for an event or a frame.
 std::string FormatInputLine(double time, const InputEvent& e);

@@ -2,11 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <optional>
-#include <sstream>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/core/CharConv.h"
 #include "engine/input/InputEvent.h"
 
@@ -111,6 +110,8 @@ InputScript ParseInputScript(std::string_view text, const std::string& source) {
         auto w = SplitWords(line);
         if (w.empty()) continue;
         auto fail = [&](const std::string& message) { throw InputScriptError(source, lineNo, message); };
+        if (script.events.size() + script.frames.size() >= kMaxScriptEvents)
+            fail(fmt::format("more than the limit of {} events and frames", kMaxScriptEvents));
 
         // The clock heads the script: the times of every line below count on it.
         if (w[0] == "clock") {
@@ -168,11 +169,13 @@ InputScript ParseInputScript(std::string_view text, const std::string& source) {
 }
 
 InputScript LoadInputScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw InputScriptError(path, 0, "cannot open the file");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return ParseInputScript(buffer.str(), path);
+    std::string text;
+    try {
+        text = ReadBoundedFile(path, kMaxScriptBytes);
+    } catch (const FileReadError& e) {
+        throw InputScriptError(path, 0, e.reason());
+    }
+    return ParseInputScript(text, path);
 }
 
 std::string FormatInputLine(double time, const InputEvent& e) {

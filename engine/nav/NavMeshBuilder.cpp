@@ -7,13 +7,18 @@
 #include <DetourTileCache.h>
 #include <DetourTileCacheBuilder.h>
 #include <Recast.h>
+#include <fmt/format.h>
 
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
+#include <type_traits>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -169,24 +174,48 @@ void BakeTile(rcContext& ctx, const NavMeshInput& input, const std::vector<uint8
 
 // ---- settings and input ---------------------------------------------------------------
 
+namespace {
+
+// A number of the settings file into value, if the file has it; one that the value's type
+// cannot hold (a fraction for a whole number, a float past its range) is an error.
+template <class T>
+void ReadSetting(const nlohmann::json& json, const char* key, T& value) {
+    auto it = json.find(key);
+    if (it == json.end()) return;
+    if constexpr (std::is_integral_v<T>) {
+        if (!it->is_number_integer() || it->get<int64_t>() < std::numeric_limits<T>::min() ||
+            it->get<int64_t>() > std::numeric_limits<T>::max())
+            throw std::runtime_error(std::string("/") + key + " should be a whole number");
+        value = static_cast<T>(it->get<int64_t>());
+    } else {
+        if (!it->is_number() || !(std::fabs(it->get<double>()) <= std::numeric_limits<T>::max()))
+            throw std::runtime_error(std::string("/") + key + " should be a number");
+        value = static_cast<T>(it->get<double>());
+    }
+}
+
+}  // namespace
+
 bool NavMeshBuildSettings::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("{}: cannot open the navigation settings; using the defaults", file.string());
+    std::string text;
+    try {
+        text = ReadBoundedFile(file, FileLimits::kSettings);
+    } catch (const FileReadError& e) {
+        Log::Error("{}: cannot read the navigation settings ({}); using the defaults", file.string(),
+                   e.reason());
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-        auto json = nlohmann::json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
+        auto json = ParseBoundedJson<nlohmann::json>(text, /*allowComments=*/true);
+        if (!json.is_object()) throw std::runtime_error("not a JSON object");
         NavMeshBuildSettings s = *this;
-        s.cellSize = json.value("cellSize", s.cellSize);
-        s.cellHeight = json.value("cellHeight", s.cellHeight);
-        s.agentRadius = json.value("agentRadius", s.agentRadius);
-        s.agentHeight = json.value("agentHeight", s.agentHeight);
-        s.agentMaxClimb = json.value("agentMaxClimb", s.agentMaxClimb);
-        s.agentMaxSlope = json.value("agentMaxSlope", s.agentMaxSlope);
-        s.tileSize = json.value("tileSize", s.tileSize);
+        ReadSetting(json, "cellSize", s.cellSize);
+        ReadSetting(json, "cellHeight", s.cellHeight);
+        ReadSetting(json, "agentRadius", s.agentRadius);
+        ReadSetting(json, "agentHeight", s.agentHeight);
+        ReadSetting(json, "agentMaxClimb", s.agentMaxClimb);
+        ReadSetting(json, "agentMaxSlope", s.agentMaxSlope);
+        ReadSetting(json, "tileSize", s.tileSize);
         if (json.contains("walkableLayers"))
             s.walkableLayers = json["walkableLayers"].get<std::vector<std::string>>();
         if (s.cellSize <= 0 || s.cellHeight <= 0 || s.agentRadius < 0 || s.agentHeight <= 0 ||
@@ -255,8 +284,26 @@ void NavMeshInput::Bounds(Vector3& min, Vector3& max) const {
 
 // ---- baking ---------------------------------------------------------------------------
 
+std::string NavBakeProblem(const NavMeshInput& input, const NavMeshBuildSettings& settings) {
+    if (input.triangles.empty()) return "";
+    Vector3 min, max;
+    input.Bounds(min, max);
+    const double width = std::ceil((static_cast<double>(max.x) - min.x) / settings.cellSize);
+    const double depth = std::ceil((static_cast<double>(max.z) - min.z) / settings.cellSize);
+    if (!std::isfinite(width) || !std::isfinite(depth))
+        return "the static colliders reach positions that are not finite";
+    if (width * depth > static_cast<double>(kMaxNavBakeCells))
+        return fmt::format(
+            "the static colliders span {:.0f} x {:.0f} m, {:.0f} x {:.0f} navigation cells, more "
+            "than the limit of {} cells",
+            max.x - min.x, max.z - min.z, width, depth, kMaxNavBakeCells);
+    return "";
+}
+
 std::shared_ptr<const BakedNavMesh> BakeNavMesh(const NavMeshInput& input,
                                                 const NavMeshBuildSettings& settings) {
+    if (std::string problem = NavBakeProblem(input, settings); !problem.empty())
+        throw std::runtime_error(problem);
     auto baked = std::make_shared<BakedNavMesh>();
     baked->settings = settings;
     baked->inputHash = input.Hash();

@@ -54,6 +54,15 @@ struct BakedNavMesh {
     std::vector<std::vector<uint8_t>> navTiles;
 };
 
+// A bake covers at most this many cells of the ground plane (1024 x 1024; a level of the
+// game covers tens of thousands). Larger bakes take seconds to minutes and gigabytes.
+inline constexpr int64_t kMaxNavBakeCells = int64_t{1024} * 1024;
+
+// Why input cannot be baked with settings (too many cells, or bounds that are not finite),
+// or "" when it can.
+std::string NavBakeProblem(const NavMeshInput& input, const NavMeshBuildSettings& settings);
+
+// Throws std::runtime_error with NavBakeProblem's message for input that cannot be baked.
 std::shared_ptr<const BakedNavMesh> BakeNavMesh(const NavMeshInput& input,
                                                 const NavMeshBuildSettings& settings);
 

@@ -63,11 +63,12 @@ void NavMeshSurface::OnDestroy() {
         if (auto* world = scene->GetSystem<NavMeshWorld>()) world->ClearNavMesh();
 }
 
-NavMeshInput CollectNavMeshInput(GameObject& root, const NavMeshBuildSettings& settings) {
+NavMeshInput CollectNavMeshInput(const GameObject& root, const NavMeshBuildSettings& settings,
+                                 bool includeInactive) {
     std::vector<int> walkableLayers;
     for (const auto& name : settings.walkableLayers) walkableLayers.push_back(Physics::NameToLayer(name));
     NavMeshInput input;
-    for (Collider* c : root.GetComponentsInChildren<Collider>()) {
+    for (Collider* c : root.GetComponentsInChildren<Collider>(includeInactive)) {
         // Only static geometry: bodies move, triggers are not solid.
         if (!c->enabled() || c->isTrigger() || c->gameObject().GetComponentInParent<Rigidbody>(true))
             continue;
@@ -89,6 +90,10 @@ void NavMeshSurface::BuildNavMesh() {
     auto baked = nav.Cached(key, input.Hash());
     _fromCache = baked != nullptr;
     if (!baked) {
+        if (std::string problem = NavBakeProblem(input, settings); !problem.empty()) {
+            Log::Error("Navigation mesh for '{}' is not baked: {}", key, problem);
+            return;
+        }
         auto start = std::chrono::steady_clock::now();
         baked = BakeNavMesh(input, settings);
         double ms =
@@ -97,6 +102,11 @@ void NavMeshSurface::BuildNavMesh() {
         nav.Store(key, baked);
     }
     NavMeshWorld::Of(*scene).SetNavMesh(baked);
+}
+
+std::string NavMeshSurface::BakeProblem() const {
+    const NavMeshBuildSettings& settings = NavigationModule::Get().settings();
+    return NavBakeProblem(CollectNavMeshInput(gameObject(), settings, /*includeInactive=*/true), settings);
 }
 
 }  // namespace engine

@@ -21,6 +21,9 @@ public:
     // Bakes (or loads from the run's cache) and hands the mesh to the scene.
     void BuildNavMesh();
     bool lastBuildFromCache() const { return _fromCache; }
+    // Why the colliders below this surface (inactive ones too) cannot be baked, or "":
+    // the check the asset validator and the game share.
+    std::string BakeProblem() const;
 
 private:
     bool _fromCache = false;
@@ -28,6 +31,7 @@ private:
 
 // The enabled static colliders below root (root included) as a surface there would bake
 // them: walkable layers as ground, the others as walls.
-NavMeshInput CollectNavMeshInput(GameObject& root, const NavMeshBuildSettings& settings);
+NavMeshInput CollectNavMeshInput(const GameObject& root, const NavMeshBuildSettings& settings,
+                                 bool includeInactive = false);
 
 }  // namespace engine

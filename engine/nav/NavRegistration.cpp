@@ -8,6 +8,7 @@ using namespace engine;
 
 const ComponentRegistration<NavMeshSurface> kSurface("NavMeshSurface", [](auto& type) {
     type.Field("cacheKey", &NavMeshSurface::cacheKey);
+    type.Check([](const NavMeshSurface& surface) { return surface.BakeProblem(); });
 });
 
 const ComponentRegistration<NavMeshAgent> kAgent("NavMeshAgent", [](auto& type) {

@@ -35,13 +35,19 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     return Open(title, settings, error);
 }
 
-std::unique_ptr<Window> Window::Open(const std::string& title, const WindowSettings& settings,
+std::unique_ptr<Window> Window::Open(const std::string& title, const WindowSettings& asked,
                                      std::string& error) {
-    const int width = settings.width, height = settings.height;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    WindowSettings settings = asked.FitTo(WindowSettings::kMaxSize, WindowSettings::kMaxSize);
+    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        settings = asked.FitTo(usable.w, usable.h);
+    if (settings.width != asked.width || settings.height != asked.height)
+        Log::Info("The window of {} x {} does not fit the display; it opens at {} x {}", asked.width,
+                  asked.height, settings.width, settings.height);
+    const int width = settings.width, height = settings.height;
     // Without a display SDL falls back to drivers that show nothing; only use them when
     // asked for (SDL_VIDEODRIVER=offscreen renders real frames for screenshots and tests).
     const char* driver = SDL_GetCurrentVideoDriver();

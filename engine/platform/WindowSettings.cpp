@@ -1,10 +1,14 @@
 #include "engine/platform/WindowSettings.h"
 
-#include <fstream>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -30,15 +34,50 @@ std::optional<int> ReadInt(const json& doc, const char* key, int low, int high,
     return std::nullopt;
 }
 
+std::string ReasonOf(const std::exception& e) {
+    if (const auto* read = dynamic_cast<const FileReadError*>(&e)) return read->reason();
+    return std::string("not valid JSON: ") + e.what();
+}
+
+bool WriteFresh(const std::filesystem::path& file, const std::string& text) {
+    const int fd = CreateFreshFile(file);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int failure = errno;
+            ::close(fd);
+            errno = failure;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0;
+}
+
 }  // namespace
+
+WindowSettings WindowSettings::FitTo(int displayWidth, int displayHeight) const {
+    WindowSettings fitted = *this;
+    fitted.width = std::clamp(width, kMinSize, std::max(kMinSize, std::min(kMaxSize, displayWidth)));
+    fitted.height = std::clamp(height, kMinSize, std::max(kMinSize, std::min(kMaxSize, displayHeight)));
+    return fitted;
+}
 
 WindowSettings WindowSettings::Load(const std::filesystem::path& file) {
     WindowSettings settings;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return settings;
-    std::stringstream text;
-    text << in.rdbuf();
-    json doc = json::parse(text.str(), nullptr, false, true);
+    std::error_code ec;
+    if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found)
+        return settings;
+    json doc;
+    try {
+        doc = ParseBoundedJson<json>(ReadBoundedFile(file, FileLimits::kSettings), /*allowComments=*/true);
+    } catch (const std::exception& e) {
+        Log::Warning("{}: {}; using the defaults", file.string(), ReasonOf(e));
+        return settings;
+    }
     if (!doc.is_object()) {
         Log::Warning("{}: not a JSON object of window settings; using the defaults", file.string());
         return settings;
@@ -70,13 +109,10 @@ bool WindowSettings::Save(const std::filesystem::path& file, std::string& error)
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     const std::filesystem::path temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << doc.dump(2) << '\n';
-        if (!out.flush()) {
-            error = "cannot write " + temp.string();
-            return false;
-        }
+    if (!WriteFresh(temp, doc.dump(2) + '\n')) {
+        error = "cannot write " + temp.string() + ": " + std::strerror(errno);
+        std::filesystem::remove(temp, ec);
+        return false;
     }
     std::filesystem::rename(temp, file, ec);
     if (ec) {

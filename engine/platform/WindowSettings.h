@@ -12,13 +12,17 @@ namespace engine {
 struct WindowSettings {
     static constexpr const char* kFileName = "window.json";
     static constexpr int kMinSize = 240;      // pixels; smaller would not show the HUD
-    static constexpr int kMaxSize = 16384;    // pixels
+    static constexpr int kMaxSize = 8192;     // pixels; a frame beyond takes seconds to draw
     static constexpr int kMaxOffset = 65536;  // a position beyond is no desktop's
 
     int width = 540;
     int height = 960;
     std::optional<int> x, y;  // none: centred on the display
     bool fullscreen = false;
+
+    // These settings with the size clamped to a display of the given size (and never below
+    // kMinSize, the HUD's least); a saved size can come from a larger display, or be forged.
+    WindowSettings FitTo(int displayWidth, int displayHeight) const;
 
     static WindowSettings Load(const std::filesystem::path& file);
     // Replaces the file atomically (a half-written file never takes its place); false

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <mutex>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/SourceTree.h"
 
@@ -48,14 +49,16 @@ std::shared_ptr<const Font> Font::Load(const std::filesystem::path& file, std::s
     std::string key = std::filesystem::absolute(file).lexically_normal().string();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
 
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open font " + file.string();
+    std::string bytes;
+    try {
+        bytes = ReadBoundedFile(file, FileLimits::kFont);
+    } catch (const FileReadError& e) {
+        error = "cannot open font " + file.string() + ": " + e.reason();
         return nullptr;
     }
     std::shared_ptr<Font> font(new Font());
     font->_impl = std::make_unique<Impl>();
-    font->_impl->ttf.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    font->_impl->ttf.assign(bytes.begin(), bytes.end());
     font->_name = file.filename().string();
     if (!font->Bake(error)) {
         error = "font " + file.string() + ": " + error;

@@ -1,6 +1,8 @@
 #include "engine/ui/Image.h"
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Application.h"
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
 
 #define STB_IMAGE_STATIC
@@ -74,10 +76,27 @@ void Image::Populate(UiDrawList& list, const RectTransform& rt, const DrawContex
 
 Sprite SpriteLibrary::Load(const std::string& path) {
     if (auto it = _loaded.find(path); it != _loaded.end()) return it->second;
-    std::filesystem::path file = path;
-    if (file.is_relative()) file = Engine::Current()->settings().assetsPath / file;
+    if (std::string problem = AssetDatabase::PathProblem(path); !problem.empty()) {
+        Log::Error("Cannot load sprite '{}': the path {}", path, problem);
+        return Sprite{};
+    }
+    const std::filesystem::path file = Engine::Current()->settings().assetsPath / path;
+    std::string bytes;
+    try {
+        bytes = ReadBoundedFile(file, FileLimits::kImage);
+    } catch (const FileReadError& e) {
+        Log::Error("Cannot load sprite {}: {}", file.string(), e.reason());
+        return Sprite{};
+    }
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int size = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+    if (stbi_info_from_memory(data, size, &w, &h, &channels) && (w > kMaxSpriteSide || h > kMaxSpriteSide)) {
+        Log::Error("Cannot load sprite {}: {} x {} pixels is larger than the limit of {} a side",
+                   file.string(), w, h, kMaxSpriteSide);
+        return Sprite{};
+    }
+    stbi_uc* pixels = stbi_load_from_memory(data, size, &w, &h, &channels, 4);
     if (!pixels) {
         Log::Error("Cannot load sprite {}: {}", file.string(), stbi_failure_reason());
         return Sprite{};

@@ -34,8 +34,11 @@ class SpriteLibrary : public EngineModule {
 public:
     static SpriteLibrary& Get() { return Engine::Current()->GetOrAddModule<SpriteLibrary>(); }
 
-    // A path relative to the assets folder ("sprites/coin.png") or absolute. On failure
-    // logs an error naming the file and returns a plain rectangle.
+    // Sprites are at most this many pixels a side (64 MiB of pixels).
+    static constexpr int kMaxSpriteSide = 4096;
+
+    // A path relative to the assets folder ("sprites/coin.png"), following the assets'
+    // path rule. On failure logs an error naming the file and returns a plain rectangle.
     Sprite Load(const std::string& path);
 
 private:

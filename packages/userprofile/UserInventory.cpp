@@ -45,7 +45,7 @@ bool UserInventory::HasItem(const std::string& itemId) const {
 
 void UserInventory::WriteMembers(Json& object) const {
     Json items = SaveJson::TaggedObject(kItemsTypeTag);
-    for (const auto& [id, count] : _inventoryItems) items[id] = count;
+    for (const auto& [id, count] : _inventoryItems) SaveJson::AppendMember(items, id, count);
     object["inventoryItems"] = std::move(items);
 }
 

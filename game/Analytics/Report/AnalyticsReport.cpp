@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/BoundedJson.h"
 #include "game/Analytics/Common/DefaultParameterValues.h"
 #include "game/Analytics/Common/GameEvents.h"
 #include "game/Analytics/Common/Parameters.h"
@@ -36,11 +37,14 @@ const Json* Value(const Json& line, const char* key) {
 }
 
 void Count(const Json& line, FileSummary& s) {
-    if (line.value("activateApp", false)) {
+    // A member of another type counts as missing: the files are outside input.
+    if (auto flag = line.find("activateApp"); flag != line.end() && flag->is_boolean() && flag->get<bool>()) {
         ++s.activations;
         return;
     }
-    const std::string name = line.value("event", std::string("(unnamed)"));
+    const auto event = line.find("event");
+    const std::string name =
+        event != line.end() && event->is_string() ? event->get<std::string>() : std::string("(unnamed)");
     ++s.events[name];
     if (name == GameEvents::LevelStart) ++s.started;
     if (name != GameEvents::LevelFinish) return;
@@ -55,14 +59,30 @@ void Count(const Json& line, FileSummary& s) {
 
 FileSummary Read(const std::filesystem::path& file) {
     FileSummary s;
-    std::ifstream in(file);
+    std::error_code ec;
+    if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) return s;
+    std::string all;
+    try {
+        all = engine::ReadBoundedFile(file, engine::FileLimits::kReport);
+    } catch (const engine::FileReadError& e) {
+        s.problems.push_back(e.what());
+        return s;
+    }
     int number = 0;
-    for (std::string text; std::getline(in, text);) {
+    for (size_t at = 0; at < all.size();) {
+        size_t end = all.find('\n', at);
+        if (end == std::string::npos) end = all.size();
+        const std::string_view text(all.data() + at, end - at);
+        at = end + 1;
         ++number;
         if (text.empty()) continue;
         ++s.lines;
-        Json line = Json::parse(text, nullptr, false);
-        if (line.is_discarded() || !line.is_object()) {
+        Json line;
+        try {
+            line = engine::ParseBoundedJson<Json>(text, /*allowComments=*/false);
+        } catch (const engine::JsonParseError&) {
+        }
+        if (!line.is_object()) {
             s.problems.push_back(fmt::format("{}:{}: not a JSON object", file.string(), number));
             continue;
         }
@@ -74,7 +94,7 @@ FileSummary Read(const std::filesystem::path& file) {
 double Median(std::vector<int> v) {
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+    return n % 2 ? v[n / 2] : (static_cast<double>(v[n / 2 - 1]) + v[n / 2]) / 2.0;
 }
 
 void Append(std::string& out, const std::string& title, const std::filesystem::path& file) {

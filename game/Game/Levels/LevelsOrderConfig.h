@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/ConfigAsset.h"
@@ -12,6 +13,10 @@ namespace Game::Levels {
 class LevelsOrderConfig : public engine::ConfigAsset {
 public:
     std::vector<std::string> levelsOrder;
+
+    // The field as the asset reader sets it (with its checks).
+    const std::vector<std::string>& LevelsOrder() const { return levelsOrder; }
+    void SetLevelsOrder(std::vector<std::string> order) { levelsOrder = std::move(order); }
 
     // The position of a level in the order (the saved level index that plays it), -1 when
     // the order does not list it.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/AssetError.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
 #include "game/Game/Levels/GameLevel.h"
@@ -26,16 +27,20 @@ engine::Task<Game::Levels::GameLevel*> LevelLoader::Load() {
     const std::string name = ChooseName();
     CheckLevelName(name);
     const std::string path = kLevelsFolder + name;
-    Game::Levels::GameLevel* level = _resourceLoader.Load<Game::Levels::GameLevel>(path);
-    if (!level) {
-        const bool named = _developmentLevel && !_developmentLevel->Position();
-        const std::string where =
-            named ? " (named on the command line)"
-                  : " (position " + std::to_string(_loadedLevelNumber) + " of the level order)";
-        throw LevelLoadError("Level '" + name + "'" + where + " has no resource with a GameLevel at '" +
-                             path + "'");
+    const bool named = _developmentLevel && !_developmentLevel->Position();
+    const std::string level =
+        "Level '" + name + "'" +
+        (named ? " (named on the command line)"
+               : " (position " + std::to_string(_loadedLevelNumber) + " of the level order)");
+    // A level file that does not parse or build is as unplayable as a missing one, and the
+    // player is told the same way.
+    try {
+        Game::Levels::GameLevel* found = _resourceLoader.Load<Game::Levels::GameLevel>(path);
+        if (!found) throw LevelLoadError(level + " has no resource with a GameLevel at '" + path + "'");
+        return engine::FromResult(&engine::Instantiate(*found));
+    } catch (const engine::AssetError& e) {
+        throw LevelLoadError(level + " cannot be loaded: " + e.what());
     }
-    return engine::FromResult(&engine::Instantiate(*level));
 }
 
 std::string LevelLoader::ChooseName() {

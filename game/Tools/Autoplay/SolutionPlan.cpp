@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/core/CharConv.h"
 
 namespace Tools::Autoplay {
@@ -108,14 +109,15 @@ SolutionPlan SolutionPlan::Parse(std::string_view text, const std::string& sourc
 }
 
 SolutionPlan SolutionPlan::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SolutionPlanError(file.string() + ": no solution plan (cannot read the file)");
-    std::ostringstream text;
-    text << in.rdbuf();
     constexpr size_t kMaxSize = 64 * 1024;  // a plan is a few dozen lines
-    if (text.str().size() > kMaxSize)
-        throw SolutionPlanError(file.string() + ": the plan is larger than 64 KiB");
-    return Parse(text.str(), file.string());
+    std::error_code ec;
+    if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found)
+        throw SolutionPlanError(file.string() + ": no solution plan (cannot read the file)");
+    try {
+        return Parse(engine::ReadBoundedFile(file, kMaxSize), file.string());
+    } catch (const engine::FileReadError& e) {
+        throw SolutionPlanError(file.string() + ": the plan " + e.reason());
+    }
 }
 
 std::filesystem::path SolutionPlan::PathFor(const std::filesystem::path& folder, const std::string& level) {

@@ -8,15 +8,30 @@ namespace com::velmoor::savesystem::Mono {
 // Writes the saved records when the player leaves the game: on every loss of focus (a
 // phone may kill a backgrounded game without warning) and when the application ends. Its
 // object survives scene loads, so one instance serves the whole run.
+//
+// A save that fails while the game goes on is told to the player once, by a small notice
+// that fades by itself (the game stays playable); the next save tries again, and only a
+// failure after a successful save shows the notice anew.
 class DataIntegration : public engine::Component {
 public:
+    static constexpr const char* kNoticeName = "SaveFailedNotice";
+    static constexpr const char* kNoticeText = "Your progress could not be saved. The game will try again.";
+    static constexpr double kNoticeSeconds = 4;  // real time
+
     void Construct(Runtime::Base::DataContainer& dataContainer) { _dataContainer = &dataContainer; }
 
     void Awake() override;
+    void Update() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnDestroy() override;
 
 private:
+    void ShowSaveFailedNotice();
+
+    bool _failureTold = false;
+    engine::Ref<engine::GameObject> _notice;
+    double _noticeUntil = 0;
+
     // Owned by the application context, which outlives every persistent object.
     Runtime::Base::DataContainer* _dataContainer = nullptr;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
+#include "engine/ui/Sprite.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 
 using namespace engine;
@@ -86,6 +88,35 @@ TEST(AssetErrors, EachProblemNamesTheFileThePointerAndWhatIsWrong) {
     }
 }
 
+// Nesting is bounded where the file is read, so the validator and the game refuse the same
+// files, before anything walks the tree (20,000 children deep used to overflow the stack).
+TEST(AssetErrors, AFileNestedTooDeepIsRefusedWithTheLimit) {
+    AssetWorld w;
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += R"({ "name": "c", "children": [ )";
+    deep += "{}";
+    for (int i = 0; i < 20000; ++i) deep += " ] }";
+    w.Write("resources/p.json", deep);
+    auto problems = w.ProblemsOf("p");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].file, "resources/p.json");
+    EXPECT_EQ(problems[0].message,
+              "invalid JSON: objects and arrays are nested deeper than the limit of 256");
+}
+
+// Sprite paths follow the rule of every other asset path: relative, inside the assets folder.
+TEST(AssetErrors, SpritePathsOutsideTheAssetsFolderAreRefused) {
+    AssetWorld w;
+    for (const char* path : {"/etc/passwd", "../../etc/passwd", "sprites/../../x.png"}) {
+        SCOPED_TRACE(path);
+        engine::LogCapture capture;
+        const engine::ui::Sprite sprite = engine::ui::SpriteLibrary::Get().Load(path);
+        EXPECT_FALSE(sprite.shape == engine::ui::UiShape::Sprite);
+        EXPECT_TRUE(
+            capture.Contains(engine::LogLevel::Error, std::string("Cannot load sprite '") + path + "'"));
+    }
+}
+
 TEST(AssetErrors, OneLoadReportsEveryProblemOfTheFile) {
     AssetWorld w;
     w.Write("resources/p.json", R"({ "layer": "Nope", "components": [ { "type": "Nope" },
@@ -144,3 +175,30 @@ TEST(AssetErrors, ConfigurationFilesAreCheckedToo) {
 }
 
 }  // namespace
+
+// A level too large to bake fails the validator with the limit in the message, and the
+// game refuses the bake the same way instead of spending minutes and gigabytes on it.
+TEST(AssetErrors, ALevelTooLargeToBakeFailsTheValidatorAndIsNotBaked) {
+    AssetWorld w;
+    w.Write("resources/levels/Huge.json", R"({ "name": "Huge", "components": [ { "type": "NavMeshSurface" } ],
+        "children": [ { "name": "Floor", "components": [ { "type": "BoxCollider",
+            "fields": { "size": [1000, 1, 1000] } } ] } ] })");
+    w.Write("resources/levels/Small.json",
+            R"({ "name": "Small", "components": [ { "type": "NavMeshSurface" } ],
+        "children": [ { "name": "Floor", "components": [ { "type": "BoxCollider",
+            "fields": { "size": [40, 1, 40] } } ] } ] })");
+    EXPECT_TRUE(engine::ValidateResource(w.db(), "levels/Small").problems.empty());
+    auto problems = engine::ValidateResource(w.db(), "levels/Huge").problems;
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].file, "resources/levels/Huge.json");
+    EXPECT_NE(problems[0].message.find("1000 x 1000 m, 6667 x 6667 navigation cells, more than the limit of "
+                                       "1048576 cells"),
+              std::string::npos)
+        << problems[0].message;
+
+    engine::LogCapture capture;
+    engine::GameObject* level = Resources::Load("levels/Huge");
+    ASSERT_NE(level, nullptr);
+    engine::Instantiate(*level);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Navigation mesh for 'Huge' is not baked"));
+}

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/audio/AudioError.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/WavReader.h"
+#include "engine/testing/HeadlessWorld.h"
 
 using engine::audio::AudioError;
 using engine::audio::kMaxWavBytes;
@@ -169,8 +171,39 @@ TEST(WavReader, AMissingFileIsAnErrorNamingIt) {
         LoadWav(path);
         FAIL() << "accepted";
     } catch (const AudioError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind(path.string() + ": cannot be read", 0), 0u) << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind(path.string() + ": cannot be opened", 0), 0u) << e.what();
     }
+}
+
+// A sound that decodes large, alone or with the others, is refused with the limit named.
+TEST(WavReader, DecodedSoundIsBoundedPerSoundAndInAll) {
+    // 8000 Hz mono 8-bit: 8 MiB of frames would decode to about 176 MiB at the mix rate.
+    Bytes slow = Wav({FmtChunk(With([](Fmt& f) {
+                          f.rate = 8000;
+                          f.bits = 8;
+                      })),
+                      Chunk("data", Bytes(3u << 20, 128))});
+    try {
+        ReadWav(slow, "slow.wav");
+        FAIL() << "accepted";
+    } catch (const AudioError& e) {
+        EXPECT_STREQ(e.what(), "slow.wav: decodes to more than the limit of 64 MiB of sound");
+    }
+
+    engine::testing::HeadlessWorld world;
+    auto& audio = engine::audio::AudioSystem::Get();
+    const size_t samples = (20u << 20) / sizeof(float);  // 20 MiB a sound
+    for (int i = 0; i < 3; ++i)
+        audio.Add("sound" + std::to_string(i), engine::audio::SoundClip{std::vector<float>(samples, 0.0f)});
+    try {
+        audio.Add("sound3", engine::audio::SoundClip{std::vector<float>(samples, 0.0f)});
+        FAIL() << "accepted";
+    } catch (const AudioError& e) {
+        EXPECT_STREQ(e.what(),
+                     "sound3: the sounds loaded would pass the limit of 64 MiB of decoded sound in all");
+    }
+    EXPECT_FALSE(audio.Find("sound3"));
+    EXPECT_TRUE(audio.Play("sound2"));
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <fstream>
 #include <sstream>
@@ -103,6 +106,48 @@ TEST(InputScript, MalformedLinesNameTheFileAndLine) {
         }
     }
     EXPECT_THROW(LoadInputScript("/nonexistent/input.txt"), InputScriptError);
+}
+
+TEST(InputScript, AScriptHoldsAtMostAMillionEventsAndFrames) {
+    std::string text;
+    text.reserve(kMaxScriptEvents * 10 + 16);
+    for (size_t i = 0; i < kMaxScriptEvents / 2; ++i) text += "0 frame 0\n0 focus lost\n";
+    EXPECT_EQ(ParseInputScript(text, "full.txt").events.size(), kMaxScriptEvents / 2);
+    text += "# one more\n0 frame 0\n";
+    try {
+        ParseInputScript(text, "full.txt");
+        FAIL() << "accepted";
+    } catch (const InputScriptError& e) {
+        EXPECT_EQ(e.line(), static_cast<int>(kMaxScriptEvents) + 2);
+        EXPECT_NE(std::string(e.what()).find("more than the limit of 1000000 events and frames"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+// Special and oversized files are refused on the open file, before anything is read.
+TEST(InputScript, LoadingRefusesSpecialFilesAndFilesOver64MiB) {
+    HeadlessWorld world;
+    const auto fifo = world.dataDir() / "fifo.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto zero = world.dataDir() / "zero.txt";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const auto huge = world.dataDir() / "huge.txt";
+    std::ofstream(huge) << "0 frame 0\n";
+    std::filesystem::resize_file(huge, kMaxScriptBytes + 1);  // sparse: nothing is written
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {fifo, "is not a regular file"},
+        {zero, "is not a regular file"},
+        {huge, "is larger than the limit of 64 MiB"},
+    };
+    for (const auto& [file, reason] : cases) {
+        try {
+            LoadInputScript(file.string());
+            ADD_FAILURE() << file;
+        } catch (const InputScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), file.string() + ":0: " + reason);
+        }
+    }
 }
 
 namespace {

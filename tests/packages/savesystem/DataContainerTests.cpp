@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/testing/HeadlessWorld.h"
 #include "packages/ads/Runtime/Data/AdsDataContainer.h"
@@ -194,7 +195,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"CountAsString", "UserInventory.sav", R"({"inventoryItems": {"Coins": "lots"}})",
                     "/inventoryItems/Coins"},
         BadFileCase{"HugeCount", "UserInventory.sav", R"({"inventoryItems": {"Coins": 4294967296}})",
-                    "does not fit a 32-bit integer"}),
+                    "does not fit a 32-bit integer"},
+        // An unknown member is skipped, but it still has to be parsed: nested this deep it
+        // used to overflow the stack at every start.
+        BadFileCase{"NestedTooDeep", "PlayerData.sav",
+                    "{\"future\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+                    "nested deeper than the limit of 256"},
+        BadFileCase{"OverTheSizeLimit", "UserInventory.sav",
+                    R"({"inventoryItems": {}, "pad": ")" + std::string(16u << 20, 'x') + "\"}",
+                    "is larger than the limit of 16 MiB"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DataContainer, DirectoryWhereTheFileBelongsIsMovedAsideWithItsContent) {
@@ -205,6 +214,31 @@ TEST(DataContainer, DirectoryWhereTheFileBelongsIsMovedAsideWithItsContent) {
     EXPECT_TRUE(world.log().Contains(LogLevel::Error, "is not a regular file"));
     EXPECT_EQ(ReadText(SavesDir() / ("PlayerData.sav" + kAside) / "inner.txt"), "keep me");
     EXPECT_EQ(ReadText(SavesDir() / "PlayerData.sav"), Golden("PlayerData.new.sav"));
+}
+
+TEST(DataContainer, FifoWhereTheFileBelongsIsMovedAsideWithoutBlocking) {
+    HeadlessWorld world;
+    fs::create_directories(SavesDir());
+    ASSERT_EQ(::mkfifo((SavesDir() / "PlayerData.sav").c_str(), 0600), 0);
+    DataContainer container;
+    EXPECT_EQ(container.Get<PlayerData>().Level(), 0);
+    EXPECT_TRUE(world.log().Contains(LogLevel::Error, "is not a regular file"));
+    EXPECT_EQ(fs::symlink_status(SavesDir() / ("PlayerData.sav" + kAside)).type(), fs::file_type::fifo);
+    EXPECT_EQ(ReadText(SavesDir() / "PlayerData.sav"), Golden("PlayerData.new.sav"));
+}
+
+TEST(DataContainer, PlantedLinkAtTheTemporaryFileIsReplacedNotFollowed) {
+    HeadlessWorld world;
+    DataContainer container;
+    container.Get<PlayerData>();
+    const fs::path victim = SavesDir().parent_path() / "victim.txt";
+    WriteText(victim, "precious");
+    fs::create_symlink(victim, SavesDir() / "PlayerData.sav.tmp");
+    container.Get<PlayerData>().SetPlayerLevel(4);
+    container.Save();
+    EXPECT_EQ(ReadText(victim), "precious");
+    EXPECT_NE(ReadText(SavesDir() / "PlayerData.sav").find("\"level\": 4,"), std::string::npos);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(SavesDir() / "PlayerData.sav.tmp")));
 }
 
 TEST(DataContainer, SecondBadFileInTheSameSecondDoesNotReplaceTheFirst) {
@@ -223,7 +257,9 @@ TEST(DataContainer, SecondBadFileInTheSameSecondDoesNotReplaceTheFirst) {
     EXPECT_EQ(ReadText(SavesDir() / ("PlayerData.sav" + kAside + "-1")), "second");
 }
 
-TEST(DataContainer, FailedWriteOfOneRecordIsLoggedAndTheOthersAreStillWritten) {
+// One save point: the coins of a won level never reach the disk without the level, or a
+// replay would pay them again. A failed save is retried whole by the next one.
+TEST(DataContainer, ASaveThatFailsForOneRecordReplacesNoneAndTheNextSaveWritesThemAll) {
     HeadlessWorld world;
     DataContainer container;
     auto& inventory = container.Get<UserInventory>();
@@ -235,12 +271,23 @@ TEST(DataContainer, FailedWriteOfOneRecordIsLoggedAndTheOthersAreStillWritten) {
     // Something in the way of PlayerData's temporary file.
     fs::create_directories(SavesDir() / "PlayerData.sav.tmp");
 
-    container.Save();
+    EXPECT_FALSE(container.Save());
 
+    EXPECT_TRUE(world.log().Contains(LogLevel::Error, "Progress was not saved"));
     EXPECT_TRUE(world.log().Contains(LogLevel::Error, (SavesDir() / "PlayerData.sav").string()));
     EXPECT_EQ(ReadText(SavesDir() / "PlayerData.sav"), Golden("PlayerData.new.sav"));
+    EXPECT_EQ(ReadText(SavesDir() / "UserInventory.sav"), Golden("UserInventory.new.sav"));
+    EXPECT_FALSE(fs::exists(SavesDir() / "UserInventory.sav.tmp")) << "staged files are removed";
+    {
+        DataContainer reloaded;
+        EXPECT_EQ(reloaded.Get<UserInventory>().GetItemCount("Coins"), 0);
+    }
+
+    fs::remove(SavesDir() / "PlayerData.sav.tmp");
+    EXPECT_TRUE(container.Save());
     DataContainer reloaded;
     EXPECT_EQ(reloaded.Get<UserInventory>().GetItemCount("Coins"), 3);
+    EXPECT_EQ(reloaded.Get<PlayerData>().Level(), 8);
     EXPECT_EQ(reloaded.Get<AdsDataContainer>().NextShowInterTime(), 99);
 }
 
@@ -254,8 +301,8 @@ TEST(DataContainer, ReadOnlyFolderLosesNothing) {
         ReadOnlyFolder readOnly(SavesDir());
         if (!readOnly.ok()) GTEST_SKIP() << "cannot make a folder read-only here";
         player.SetPlayerLevel(6);
-        container.Save();
-        EXPECT_TRUE(world.log().Contains(LogLevel::Error, "Failed to write save file"));
+        EXPECT_FALSE(container.Save());
+        EXPECT_TRUE(world.log().Contains(LogLevel::Error, "Progress was not saved"));
         readOnly.Restore();
     }
     EXPECT_NE(ReadText(SavesDir() / "PlayerData.sav").find("\"level\": 5,"), std::string::npos);

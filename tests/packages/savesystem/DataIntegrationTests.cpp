@@ -70,3 +70,46 @@ TEST(DataIntegration, WithoutAContainerFocusLossAndQuitDoNothing) {
     world.engine().Shutdown();
     EXPECT_FALSE(std::filesystem::exists(SavesDir()));
 }
+
+// A save that fails on focus loss is told once on screen, fades by itself, and is tried
+// again at the next focus loss; after a save that works a new failure is told again.
+TEST(DataIntegration, AFailedSaveIsToldOnceByANoticeAndRetriedAtTheNextFocusLoss) {
+    DataContainer container;
+    HeadlessWorld world;
+    auto& player = container.Get<PlayerData>();
+    engine::Ref<DataIntegration> integration;
+    world.LoadScene("Game", [&](engine::Scene& scene) { integration = &AddIntegration(scene, container); });
+    auto notices = [&] {
+        int count = 0;
+        for (const auto& child : integration->gameObject().children())
+            count += child->name() == DataIntegration::kNoticeName ? 1 : 0;
+        return count;
+    };
+    auto loseFocus = [&] {
+        world.engine().QueueFocusChange(false);
+        world.Step();
+        world.engine().QueueFocusChange(true);
+        world.Step();
+    };
+    const auto blocker = SavesDir() / "PlayerData.sav.tmp";
+
+    std::filesystem::create_directories(blocker);
+    player.SetPlayerLevel(3);
+    loseFocus();
+    EXPECT_EQ(notices(), 1);
+    EXPECT_EQ(LevelInFile(), 0);
+    loseFocus();
+    EXPECT_EQ(notices(), 1) << "told once, not at every failed save";
+    world.Step(static_cast<float>(DataIntegration::kNoticeSeconds) + 0.5f);
+    world.Step();
+    EXPECT_EQ(notices(), 0) << "the notice goes by itself";
+
+    std::filesystem::remove(blocker);
+    loseFocus();
+    EXPECT_EQ(LevelInFile(), 3) << "retried at the next save";
+    EXPECT_EQ(notices(), 0);
+
+    std::filesystem::create_directories(blocker);
+    loseFocus();
+    EXPECT_EQ(notices(), 1) << "a new failure after a good save is told again";
+}

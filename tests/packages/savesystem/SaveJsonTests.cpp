@@ -58,3 +58,20 @@ TEST(SaveJson, ErrorsNameTheMemberAndWhatIsWrong) {
     }
     EXPECT_EQ(SaveJson::Child("/a", "x/y~z"), "/a/x~1y~0z");
 }
+
+// A repeated key keeps its first place and its last value, in small objects and in ones
+// wide enough to be indexed.
+TEST(SaveJson, ParseKeepsMemberOrderAndTheLastOfARepeatedKey) {
+    for (int members : {3, 31, 32, 33, 1000}) {
+        std::string text = R"({"$type": "T, m")";
+        for (int i = 0; i < members; ++i) text += ", \"k" + std::to_string(i) + "\": " + std::to_string(i);
+        text += R"(, "k0": -1, "$type": "U, m"})";
+        const Json parsed = SaveJson::Parse(text);
+        ASSERT_EQ(parsed.size(), static_cast<size_t>(members) + 1) << members;
+        EXPECT_EQ(parsed.begin().key(), "$type");
+        EXPECT_EQ(parsed["$type"], "U, m");
+        EXPECT_EQ(std::next(parsed.begin()).key(), "k0");
+        EXPECT_EQ(parsed["k0"], -1);
+        EXPECT_EQ(parsed.back(), members - 1);
+    }
+}

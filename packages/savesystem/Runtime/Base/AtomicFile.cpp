@@ -10,8 +10,12 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/core/BoundedFile.h"
+
 namespace com::velmoor::savesystem::Runtime::Base {
 namespace {
+
+using engine::FileDescriptor;
 
 std::atomic<AtomicFile::StageHook> g_stageHook{nullptr};
 
@@ -22,27 +26,6 @@ void Reached(AtomicFile::Stage stage, const std::filesystem::path& path, std::st
 [[noreturn]] void Fail(std::string_view step, const std::filesystem::path& path, int error) {
     throw std::runtime_error(fmt::format("{} \"{}\": {}", step, path.string(), std::strerror(error)));
 }
-
-// Closes on scope exit; Close() reports the close error, which for some file systems is
-// where a failed write shows up.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : _fd(fd) {}
-    ~FileDescriptor() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return _fd; }
-    int Close() {
-        int rc = ::close(_fd);
-        _fd = -1;
-        return rc;
-    }
-
-private:
-    int _fd;
-};
 
 void WriteAll(int fd, std::string_view text, const std::filesystem::path& path) {
     const char* data = text.data();
@@ -58,13 +41,13 @@ void WriteAll(int fd, std::string_view text, const std::filesystem::path& path) 
     }
 }
 
-void FlushFolder(const std::filesystem::path& folder) {
+}  // namespace
+
+void AtomicFile::FlushFolder(const std::filesystem::path& folder) {
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0) Fail("Cannot open folder", folder, errno);
     if (::fsync(dir.get()) != 0) Fail("Cannot flush folder", folder, errno);
 }
-
-}  // namespace
 
 std::filesystem::path AtomicFile::TemporaryPathFor(const std::filesystem::path& path) {
     auto tmp = path;
@@ -77,9 +60,15 @@ void AtomicFile::SetStageHookForTesting(StageHook hook) {
 }
 
 void AtomicFile::Write(const std::filesystem::path& path, std::string_view text, bool flushToDisk) {
+    StageWrite(path, text, flushToDisk);
+    CommitWrite(path, text);
+    if (flushToDisk) FlushFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+}
+
+void AtomicFile::StageWrite(const std::filesystem::path& path, std::string_view text, bool flushToDisk) {
     const auto tmp = TemporaryPathFor(path);
     try {
-        FileDescriptor file(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        FileDescriptor file(engine::CreateFreshFile(tmp));
         if (file.get() < 0) Fail("Cannot create", tmp, errno);
         Reached(Stage::Created, path, text);
         const size_t half = text.size() / 2;
@@ -90,35 +79,28 @@ void AtomicFile::Write(const std::filesystem::path& path, std::string_view text,
         if (flushToDisk && ::fsync(file.get()) != 0) Fail("Cannot flush", tmp, errno);
         if (file.Close() != 0) Fail("Cannot close", tmp, errno);
         Reached(Stage::Flushed, path, text);
-        if (::rename(tmp.c_str(), path.c_str()) != 0) Fail("Cannot replace", path, errno);
     } catch (...) {
         ::unlink(tmp.c_str());
         throw;
     }
+}
+
+void AtomicFile::CommitWrite(const std::filesystem::path& path, std::string_view text) {
+    const auto tmp = TemporaryPathFor(path);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(tmp.c_str());
+        Fail("Cannot replace", path, error);
+    }
     Reached(Stage::Replaced, path, text);
-    if (flushToDisk) FlushFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+}
+
+void AtomicFile::DiscardWrite(const std::filesystem::path& path) {
+    ::unlink(TemporaryPathFor(path).c_str());
 }
 
 std::string AtomicFile::Read(const std::filesystem::path& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) Fail("Cannot open", path, errno);
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) Fail("Cannot inspect", path, errno);
-    if (!S_ISREG(info.st_mode))
-        throw std::runtime_error(fmt::format("\"{}\" is not a regular file", path.string()));
-    std::string text;
-    text.reserve(static_cast<size_t>(info.st_size));
-    char buffer[16384];
-    for (;;) {
-        ssize_t n = ::read(file.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Fail("Cannot read", path, errno);
-        }
-        if (n == 0) break;
-        text.append(buffer, static_cast<size_t>(n));
-    }
-    return text;
+    return engine::ReadBoundedFile(path, engine::FileLimits::kSave);
 }
 
 }  // namespace com::velmoor::savesystem::Runtime::Base

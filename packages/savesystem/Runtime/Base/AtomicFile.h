@@ -13,11 +13,22 @@ public:
     // temporary file beside it, which is flushed and then renamed over path; the folder is
     // flushed too so the rename itself is durable. flushToDisk = false skips both flushes
     // (still atomic against a killed process, not against power loss).
+    // The temporary file is created afresh and never through a link.
     // Throws std::runtime_error naming the step that failed; path is then untouched.
     static void Write(const std::filesystem::path& path, std::string_view text, bool flushToDisk = true);
 
-    // The whole content of a regular file. Throws std::runtime_error when it cannot be
-    // opened or read, or is not a regular file.
+    // Write in two steps, for several files that must change together: StageWrite writes
+    // (and flushes) the temporary file of each, and only when every one is staged does
+    // CommitWrite rename each over its file. DiscardWrite removes a staged file that is not to be committed.
+    // Both throw std::runtime_error like Write.
+    static void StageWrite(const std::filesystem::path& path, std::string_view text, bool flushToDisk = true);
+    static void CommitWrite(const std::filesystem::path& path, std::string_view text);  // text as staged
+    static void DiscardWrite(const std::filesystem::path& path);
+    // Flushes a folder, so the renames into it are durable.
+    static void FlushFolder(const std::filesystem::path& folder);
+
+    // The whole content of a regular file of at most FileLimits::kSave bytes. Throws
+    // engine::FileReadError (a std::runtime_error) naming the file and what is wrong.
     static std::string Read(const std::filesystem::path& path);
 
     // The temporary file Write uses for path.

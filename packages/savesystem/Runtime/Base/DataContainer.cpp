@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -102,19 +105,58 @@ bool DataContainer::Write(const SaveableBase& record) {
     }
 }
 
-void DataContainer::Save() {
+bool DataContainer::Save() {
     if (readOnly()) {
         engine::Log::Info("Saves are read-only in this run; no save file was written");
-        return;
+        return true;
     }
-    for (const auto& entry : _registeredSaveable) {
-        if (!entry.writable) {
-            engine::Log::Warning("Save file \"{}\" was not written: its unreadable original is kept in place",
-                                 PathFor(*entry.record).string());
-            continue;
+    struct Staged {
+        fs::path path;
+        std::string text;
+    };
+    std::vector<Staged> staged;
+    try {
+        for (const auto& entry : _registeredSaveable) {
+            if (!entry.writable) {
+                engine::Log::Warning(
+                    "Save file \"{}\" was not written: its unreadable original is kept in place",
+                    PathFor(*entry.record).string());
+                continue;
+            }
+            Staged next{PathFor(*entry.record), entry.record->SerializeData()};
+            std::error_code ec;
+            fs::create_directories(next.path.parent_path(), ec);
+            if (ec)
+                throw std::runtime_error("Cannot create folder \"" + next.path.parent_path().string() +
+                                         "\": " + ec.message());
+            AtomicFile::StageWrite(next.path, next.text);
+            staged.push_back(std::move(next));
         }
-        Write(*entry.record);
+    } catch (const std::exception& e) {
+        for (const Staged& s : staged) AtomicFile::DiscardWrite(s.path);
+        engine::Log::Error("Progress was not saved ({}); the save files keep the previous save", e.what());
+        return false;
     }
+    // Renames need no space and seldom fail; one that does is logged and the rest go on,
+    // since the files renamed before it are already the new save.
+    bool replacedAll = true;
+    for (const Staged& s : staged) {
+        try {
+            AtomicFile::CommitWrite(s.path, s.text);
+        } catch (const std::exception& e) {
+            engine::Log::Error("Failed to write save file \"{}\": {}", s.path.string(), e.what());
+            replacedAll = false;
+        }
+    }
+    if (!staged.empty()) {
+        try {
+            AtomicFile::FlushFolder(staged.front().path.parent_path());
+        } catch (const std::exception& e) {
+            engine::Log::Warning("{}", e.what());
+        }
+        engine::PersistentDataWritten();
+    }
+    return replacedAll;
 }
 
 }  // namespace com::velmoor::savesystem::Runtime::Base

@@ -17,7 +17,8 @@ namespace com::velmoor::savesystem::Runtime::Base {
 //
 // Files are replaced atomically. A file that cannot be read or does not fit its record is
 // kept beside it as "<name>.sav.corrupt-<unix time>", logged, and the record starts from
-// its defaults; a failed write is logged and the other records are still written.
+// its defaults. A save is one save point: its records are all replaced or none is (coins
+// paid with a level must not reach the disk without it), and a failed one is logged.
 class DataContainer {
 public:
     // A read-only container loads the records but never creates, writes, moves or replaces
@@ -40,8 +41,10 @@ public:
     }
 
     // Writes every registered record to its file, in registration order (nothing when
-    // read-only).
-    void Save();
+    // read-only): every temporary file first, then, only if all of them were written, the
+    // renames. False when the save failed and the files keep the previous save; the next
+    // Save tries again with what is in memory then.
+    bool Save();
     bool readOnly() const { return _access == Access::ReadOnly; }
 
     // Where a record's file lives.

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/core/BoundedJson.h"
+
 namespace com::velmoor::savesystem::Runtime::Base {
 namespace {
 
@@ -141,6 +143,15 @@ Json SaveJson::WriteNullableString(const std::optional<std::string>& value) {
     return value ? Json(*value) : Json(nullptr);
 }
 
+void SaveJson::AppendMember(Json& object, const std::string& key, Json value) {
+    if (key == kTypeKey) {
+        object[key] = std::move(value);
+        return;
+    }
+    auto& members = object.get_ref<Json::object_t&>();
+    static_cast<Json::object_t::Container&>(members).emplace_back(key, std::move(value));
+}
+
 std::string SaveJson::Child(const std::string& path, std::string_view key) {
     std::string out = path;
     out += '/';
@@ -161,8 +172,8 @@ std::string SaveJson::Dump(const Json& value) {
 
 Json SaveJson::Parse(std::string_view text) {
     try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
+        return engine::ParseBoundedJson<Json>(text, /*allowComments=*/false);
+    } catch (const engine::JsonParseError& e) {
         throw SaveFormatError(e.what());
     }
 }

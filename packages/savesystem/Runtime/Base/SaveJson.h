@@ -46,11 +46,17 @@ public:
     static Json WriteFloat(float value);
     static Json WriteNullableString(const std::optional<std::string>& value);
 
+    // Adds key to a tagged object without searching it, for the entries of a map whose keys
+    // are unique (ordered_json's own insertion searches every member first, so writing a map
+    // of n entries took n^2 steps). "$type" still replaces the tag, as an insertion would.
+    static void AppendMember(Json& object, const std::string& key, Json value);
+
     // path + "/" + key, with JSON pointer escaping.
     static std::string Child(const std::string& path, std::string_view key);
     // Indented two spaces; invalid UTF-8 in strings is replaced rather than thrown on.
     static std::string Dump(const Json& value);
-    // Parses a whole file's text; malformed text throws SaveFormatError.
+    // Parses a whole file's text in linear time; malformed text, or nesting deeper than
+    // engine::FileLimits::kJsonDepth, throws SaveFormatError.
     static Json Parse(std::string_view text);
 };
 

@@ -45,3 +45,23 @@ TEST(AnalyticsReportSummary, CountsEventsLevelsWinsAndMedianTimesAndNamesBadLine
     EXPECT_NE(report.find("no file yet"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
+
+// Members of the wrong type count as missing, and a device in a file's place is named as a
+// problem instead of being read forever.
+TEST(AnalyticsReportSummary, MistypedMembersAndSpecialFilesAreReportedNotFatal) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("lanternfall-report-types-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "analytics");
+    std::ofstream(dir / "analytics" / "app_metrics.jsonl") << R"({"event": 5, "activateApp": "yes"})"
+                                                           << "\n"
+                                                           << Finish(1, "win", 2147483647) << "\n"
+                                                           << Finish(1, "win", 2147483647) << "\n";
+    std::filesystem::create_symlink("/dev/zero", dir / "analytics" / "social_events.jsonl");
+    std::string report;
+    ASSERT_NO_THROW(report = AnalyticsReport::Summarize(dir));
+    EXPECT_NE(report.find("(unnamed)                1"), std::string::npos) << report;
+    EXPECT_NE(report.find("0 app activation(s)"), std::string::npos) << report;
+    EXPECT_NE(report.find("level 1    2.14748e+09 over 2 finish(es)"), std::string::npos) << report;
+    EXPECT_NE(report.find("social_events.jsonl\" is not a regular file"), std::string::npos) << report;
+    std::filesystem::remove_all(dir);
+}

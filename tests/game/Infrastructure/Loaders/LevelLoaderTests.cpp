@@ -5,11 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/AssetError.h"
+#include "engine/assets/AssetValidator.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "game/Game/Levels/GameLevel.h"
 #include "game/Infrastructure/Loaders/LevelLoadError.h"
 #include "game/Infrastructure/Loaders/LevelLoader.h"
 #include "game/Infrastructure/Loaders/ResourceLoader.h"
+#include "tests/engine/assets/AssetTestSupport.h"
 #include "tests/game/FlowTestWorld.h"
 #include "tests/packages/savesystem/SaveTestSupport.h"
 
@@ -64,6 +67,58 @@ TEST_F(LevelLoaderTest, EmptyOrderOrMissingLevelIsAClearError) {
     } catch (const LevelLoadError& e) {
         EXPECT_NE(std::string(e.what()).find("levels/Level_404"), std::string::npos) << e.what();
     }
+}
+
+// The resource loader of a level file that does not parse.
+struct BrokenLevelResources : IResourceLoader {
+    engine::GameObject* LoadObject(const std::string& path) override {
+        throw engine::AssetError("resources/" + path + ".json", "",
+                                 "invalid JSON: objects and arrays are nested deeper than the limit of 256");
+    }
+};
+
+TEST_F(LevelLoaderTest, ALevelThatDoesNotLoadIsTheSameClearErrorAsAMissingOne) {
+    order->levelsOrder = {"Level_1"};
+    BrokenLevelResources broken;
+    LevelLoader loader(order, broken, profile);
+    try {
+        loader.Load().GetResult();
+        ADD_FAILURE() << "expected an error";
+    } catch (const LevelLoadError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Level 'Level_1' (position 0 of the level order) cannot be loaded: "
+                  "resources/levels/Level_1.json: (document): "
+                  "invalid JSON: objects and arrays are nested deeper than the limit of 256");
+    }
+}
+
+// The level order is checked when it is read, so the validator refuses what the loader
+// would refuse at run time.
+TEST(LevelsOrderAsset, NamesThatCannotBeLoadedAreRefusedWhenTheOrderIsRead) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([])", "the level order names no level"},
+        {R"(["Level_1", ""])", "level 1 '': Level name '' in the level order is not a level resource name"},
+        {R"(["../scenes/Game"])", "it contains '..'"},
+        {R"(["Level_1", "Level_404"])", "level 1 'Level_404': no resource 'resources/levels/Level_404.json'"},
+    };
+    for (const auto& [order, message] : cases) {
+        SCOPED_TRACE(order);
+        assets_test::AssetWorld w;
+        w.Write("resources/levels/Level_1.json", R"({ "name": "Level_1" })");
+        w.Write(
+            "configs/Order.json",
+            std::string(R"({ "type": "LevelsOrderConfig", "fields": { "levelsOrder": )") + order + " } }");
+        const auto report = engine::ValidateAssets(w.db());
+        ASSERT_EQ(report.problems.size(), 1u);
+        EXPECT_EQ(report.problems[0].file, "configs/Order.json");
+        EXPECT_EQ(report.problems[0].pointer, "/fields/levelsOrder");
+        EXPECT_NE(report.problems[0].message.find(message), std::string::npos) << report.problems[0].message;
+    }
+    assets_test::AssetWorld w;
+    w.Write("resources/levels/Level_1.json", R"({ "name": "Level_1" })");
+    w.Write("configs/Order.json",
+            R"({ "type": "LevelsOrderConfig", "fields": { "levelsOrder": ["Level_1"] } })");
+    EXPECT_TRUE(engine::ValidateAssets(w.db()).problems.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // cannot be played says at which step and why.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -88,6 +89,32 @@ void PlayToTheEnd(flowtest::FlowWorld& flow, AutoplayBot& bot, float seconds = 6
 }
 
 }  // namespace
+
+// A plan file is read only when it is a regular file of at most 64 KiB; a FIFO or a device
+// in its place is refused at once instead of hanging or filling memory.
+TEST(SolutionPlan, LoadingRefusesSpecialAndOversizedFiles) {
+    PlanFolder folder("lanternfall-plan-files");
+    const auto fifo = folder.path / "fifo.solution";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto zero = folder.path / "zero.solution";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const auto big = folder.path / "big.solution";
+    std::ofstream(big) << "take Crate\n" << std::string(64 * 1024, '#') << "\n";
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {fifo, ": the plan is not a regular file"},
+        {zero, ": the plan is not a regular file"},
+        {big, ": the plan is larger than the limit of 64 KiB"},
+        {folder.path / "none.solution", ": no solution plan (cannot read the file)"},
+    };
+    for (const auto& [file, message] : cases) {
+        try {
+            SolutionPlan::Load(file);
+            ADD_FAILURE() << file;
+        } catch (const SolutionPlanError& e) {
+            EXPECT_EQ(std::string(e.what()), file.string() + message);
+        }
+    }
+}
 
 TEST(Autoplay, WinsTheFirstLevelThroughThePlayersInput) {
     flowtest::FlowWorld flow;

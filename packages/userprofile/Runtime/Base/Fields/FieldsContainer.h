@@ -51,7 +51,7 @@ public:
         for (const auto& [key, field] : _fields) {
             auto entry = SaveJson::TaggedObject(TFieldType::kTypeTag);
             entry["Value"] = FieldValueJson<TValueType>::Write(field->Value());
-            fields[key] = std::move(entry);
+            SaveJson::AppendMember(fields, key, std::move(entry));
         }
         auto object = SaveJson::TaggedObject(TypeTag());
         object["fields"] = std::move(fields);
