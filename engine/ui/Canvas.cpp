@@ -25,9 +25,24 @@ RectTransform& Canvas::rectTransform() const {
 }
 
 bool Canvas::isRootCanvas() const {
-    for (GameObject* o = gameObject().parent(); o; o = o->parent())
-        if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) return false;
-    return true;
+    // An enabled canvas on an active ancestor is registered, so enabling, disabling, adding
+    // or removing one changes the version; reparenting changes the ancestors.
+    const UiSystem* ui = UiSystem::Find();
+    const uint64_t version = ui ? ui->canvasSetVersion() : ~uint64_t(0);
+    if (ui && version == _rootVersion) {
+        size_t i = 0;
+        const GameObject* o = gameObject().parent();
+        for (; o && i < _rootAncestors.size() && _rootAncestors[i] == o; o = o->parent()) ++i;
+        if (!o && i == _rootAncestors.size()) return _isRoot;
+    }
+    _rootAncestors.clear();
+    _isRoot = true;
+    for (GameObject* o = gameObject().parent(); o; o = o->parent()) {
+        _rootAncestors.push_back(o);
+        if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) _isRoot = false;
+    }
+    _rootVersion = version;
+    return _isRoot;
 }
 
 void Canvas::Awake() {

@@ -1,6 +1,9 @@
 #pragma once
 #include <glm/mat3x3.hpp>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -67,6 +70,11 @@ private:
     float _nearPlane = 0;
     bool _projected = false;
     int _registrationOrder = 0;
+    // isRootCanvas's last answer, good while the ancestors and the set of enabled
+    // canvases are as they were (the answer walks every ancestor's components).
+    mutable std::vector<const GameObject*> _rootAncestors;
+    mutable uint64_t _rootVersion = ~uint64_t(0);
+    mutable bool _isRoot = true;
 };
 
 // Scales a canvas with the screen: against a reference resolution, matching the width

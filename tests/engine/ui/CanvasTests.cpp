@@ -173,3 +173,31 @@ TEST_F(UiTest, ScreenSpaceCameraCanvasFillsTheCameraViewport) {
     EXPECT_NEAR(canvas.scaleFactor(), 0.5f, 1e-5f);
     ExpectCorners(full.screenCorners(), {0, 960, 1080, 960});
 }
+
+// A canvas below an enabled canvas is part of its tree; the answer follows the canvas above
+// being disabled, enabled, added and removed, and the canvas being moved in or out.
+TEST_F(UiTest, RootCanvasFollowsTheCanvasesAboveAndReparenting) {
+    Canvas& outer = MakeCanvas("Outer");
+    GameObject& holder = MakeElement(outer.gameObject(), "Holder", {100, 100}).gameObject();
+    GameObject& innerObject = MakeElement(holder, "Inner", {50, 50}).gameObject();
+    Canvas& inner = innerObject.AddComponent<Canvas>();
+    EXPECT_TRUE(outer.isRootCanvas());
+    EXPECT_FALSE(inner.isRootCanvas());
+
+    outer.SetEnabled(false);
+    EXPECT_TRUE(inner.isRootCanvas());
+    outer.SetEnabled(true);
+    EXPECT_FALSE(inner.isRootCanvas());
+
+    innerObject.SetParent(nullptr);
+    EXPECT_TRUE(inner.isRootCanvas());
+    innerObject.SetParent(&holder);
+    EXPECT_FALSE(inner.isRootCanvas());
+
+    Canvas& middle = holder.AddComponent<Canvas>();
+    outer.SetEnabled(false);
+    EXPECT_FALSE(inner.isRootCanvas()) << "the canvas added in between holds it";
+    Destroy(middle);
+    world.Step();
+    EXPECT_TRUE(inner.isRootCanvas());
+}
