@@ -25,6 +25,17 @@ bool SphereBox(const btSphereShape& s, const btTransform& ps, const btBoxShape& 
     return (local - closest).length2() <= r * r;
 }
 
+// A capsule is its core segment and its radius.
+bool SphereCapsule(const btSphereShape& s, const btTransform& ps, const btCapsuleShape& c,
+                   const btTransform& pc) {
+    const btVector3 local = pc.invXform(ps.getOrigin());
+    const int up = c.getUpAxis();
+    btVector3 closest(0, 0, 0);
+    closest[up] = btClamped(local[up], -c.getHalfHeight(), c.getHalfHeight());
+    const btScalar r = s.getRadius() + c.getRadius();
+    return (local - closest).length2() <= r * r;
+}
+
 // Two boxes whole (their margins included), as Bullet's box-box test sees them: no axis
 // among the six face normals and the nine edge crosses separates them.
 bool BoxBox(const btBoxShape& a, const btTransform& pa, const btBoxShape& b, const btTransform& pb) {
@@ -74,6 +85,12 @@ bool ConvexOverlap(const btCollisionShape& a, const btTransform& pa, const btCol
         return SphereBox(static_cast<const btSphereShape&>(a), pa, static_cast<const btBoxShape&>(b), pb);
     if (ta == BOX_SHAPE_PROXYTYPE && tb == SPHERE_SHAPE_PROXYTYPE)
         return SphereBox(static_cast<const btSphereShape&>(b), pb, static_cast<const btBoxShape&>(a), pa);
+    if (ta == SPHERE_SHAPE_PROXYTYPE && tb == CAPSULE_SHAPE_PROXYTYPE)
+        return SphereCapsule(static_cast<const btSphereShape&>(a), pa, static_cast<const btCapsuleShape&>(b),
+                             pb);
+    if (ta == CAPSULE_SHAPE_PROXYTYPE && tb == SPHERE_SHAPE_PROXYTYPE)
+        return SphereCapsule(static_cast<const btSphereShape&>(b), pb, static_cast<const btCapsuleShape&>(a),
+                             pa);
     if (ta == BOX_SHAPE_PROXYTYPE && tb == BOX_SHAPE_PROXYTYPE)
         return BoxBox(static_cast<const btBoxShape&>(a), pa, static_cast<const btBoxShape&>(b), pb);
     return ConvexConvex(static_cast<const btConvexShape&>(a), pa, static_cast<const btConvexShape&>(b), pb);
