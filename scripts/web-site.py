@@ -4,7 +4,8 @@
   web-site.py worker SITE TEMPLATE   writes SITE/sw.js from TEMPLATE: a version made of the
                                      hash of every file in SITE and the list of them to cache
   web-site.py assets SRC OUT         copies the assets SRC to OUT as the game ships them (the
-                                     page and the desktop package alike): the fonts cut down
+                                     page and the desktop package alike): JSON without
+                                     comments and white space, the fonts cut down
                                      to the characters the shipped texts use, and checked to
                                      hold every one of them
   web-site.py check-fonts SRC OUT    fails when a text of SRC uses a character a font of OUT
@@ -177,10 +178,37 @@ def check_fonts(src: Path, out: Path) -> None:
                  "; ".join(f"{name}: {chars!r}" for name, chars in missing.items()))
 
 
+def minified_json(text: str) -> str:
+    """The same tokens without the comments and the white space between them: the game
+    reads the file as before, its numbers and strings character for character."""
+    out, i, n = [], 0, len(text)
+    while i < n:
+        c = text[i]
+        if c == "/" and text.startswith("//", i):
+            end = text.find("\n", i)
+            i = n if end < 0 else end
+            continue
+        if c == '"':
+            j = i + 1
+            while text[j] != '"':
+                j += 2 if text[j] == "\\" else 1
+            out.append(text[i:j + 1])
+            i = j + 1
+            continue
+        if not c.isspace():
+            out.append(c)
+        elif out and out[-1][-1:].isalnum() and i + 1 < n and text[i + 1].isalnum():
+            out.append(" ")  # never happens in valid JSON, but keeps two tokens apart
+        i += 1
+    return "".join(out)
+
+
 def assets(src: Path, out: Path) -> None:
     if out.exists():
         shutil.rmtree(out)
     shutil.copytree(src, out)
+    for f in sorted(out.rglob("*.json")):
+        f.write_text(minified_json(f.read_text(encoding="utf-8")), encoding="utf-8")
     chars = shipped_characters(src)
     for font in sorted(out.rglob("*.ttf")):
         # A character the font never had is not the cut's loss: the check below names it.

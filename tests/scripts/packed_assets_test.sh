@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# The shipped fonts are cut down to the characters of the shipped texts: packing the real
-# assets keeps every one of them, a text added later brings its characters along, and a
+# The assets as the game ships them: the packed real assets pass the game's validator
+# (GAME, the first argument), and the fonts, cut down to the characters of the shipped
+# texts, keep every one of them; a text added later brings its characters along, and a
 # character no font has stops the packing with its name.
+#   packed_assets_test.sh GAME
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 pack=$root/scripts/web-site.py
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "packed_fonts_test: $*" >&2; exit 1; }
+fail() { echo "packed_assets_test: $*" >&2; exit 1; }
 
+game=${1:?the game binary}
 /usr/bin/python3 "$pack" assets "$root/assets" "$work/real" >/dev/null
+"$game" --headless --validate --assets "$work/real" --data-dir "$work/data" >/dev/null ||
+  fail "the packed assets do not pass the validator"
 /usr/bin/python3 "$pack" check-fonts "$root/assets" "$work/real" || fail "the real assets lost characters"
 for font in "$root"/assets/fonts/*.ttf; do
   [ "$(stat -c %s "$work/real/fonts/$(basename "$font")")" -lt "$(stat -c %s "$font")" ] ||
@@ -29,4 +34,4 @@ if out=$(/usr/bin/python3 "$pack" check-fonts "$work/src" "$work/new" 2>&1); the
   fail "a character no font has passed the check"
 fi
 case "$out" in *"DejaVuSans.ttf"*"中"*) ;; *) fail "the check did not name the font and character: $out" ;; esac
-echo "packed_fonts_test: ok"
+echo "packed_assets_test: ok"
