@@ -59,6 +59,11 @@ void Canvas::OnDisable() {
 
 void Canvas::BeginLayout() {
     RectTransform& root = rectTransform();
+    const auto before = std::make_tuple(renderMode, _canvasToScreen, _canvasToWorld, _canvasToView,
+                                        _projection, _viewport, _nearPlane, _projected);
+    auto noteMapping = [&] {
+        if (Mapping() != before) ++_mappingVersion;
+    };
     if (renderMode == RenderMode::WorldSpace) {
         // A world-space canvas keeps its own rectangle; canvas units are the object's local
         // units, so its Transform's scale decides its size in the world.
@@ -73,6 +78,7 @@ void Canvas::BeginLayout() {
             _viewport = cam->pixelRect();
             _nearPlane = cam->nearClipPlane;
         }
+        noteMapping();
         root.SetRootLayout({-root.pivot.x * size.x, -root.pivot.y * size.y, size.x, size.y}, *this);
         return;
     }
@@ -90,6 +96,7 @@ void Canvas::BeginLayout() {
     root.anchorMin = root.anchorMax = root.pivot = {0.5f, 0.5f};
     root.anchoredPosition = {0, 0};
     root.sizeDelta = units;
+    noteMapping();
     root.SetRootLayout({-units.x * 0.5f, -units.y * 0.5f, units.x, units.y}, *this);
 }
 

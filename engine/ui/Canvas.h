@@ -2,6 +2,7 @@
 #include <glm/mat3x3.hpp>
 
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -52,6 +53,8 @@ public:
     // behind its camera's near plane would project mirrored, so it is not drawn.
     bool isInFrontOfCamera() const;
     const glm::mat3& canvasToScreenMatrix() const { return _canvasToScreen; }
+    // Changes whenever a layout changes how canvas points map to the screen.
+    uint64_t mappingVersion() const { return _mappingVersion; }
     int registrationOrder() const { return _registrationOrder; }
 
     void Awake() override;
@@ -70,6 +73,11 @@ private:
     float _nearPlane = 0;
     bool _projected = false;
     int _registrationOrder = 0;
+    uint64_t _mappingVersion = 1;
+    auto Mapping() const {
+        return std::tie(renderMode, _canvasToScreen, _canvasToWorld, _canvasToView, _projection, _viewport,
+                        _nearPlane, _projected);
+    }
     // isRootCanvas's last answer, good while the ancestors and the set of enabled
     // canvases are as they were (the answer walks every ancestor's components).
     mutable std::vector<const GameObject*> _rootAncestors;
