@@ -17,8 +17,12 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "game/Game/Characters/HeroRoot.h"
 #include "game/Game/Characters/LevelHeroes.h"
+#include "game/Game/Levels/GameLevel.h"
+#include "game/Game/Levels/LevelSequence/LevelWinSequence.h"
 #include "game/Infrastructure/LateInjection/ILateInjector.h"
+#include "game/Tools/Block.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -27,12 +31,30 @@ using engine::input::InputEventType;
 
 namespace {
 
+// Takes the level's props away (the objects to carry, the shipment area, decoration and
+// effects): the floor, the walls, the heroes and the level's own logic stay.
+void RemoveProps(engine::Scene& scene) {
+    auto* level = scene.FindObjectOfType<Game::Levels::GameLevel>();
+    if (!level) return;
+    for (const auto& child : level->gameObject().children()) {
+        const engine::GameObject& o = *child;
+        if (o.GetComponent<Tools::Block>() || o.GetComponent<Game::Characters::HeroRoot>() ||
+            o.GetComponent<Game::Levels::LevelSequence::LevelWinSequence>())
+            continue;
+        engine::Destroy(*child);
+    }
+}
+
 struct HeroLevel {
     engine::testing::HeadlessWorld world;
     bench::CircleFinger finger;
 
-    explicit HeroLevel(int heroes) {
+    HeroLevel(int heroes, bool props) {
         auto& container = bench::LoadThreeHeroLevel(world);
+        if (!props) {
+            RemoveProps(world.activeScene());
+            world.StepFrames(1);
+        }
         auto& registry = container.Resolve<Game::Characters::LevelHeroes>();
         const engine::GameObject* hero = engine::Resources::Load("prefabs/Hero");
         auto& injector = container.Resolve<Infrastructure::LateInjection::ILateInjector>();
@@ -52,10 +74,10 @@ struct HeroLevel {
     }
 };
 
-template <double Dt>
+template <double Dt, bool Props>
 void BM_HeroLevel(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
-    HeroLevel level(int(state.range(0)));
+    HeroLevel level(int(state.range(0)), Props);
     std::vector<double> micros;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -69,15 +91,23 @@ void BM_HeroLevel(benchmark::State& state) {
 }  // namespace
 
 // One frame of 1/60 s (some frames run a fixed step, some none).
-BENCHMARK_TEMPLATE(BM_HeroLevel, 1.0 / 60.0)
+BENCHMARK_TEMPLATE(BM_HeroLevel, 1.0 / 60.0, true)
     ->Name("HeroesPerFrame")
     ->Arg(5)
     ->Arg(50)
     ->Arg(100)
     ->Unit(benchmark::kMicrosecond);
 // A frame of exactly one fixed step (0.02 s).
-BENCHMARK_TEMPLATE(BM_HeroLevel, 0.02)
+BENCHMARK_TEMPLATE(BM_HeroLevel, 0.02, true)
     ->Name("HeroesPerFixedStep")
+    ->Arg(5)
+    ->Arg(50)
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond);
+// The same level without its props: what the heroes cost on their own, so a change in the
+// hero shows apart from what the level's objects add.
+BENCHMARK_TEMPLATE(BM_HeroLevel, 1.0 / 60.0, false)
+    ->Name("HeroesNoPropsPerFrame")
     ->Arg(5)
     ->Arg(50)
     ->Arg(100)

@@ -103,11 +103,16 @@ void PlainBulletStep(benchmark::State& state) {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
     world.setGravity(btVector3(0, -9.81f, 0));
+    // The engine's settings, so both worlds solve the same: its contacts get 20 solver
+    // passes, its bodies and floor a friction of 0.6 and its sleep thresholds.
+    world.getSolverInfo().m_numIterations = 20;
+    gDeactivationTime = 0.1f;
 
     btBoxShape floorShape(btVector3(layout.half, 0.5f, layout.half));
     btCollisionObject floor;
     floor.setCollisionShape(&floorShape);
     floor.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
+    floor.setFriction(0.6f);
     world.addCollisionObject(&floor);
 
     btBoxShape bodyShape(btVector3(0.3f, 0.3f, 0.3f));
@@ -118,6 +123,9 @@ void PlainBulletStep(benchmark::State& state) {
         Vector3 p = layout.BodyAt(i);
         btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &bodyShape, inertia);
         info.m_startWorldTransform.setOrigin(btVector3(p.x, p.y, p.z));
+        info.m_friction = 0.6f;
+        info.m_linearSleepingThreshold = 0.1f;
+        info.m_angularSleepingThreshold = 0.2f;
         bodies.push_back(std::make_unique<btRigidBody>(info));
         world.addRigidBody(bodies.back().get());
     }

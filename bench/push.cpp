@@ -246,6 +246,8 @@ void PushPhysicsPlainBullet(benchmark::State& state) {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
     world.setGravity(btVector3(0, -9.81f, 0));
+    world.getSolverInfo().m_numIterations = 20;  // as the engine gives its contacts
+    gDeactivationTime = 0.1f;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     std::vector<std::unique_ptr<btCollisionObject>> triggers;

@@ -8,7 +8,7 @@ LANTERNFALL_PACKAGES=(
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev librecast-dev nlohmann-json3-dev libglm-dev libstb-dev
   libspdlog-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth ccache
+  fonts-dejavu-core xvfb xauth ccache python3 python3-fonttools
 )
 
 lanternfall_missing_packages() {

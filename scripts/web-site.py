@@ -3,9 +3,13 @@
 
   web-site.py worker SITE TEMPLATE   writes SITE/sw.js from TEMPLATE: a version made of the
                                      hash of every file in SITE and the list of them to cache
-  web-site.py assets SRC OUT         copies the assets SRC to OUT as the page packs them: the
-                                     fonts cut down to the characters the game draws (the
-                                     ranges engine/ui/Font.cpp bakes, and their neighbours)
+  web-site.py assets SRC OUT         copies the assets SRC to OUT as the game ships them (the
+                                     page and the desktop package alike): JSON without
+                                     comments and white space, the fonts cut down
+                                     to the characters the shipped texts use, and checked to
+                                     hold every one of them
+  web-site.py check-fonts SRC OUT    fails when a text of SRC uses a character a font of OUT
+                                     lacks
   web-site.py dist SITE OUT          writes OUT, a folder any static host serves as it is:
                                      content-hashed names for the build's files, a .gz (and a
                                      .br when brotli is installed) next to each compressible
@@ -117,25 +121,106 @@ def dist(site: Path, out: Path) -> None:
     print(f"web-site: {out}: {len(published)} files, {total / 2**20:.2f} MiB, {gz / 2**20:.2f} MiB gzip")
 
 
-# Latin-1, punctuation, currency, arrows, symbols and dingbats: every range the game's font
-# baker takes (engine/ui/Font.cpp) lies inside these.
-FONT_UNICODES = "U+0020-00FF,U+2000-206F,U+20A0-20CF,U+2190-21FF,U+2600-27BF"
+# Printable ASCII always: the game formats numbers, times and names in code.
+ASCII = {chr(c) for c in range(0x20, 0x7F)}
+
+
+def json_strings(text: str):
+    """Every string of a JSON file with // comments (as the game reads them), decoded."""
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if c == "/" and text.startswith("//", i):
+            i = text.find("\n", i)
+            if i < 0:
+                return
+        elif c == '"':
+            j = i + 1
+            while text[j] != '"':
+                j += 2 if text[j] == "\\" else 1
+            yield json.loads(text[i:j + 1])
+            i = j
+        i += 1
+
+
+def shipped_characters(src: Path) -> set:
+    """The characters the game can draw: ASCII and those of every text in the assets."""
+    chars = set(ASCII)
+    for f in sorted(src.rglob("*.json")):
+        for string in json_strings(f.read_text(encoding="utf-8")):
+            chars.update(ch for ch in string if ch.isprintable())
+    return chars
+
+
+def font_characters(font: Path) -> set:
+    from fontTools.ttLib import TTFont
+    return {chr(c) for c in TTFont(str(font)).getBestCmap()}
+
+
+def cut_font(font: Path, chars: set) -> None:
+    unicodes = ",".join(f"U+{ord(ch):04X}" for ch in sorted(chars))
+    subprocess.run([sys.executable, "-m", "fontTools.subset", str(font), f"--unicodes={unicodes}",
+                    "--layout-features=kern", "--legacy-kern", "--notdef-outline", "--no-hinting",
+                    "--drop-tables+=FFTM,GDEF,GSUB,MATH", f"--output-file={font}.cut"], check=True)
+    Path(f"{font}.cut").replace(font)
+
+
+def check_fonts(src: Path, out: Path) -> None:
+    """Fails when a text of the assets SRC uses a character a packed font of OUT lacks."""
+    chars = shipped_characters(src)
+    missing = {}
+    for font in sorted(out.rglob("*.ttf")):
+        lost = chars - font_characters(font)
+        if lost:
+            missing[font.name] = "".join(sorted(lost))
+    if missing:
+        sys.exit("web-site: the packed fonts lack characters the game's texts use: " +
+                 "; ".join(f"{name}: {chars!r}" for name, chars in missing.items()))
+
+
+def minified_json(text: str) -> str:
+    """The same tokens without the comments and the white space between them: the game
+    reads the file as before, its numbers and strings character for character."""
+    out, i, n = [], 0, len(text)
+    while i < n:
+        c = text[i]
+        if c == "/" and text.startswith("//", i):
+            end = text.find("\n", i)
+            i = n if end < 0 else end
+            continue
+        if c == '"':
+            j = i + 1
+            while text[j] != '"':
+                j += 2 if text[j] == "\\" else 1
+            out.append(text[i:j + 1])
+            i = j + 1
+            continue
+        if not c.isspace():
+            out.append(c)
+        elif out and out[-1][-1:].isalnum() and i + 1 < n and text[i + 1].isalnum():
+            out.append(" ")  # never happens in valid JSON, but keeps two tokens apart
+        i += 1
+    return "".join(out)
 
 
 def assets(src: Path, out: Path) -> None:
     if out.exists():
         shutil.rmtree(out)
     shutil.copytree(src, out)
+    for f in sorted(out.rglob("*.json")):
+        f.write_text(minified_json(f.read_text(encoding="utf-8")), encoding="utf-8")
+    chars = shipped_characters(src)
     for font in sorted(out.rglob("*.ttf")):
-        subprocess.run([sys.executable, "-m", "fontTools.subset", str(font), f"--unicodes={FONT_UNICODES}",
-                        "--layout-features=*", "--legacy-kern", "--notdef-outline", f"--output-file={font}.cut"],
-                       check=True)
-        Path(f"{font}.cut").replace(font)
+        # A character the font never had is not the cut's loss: the check below names it.
+        cut_font(font, chars & font_characters(font))
+    check_fonts(src, out)
 
 
 def main(argv: list) -> None:
     if len(argv) == 4 and argv[1] == "assets":
         assets(Path(argv[2]), Path(argv[3]))
+    elif len(argv) == 4 and argv[1] == "check-fonts":
+        check_fonts(Path(argv[2]), Path(argv[3]))
     elif len(argv) == 4 and argv[1] == "worker":
         worker(Path(argv[2]), Path(argv[3]))
     elif len(argv) == 4 and argv[1] == "dist":

@@ -81,6 +81,43 @@ void ReadIgnoredPairs(const Json& list, ProjectSettings& s, ReadContext& ctx) {
         s.collisions[b] &= ~(1u << a);
     }
 }
+// {"Sensor": ["Hero"], ...}: each layer named as a key meets the listed layers and no other.
+void ReadSensorLayers(const Json& map, ProjectSettings& s, ReadContext& ctx) {
+    if (!map.is_object()) {
+        ctx.Error(std::string("expected an object of layer: [layers it meets], found ") +
+                  detail::JsonKind(map));
+        return;
+    }
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        Scope item(ctx, it.key());
+        const int sensor = s.NameToLayer(it.key());
+        if (sensor < 0) {
+            ctx.Error("unknown layer '" + it.key() + "'" + DidYouMean(it.key(), s.LayerNames()));
+            continue;
+        }
+        if (!it.value().is_array()) {
+            ctx.Error("expected a list of layer names");
+            continue;
+        }
+        uint32_t meets = 0;
+        for (size_t i = 0; i < it.value().size(); ++i) {
+            Scope entry(ctx, i);
+            const Json& name = it.value()[i];
+            const int layer = name.is_string() ? s.NameToLayer(name.get<std::string>()) : -1;
+            if (layer < 0) {
+                const std::string text = name.is_string() ? name.get<std::string>() : name.dump();
+                ctx.Error("unknown layer '" + text + "'" + DidYouMean(text, s.LayerNames()));
+                continue;
+            }
+            meets |= 1u << layer;
+        }
+        for (int other = 0; other < ProjectSettings::kLayerCount; ++other) {
+            const bool collide = (meets >> other) & 1u;
+            if (!collide) s.collisions[other] &= ~(1u << sensor);
+        }
+        s.collisions[sensor] &= meets;
+    }
+}
 }  // namespace
 
 const ProjectSettings& AssetDatabase::LoadProject() {
@@ -95,8 +132,9 @@ const ProjectSettings& AssetDatabase::LoadProject() {
             if (!doc.is_object()) {
                 ctx.Error("expected an object");
             } else {
-                TreeBuilder::CheckKeys(doc, {"layers", "ignoredCollisions", "applicationInstallers"}, ctx,
-                                       "the project settings");
+                TreeBuilder::CheckKeys(
+                    doc, {"layers", "ignoredCollisions", "sensorLayers", "applicationInstallers"}, ctx,
+                    "the project settings");
                 if (doc.contains("layers")) {
                     Scope scope(ctx, "layers");
                     ReadLayers(doc["layers"], s, ctx);
@@ -104,6 +142,10 @@ const ProjectSettings& AssetDatabase::LoadProject() {
                 if (doc.contains("ignoredCollisions")) {
                     Scope scope(ctx, "ignoredCollisions");
                     ReadIgnoredPairs(doc["ignoredCollisions"], s, ctx);
+                }
+                if (doc.contains("sensorLayers")) {
+                    Scope scope(ctx, "sensorLayers");
+                    ReadSensorLayers(doc["sensorLayers"], s, ctx);
                 }
                 if (doc.contains("applicationInstallers")) {
                     Scope scope(ctx, "applicationInstallers");

@@ -14,6 +14,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/Overlap.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -84,8 +85,46 @@ PhysicsModule& PhysicsModule::Get() {
 
 // ---- world ----------------------------------------------------------------------------
 
+// Trigger pairs bypass Bullet's narrow phase: a trigger only needs to know whether it
+// overlaps, not the contact points and manifold a solid pair is solved from. Each pair's
+// answer is kept with the poses it was found at and reused while neither side has moved.
+// Pairs with a triangle mesh on one side go through Bullet's manifolds as solid pairs do.
+struct TriggerDispatcher : btCollisionDispatcher {
+    struct Pair {
+        const btCollisionObject* a;
+        const btCollisionObject* b;
+        btTransform poseA, poseB;
+        uint32_t first, count;  // its overlaps in the step's key list
+    };
+
+    TriggerDispatcher(btCollisionConfiguration* config, PhysicsWorld& physics)
+        : btCollisionDispatcher(config), world(physics) {
+        setNearCallback(&TriggerDispatcher::Near);
+    }
+
+    static void Near(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+        auto& self = static_cast<TriggerDispatcher&>(d);
+        if (!self.TestTrigger(pair)) defaultNearCallback(pair, d, info);
+    }
+
+    // Starts a step's narrow phase: the last step's answers become the ones to reuse.
+    void BeginStep() {
+        std::swap(pairs, lastPairs);
+        std::swap(keys, lastKeys);
+        pairs.clear();
+        keys.clear();
+    }
+
+    bool TestTrigger(btBroadphasePair& pair);
+
+    PhysicsWorld& world;
+    std::vector<Pair> pairs, lastPairs;  // a pair's slot (plus one) is in its m_internalTmpValue
+    std::vector<PhysicsWorld::TriggerKey> keys, lastKeys;
+    std::vector<std::pair<int, int>> parts;
+};
+
 struct PhysicsWorld::Impl : btOverlapFilterCallback {
-    explicit Impl(PhysicsWorld& physics) : owner(physics) {
+    explicit Impl(PhysicsWorld& physics) : owner(physics), dispatcher(&config, physics) {
         world.setForceUpdateAllAabbs(false);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
     }
@@ -97,11 +136,44 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     PhysicsWorld& owner;
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    TriggerDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 };
+
+bool TriggerDispatcher::TestTrigger(btBroadphasePair& pair) {
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const PhysicsProxy& pa = ProxyOf(a);
+    const PhysicsProxy& pb = ProxyOf(b);
+    if (pa.kind != PhysicsProxy::Kind::Trigger && pb.kind != PhysicsProxy::Kind::Trigger) return false;
+    if (pair.m_algorithm) return false;  // a mesh pair, already in Bullet's hands
+    const btCollisionShape& sa = *a->getCollisionShape();
+    const btCollisionShape& sb = *b->getCollisionShape();
+    if (!CanTestOverlap(sa) || !CanTestOverlap(sb)) return false;
+
+    Pair next{a, b, a->getWorldTransform(), b->getWorldTransform(), static_cast<uint32_t>(keys.size()), 0};
+    const int slot = pair.m_internalTmpValue - 1;
+    const Pair* last = slot >= 0 && slot < static_cast<int>(lastPairs.size()) ? &lastPairs[slot] : nullptr;
+    if (last && last->a == a && last->b == b && last->poseA == next.poseA && last->poseB == next.poseB) {
+        keys.insert(keys.end(), lastKeys.begin() + last->first, lastKeys.begin() + last->first + last->count);
+    } else {
+        parts.clear();
+        Overlaps(sa, next.poseA, sb, next.poseB, parts);
+        for (auto [ia, ib] : parts) {
+            const Collider* ca = world.ResolveCollider(pa, ia);
+            const Collider* cb = world.ResolveCollider(pb, ib);
+            if (ca && cb && ca != cb)
+                keys.push_back(
+                    {std::min(ca->physicsId(), cb->physicsId()), std::max(ca->physicsId(), cb->physicsId())});
+        }
+    }
+    next.count = static_cast<uint32_t>(keys.size()) - next.first;
+    pairs.push_back(next);
+    pair.m_internalTmpValue = static_cast<int>(pairs.size());
+    return true;
+}
 
 PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>(*this)) {
     _world = &_impl->world;
@@ -828,6 +900,7 @@ void PhysicsWorld::Step(float dt) {
             explicit SteppingScope(bool& f) : flag(f) { flag = true; }
             ~SteppingScope() { flag = false; }
         } stepping(_stepping);
+        _impl->dispatcher.BeginStep();
         _world->stepSimulation(dt, 0, dt);
     }
     SyncTransformsOut();
@@ -869,6 +942,8 @@ void PhysicsWorld::CollectContacts() {
                 _touches.push_back(Touch{key, m});
         }
     }
+    for (const TriggerKey& k : _impl->dispatcher.keys)
+        _touches.push_back(Touch{ContactKey{k.a, k.b, true}, nullptr});
     std::sort(_touches.begin(), _touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
     _touches.erase(std::unique(_touches.begin(), _touches.end(),
                                [](const Touch& x, const Touch& y) { return x.key == y.key; }),

@@ -75,7 +75,13 @@ public:
 
     bool ShouldPair(const PhysicsProxy& a, const PhysicsProxy& b) const;
 
+    // An overlapping trigger pair found without Bullet's manifolds: collider ids, a < b.
+    struct TriggerKey {
+        uint32_t a, b;
+    };
+
 private:
+    friend struct TriggerDispatcher;
     struct Impl;
     struct ContactKey {
         uint32_t a, b;  // collider ids, a < b

@@ -25,9 +25,24 @@ RectTransform& Canvas::rectTransform() const {
 }
 
 bool Canvas::isRootCanvas() const {
-    for (GameObject* o = gameObject().parent(); o; o = o->parent())
-        if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) return false;
-    return true;
+    // An enabled canvas on an active ancestor is registered, so enabling, disabling, adding
+    // or removing one changes the version; reparenting changes the ancestors.
+    const UiSystem* ui = UiSystem::Find();
+    const uint64_t version = ui ? ui->canvasSetVersion() : ~uint64_t(0);
+    if (ui && version == _rootVersion) {
+        size_t i = 0;
+        const GameObject* o = gameObject().parent();
+        for (; o && i < _rootAncestors.size() && _rootAncestors[i] == o; o = o->parent()) ++i;
+        if (!o && i == _rootAncestors.size()) return _isRoot;
+    }
+    _rootAncestors.clear();
+    _isRoot = true;
+    for (GameObject* o = gameObject().parent(); o; o = o->parent()) {
+        _rootAncestors.push_back(o);
+        if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) _isRoot = false;
+    }
+    _rootVersion = version;
+    return _isRoot;
 }
 
 void Canvas::Awake() {
@@ -44,6 +59,11 @@ void Canvas::OnDisable() {
 
 void Canvas::BeginLayout() {
     RectTransform& root = rectTransform();
+    const auto before = std::make_tuple(renderMode, _canvasToScreen, _canvasToWorld, _canvasToView,
+                                        _projection, _viewport, _nearPlane, _projected);
+    auto noteMapping = [&] {
+        if (Mapping() != before) ++_mappingVersion;
+    };
     if (renderMode == RenderMode::WorldSpace) {
         // A world-space canvas keeps its own rectangle; canvas units are the object's local
         // units, so its Transform's scale decides its size in the world.
@@ -58,6 +78,7 @@ void Canvas::BeginLayout() {
             _viewport = cam->pixelRect();
             _nearPlane = cam->nearClipPlane;
         }
+        noteMapping();
         root.SetRootLayout({-root.pivot.x * size.x, -root.pivot.y * size.y, size.x, size.y}, *this);
         return;
     }
@@ -75,6 +96,7 @@ void Canvas::BeginLayout() {
     root.anchorMin = root.anchorMax = root.pivot = {0.5f, 0.5f};
     root.anchoredPosition = {0, 0};
     root.sizeDelta = units;
+    noteMapping();
     root.SetRootLayout({-units.x * 0.5f, -units.y * 0.5f, units.x, units.y}, *this);
 }
 

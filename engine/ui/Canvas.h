@@ -1,6 +1,10 @@
 #pragma once
 #include <glm/mat3x3.hpp>
 
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -49,6 +53,8 @@ public:
     // behind its camera's near plane would project mirrored, so it is not drawn.
     bool isInFrontOfCamera() const;
     const glm::mat3& canvasToScreenMatrix() const { return _canvasToScreen; }
+    // Changes whenever a layout changes how canvas points map to the screen.
+    uint64_t mappingVersion() const { return _mappingVersion; }
     int registrationOrder() const { return _registrationOrder; }
 
     void Awake() override;
@@ -67,6 +73,16 @@ private:
     float _nearPlane = 0;
     bool _projected = false;
     int _registrationOrder = 0;
+    uint64_t _mappingVersion = 1;
+    auto Mapping() const {
+        return std::tie(renderMode, _canvasToScreen, _canvasToWorld, _canvasToView, _projection, _viewport,
+                        _nearPlane, _projected);
+    }
+    // isRootCanvas's last answer, good while the ancestors and the set of enabled
+    // canvases are as they were (the answer walks every ancestor's components).
+    mutable std::vector<const GameObject*> _rootAncestors;
+    mutable uint64_t _rootVersion = ~uint64_t(0);
+    mutable bool _isRoot = true;
 };
 
 // Scales a canvas with the screen: against a reference resolution, matching the width

@@ -119,6 +119,13 @@ void RectTransform::SetRootLayout(const Rect& rect, Canvas& c) {
 }
 
 void RectTransform::UpdateCorners() {
+    if (Canvas* c = canvas()) {
+        const CornersKey key{c->GetInstanceID(), c->mappingVersion(), _rect, _toCanvas};
+        if (key == _cornersKey) return;
+        _cornersKey = key;
+    } else {
+        _cornersKey = {};
+    }
     const Vector2 local[4] = {{_rect.xMin(), _rect.yMin()},
                               {_rect.xMin(), _rect.yMax()},
                               {_rect.xMax(), _rect.yMax()},

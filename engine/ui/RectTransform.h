@@ -102,6 +102,15 @@ private:
     glm::mat3 _toCanvas{1.0f};
     Vector2 _corners[4]{};
     Ref<Canvas> _canvas;
+    // What the corners were found from: they stand while the rectangle, its place on the
+    // canvas and the canvas's mapping to the screen are the same.
+    struct CornersKey {
+        int32_t canvas = 0;  // instance id
+        uint64_t mapping = 0;
+        Rect rect;
+        glm::mat3 toCanvas{0.0f};
+        bool operator==(const CornersKey&) const = default;
+    } _cornersKey;
 };
 
 }  // namespace engine::ui

@@ -55,11 +55,13 @@ UiSystem::~UiSystem() {
 int UiSystem::Register(Canvas& canvas) {
     if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end())
         _canvases.push_back(&canvas);
+    ++_canvasSetVersion;
     return ++_registrations;
 }
 
 void UiSystem::Unregister(Canvas& canvas) {
     std::erase(_canvases, &canvas);
+    ++_canvasSetVersion;
 }
 
 void UiSystem::UpdateLayout() {
@@ -207,6 +209,15 @@ bool UiSystem::IsPointerOverUi(int pointerId) const {
 
 void UiSystem::ProcessPointer(const input::InputEvent& e) {
     using input::InputEventType;
+    // A move of a pointer that drags nothing reaches no handler and hits nothing.
+    if (e.type == InputEventType::PointerMove) {
+        PointerEventData* moved = FindPointer(e.pointerId);
+        if (moved && !moved->pointerDrag) {
+            moved->delta = e.position - moved->position;
+            moved->position = e.position;
+            return;
+        }
+    }
     // Handlers of earlier events may have moved, shown or hidden things.
     UpdateLayout();
     if (e.type == InputEventType::PointerDown) {

@@ -38,6 +38,9 @@ public:
 
     int Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
+    // Changes whenever a canvas is enabled or disabled anywhere: what a canvas's answer
+    // to isRootCanvas() depends on, besides its ancestors.
+    uint64_t canvasSetVersion() const { return _canvasSetVersion; }
 
     // Lays out every enabled root canvas now.
     void UpdateLayout();
@@ -88,6 +91,7 @@ private:
     std::vector<DrawItem> _items;
     std::vector<PointerEventData> _pointers;
     int _registrations = 0;
+    uint64_t _canvasSetVersion = 0;
     int64_t _laidOutFrame = -1;  // the frame of the last layout
     ScopedConnection _input;
 };

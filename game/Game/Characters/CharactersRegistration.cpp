@@ -17,6 +17,7 @@
 #include "game/Game/Characters/ObjectJoint.h"
 #include "game/Game/Characters/ObjectThrow.h"
 #include "game/Game/Characters/SelectionView.h"
+#include "game/Game/Common/TriggerObserver.h"
 
 namespace Game::Characters {
 DI_REGISTER(HeroRoot, Infrastructure::LateInjection::ILateInjectable);
@@ -103,6 +104,10 @@ const engine::ComponentRegistration<ObjectCapture> kObjectCapture("ObjectCapture
     type.Reference("selector", &ObjectCapture::selector, Propose::SelfOrDescendants);
     type.Reference("observer", &ObjectCapture::observer, Propose::SelfOrDescendants);
     type.Field("captureDelay", &ObjectCapture::captureDelay);
+    type.Check([](const ObjectCapture& capture) {
+        return Game::Common::TriggerObserver::MeetsOnly(capture.observer.Get(), {"InteractiveObject"},
+                                                        "capture volume");
+    });
 });
 
 const engine::ComponentRegistration<ObjectJoint> kObjectJoint("ObjectJoint", [](auto& type) {
@@ -123,6 +128,10 @@ const engine::ComponentRegistration<HeroRotationConstrain> kRotationConstrain(
 const engine::ComponentRegistration<NotActiveCharacterInteraction> kRecruit(
     "NotActiveCharacterInteraction", [](auto& type) {
         type.Reference("trigger", &NotActiveCharacterInteraction::trigger, Propose::SelfOrDescendants);
+        type.Check([](const NotActiveCharacterInteraction& recruit) {
+            return Game::Common::TriggerObserver::MeetsOnly(recruit.trigger.Get(), {"Hero"},
+                                                            "recruit volume");
+        });
     });
 
 }  // namespace

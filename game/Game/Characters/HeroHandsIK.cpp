@@ -6,11 +6,13 @@
 
 namespace Game::Characters {
 
-void HeroHandsIK::SetHandsTargets(const InteractiveObjects::Hold::HandsTargets& handsTargets) {
+void HeroHandsIK::SetHandsTargets(InteractiveObjects::Hold::HandsTargets& handsTargets) {
     SetHandsTargets(handsTargets.Left(), handsTargets.Right());
+    _handsTargets = &handsTargets;
 }
 
 void HeroHandsIK::SetHandsTargets(engine::Transform* left, engine::Transform* right) {
+    _handsTargets.Reset();
     _leftHandTarget = left;
     _rightHandTarget = right;
     _ikActive = true;
@@ -18,6 +20,7 @@ void HeroHandsIK::SetHandsTargets(engine::Transform* left, engine::Transform* ri
 
 void HeroHandsIK::ResetIK() {
     _ikActive = false;
+    _handsTargets.Reset();
     _leftHandTarget.Reset();
     _rightHandTarget.Reset();
 }
@@ -29,6 +32,7 @@ void HeroHandsIK::OnAnimatorIK(int /*layerIndex*/) {
         _handsWeight = engine::math::Clamp01(_handsWeight + (1 - _handsWeight) * blend);
     else
         _handsWeight = engine::math::Clamp01(_handsWeight * (1 - blend));
+    if (auto* targets = _handsTargets.Get(); targets && _ikActive) targets->Level();
     PullHand(engine::AvatarIKGoal::LeftHand, _leftHandTarget.Get());
     PullHand(engine::AvatarIKGoal::RightHand, _rightHandTarget.Get());
 }

@@ -21,7 +21,7 @@ public:
     float ikTransitionLerp = 0.1f;           // share of the way to the new weight per IK pass at 60 a second
 
     // The hold's targets; also switches the pull on.
-    void SetHandsTargets(const InteractiveObjects::Hold::HandsTargets& handsTargets);
+    void SetHandsTargets(InteractiveObjects::Hold::HandsTargets& handsTargets);
     void SetHandsTargets(engine::Transform* left, engine::Transform* right);
     void ResetIK();
 
@@ -35,6 +35,7 @@ public:
 private:
     void PullHand(engine::AvatarIKGoal goal, engine::Transform* target);
 
+    engine::Ref<InteractiveObjects::Hold::HandsTargets> _handsTargets;  // levelled before each pull
     engine::Ref<engine::Transform> _leftHandTarget;
     engine::Ref<engine::Transform> _rightHandTarget;
     float _handsWeight = 0;

@@ -1,4 +1,8 @@
 #pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/physics/Collider.h"
@@ -13,6 +17,12 @@ public:
 
     engine::Event<engine::Collider*> OnEnter;
     engine::Event<engine::Collider*> OnExit;
+
+    // For asset checks: "" when the observer is missing or its object's layer meets the
+    // listed layers and no other, else what is wrong (a sensor that meets more than what it
+    // reports to pays for every pair it makes). what names the sensor in the message.
+    static std::string MeetsOnly(const TriggerObserver* observer,
+                                 std::initializer_list<std::string_view> layers, const char* what);
 
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;

@@ -51,10 +51,31 @@ TEST(ProjectSettings, LayersAndTheCollisionMatrixComeFromTheProjectFile) {
     EXPECT_EQ(CollisionMatrix::MaskFor(8) & (1u << 9), 0u);
 }
 
+// A sensor layer meets the layers it lists and nothing else, itself and unnamed layers
+// included; the others keep their pairs.
+TEST(ProjectSettings, SensorLayersMeetOnlyWhatTheyList) {
+    AssetFolder folder;
+    folder.Write("project/ProjectSettings.json",
+                 R"({ "layers": ["Default", "Hero", "Area", "Sensor", "Scout"],
+                      "sensorLayers": { "Sensor": ["Hero", "Area"], "Scout": ["Hero"] } })");
+    EngineSettings settings;
+    settings.assetsPath = folder.path();
+    engine::testing::HeadlessWorld world(settings);
+    EXPECT_EQ(CollisionMatrix::MaskFor(3), LayerMask::GetMask({"Hero", "Area"}));
+    EXPECT_EQ(CollisionMatrix::MaskFor(4), LayerMask::GetMask({"Hero"}));
+    EXPECT_TRUE(CollisionMatrix::Collides(1, 3));
+    EXPECT_FALSE(CollisionMatrix::Collides(0, 3));
+    EXPECT_FALSE(CollisionMatrix::Collides(20, 4));
+    EXPECT_TRUE(CollisionMatrix::Collides(0, 2));
+    EXPECT_EQ(CollisionMatrix::MaskFor(1) & LayerMask::GetMask({"Sensor", "Scout"}),
+              LayerMask::GetMask({"Sensor", "Scout"}));
+}
+
 TEST(ProjectSettings, ABrokenProjectFileIsReportedAndTheDefaultsStandIn) {
     AssetFolder folder;
     folder.Write("project/ProjectSettings.json",
-                 R"({ "layers": ["Default", "Hero", "Hero"], "ignoredCollisions": [["Hero", "Heroo"]] })");
+                 R"({ "layers": ["Default", "Hero", "Hero"], "ignoredCollisions": [["Hero", "Heroo"]],
+                      "sensorLayers": { "Heroes": ["Default"], "Hero": ["Defalt"] } })");
     EngineSettings settings;
     settings.assetsPath = folder.path();
     engine::testing::HeadlessWorld world(settings);
@@ -64,6 +85,8 @@ TEST(ProjectSettings, ABrokenProjectFileIsReportedAndTheDefaultsStandIn) {
                                      "project/ProjectSettings.json: /layers/2: layer 'Hero' is named twice"));
     ValidationReport report = ValidateAssets(AssetDatabase::Current());
     EXPECT_TRUE(Has(report, "/ignoredCollisions/0/1: unknown layer 'Heroo' (did you mean 'Hero'?)"));
+    EXPECT_TRUE(Has(report, "/sensorLayers/Heroes: unknown layer 'Heroes' (did you mean 'Hero'?)"));
+    EXPECT_TRUE(Has(report, "/sensorLayers/Hero/0: unknown layer 'Defalt' (did you mean 'Default'?)"));
 }
 
 }  // namespace

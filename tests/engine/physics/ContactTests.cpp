@@ -192,6 +192,37 @@ TEST_F(ContactTest, ChildTriggerFollowsItsBodyAndNeverTouchesIt) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "zone.TriggerEnter:sensor"), 1);
 }
 
+// A body's shape is the compound of its parts: a trigger names the parts it overlaps, as
+// they come and go, while the body and the trigger keep still in between.
+TEST_F(ContactTest, TriggerNamesEachPartOfABodyItOverlaps) {
+    Trigger("zone", Vector3(0), Vector3(1));
+    Rigidbody& body = Mover("body", Vector3(-5, 0, 0));
+    body.gameObject().GetComponent<BoxCollider>()->SetSize(Vector3(0.2f));
+    auto part = [&](const char* name, float x) -> GameObject& {
+        auto& child = body.gameObject().CreateChild(name);
+        child.transform().SetLocalPosition(Vector3(x, 0, 0));
+        child.AddComponent<BoxCollider>().SetSize(Vector3(0.4f));
+        return child;
+    };
+    part("left", -1.2f);
+    GameObject& right = part("right", 1.2f);
+    Steps(world, 2);
+    log.clear();
+
+    body.MovePosition(Vector3(-1.2f, 0, 0));  // only the right part reaches the zone
+    Steps(world, 5);
+    EXPECT_EQ(log, (std::vector<std::string>{"zone.TriggerEnter:right"}));
+    log.clear();
+
+    right.SetActive(false);
+    Steps(world, 3);
+    EXPECT_TRUE(log.empty()) << "a part switched off is forgotten without an exit";
+
+    body.MovePosition(Vector3(1.2f, 0, 0));  // now the left part
+    Steps(world, 3);
+    EXPECT_EQ(log, (std::vector<std::string>{"zone.TriggerEnter:left"}));
+}
+
 TEST_F(ContactTest, TriggerFlagSetOnTheFirstFrameMakesASolidColliderATrigger) {
     struct MakeTrigger : Component {
         void Start() override { gameObject().GetComponent<Collider>()->SetIsTrigger(true); }

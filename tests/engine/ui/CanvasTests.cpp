@@ -126,6 +126,42 @@ TEST_F(UiTest, WorldSpaceCanvasProjectsThroughTheCameraAndTakesNoHits) {
     EXPECT_NEAR(local.y, 0, 0.05f);
 }
 
+// Corners are found again only when something they come from changed: the camera that sees
+// a world-space canvas, the screen under an overlay, the element's own rectangle.
+TEST_F(UiTest, LayoutFollowsTheCameraTheScreenAndTheElementBetweenLayouts) {
+    auto& camObject = GameObject::Create("Main Camera");
+    Camera& camera = camObject.AddComponent<Camera>();
+    auto& ringObject = GameObject::Create("HeroRing");
+    Canvas& seen = ringObject.AddComponent<Canvas>();
+    seen.renderMode = RenderMode::WorldSpace;
+    seen.rectTransform().sizeDelta = {200, 100};
+    ringObject.transform().SetPosition({1, 2, 10});
+    ringObject.transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    RectTransform& ring = MakeImage(ringObject, "Ring", {0, 0}).rectTransform();
+    ring.Stretch();
+    Canvas& hud = MakeCanvas("Hud");
+    RectTransform& button = MakeElement(hud.gameObject(), "Button", {200, 100});
+    ui().UpdateLayout();
+    auto expectRingSeen = [&] {
+        const Vector3 s = camera.WorldToScreenPoint({0, 1.5f, 10});
+        EXPECT_NEAR(ring.screenCorners()[0].x, s.x, 0.01f);
+        EXPECT_NEAR(ring.screenCorners()[0].y, s.y, 0.01f);
+    };
+    expectRingSeen();
+
+    camObject.transform().SetPosition({0.5f, -0.3f, 1});
+    ui().UpdateLayout();
+    expectRingSeen();
+
+    const Rect before = button.screenRect();
+    Screen::SetSize(540, 960);
+    ui().UpdateLayout();
+    EXPECT_NEAR(button.screenRect().width, before.width * 0.5f, 0.01f);
+    button.sizeDelta = {400, 100};
+    ui().UpdateLayout();
+    EXPECT_NEAR(button.screenRect().width, before.width, 0.01f);
+}
+
 // A point behind the camera projects mirrored onto the screen; a world-space canvas that
 // is not wholly in front of the near plane is left out rather than drawn there.
 TEST_F(UiTest, WorldSpaceCanvasIsDrawnOnlyWhollyInFrontOfTheCamera) {
@@ -172,4 +208,32 @@ TEST_F(UiTest, ScreenSpaceCameraCanvasFillsTheCameraViewport) {
     ui().UpdateLayout();
     EXPECT_NEAR(canvas.scaleFactor(), 0.5f, 1e-5f);
     ExpectCorners(full.screenCorners(), {0, 960, 1080, 960});
+}
+
+// A canvas below an enabled canvas is part of its tree; the answer follows the canvas above
+// being disabled, enabled, added and removed, and the canvas being moved in or out.
+TEST_F(UiTest, RootCanvasFollowsTheCanvasesAboveAndReparenting) {
+    Canvas& outer = MakeCanvas("Outer");
+    GameObject& holder = MakeElement(outer.gameObject(), "Holder", {100, 100}).gameObject();
+    GameObject& innerObject = MakeElement(holder, "Inner", {50, 50}).gameObject();
+    Canvas& inner = innerObject.AddComponent<Canvas>();
+    EXPECT_TRUE(outer.isRootCanvas());
+    EXPECT_FALSE(inner.isRootCanvas());
+
+    outer.SetEnabled(false);
+    EXPECT_TRUE(inner.isRootCanvas());
+    outer.SetEnabled(true);
+    EXPECT_FALSE(inner.isRootCanvas());
+
+    innerObject.SetParent(nullptr);
+    EXPECT_TRUE(inner.isRootCanvas());
+    innerObject.SetParent(&holder);
+    EXPECT_FALSE(inner.isRootCanvas());
+
+    Canvas& middle = holder.AddComponent<Canvas>();
+    outer.SetEnabled(false);
+    EXPECT_FALSE(inner.isRootCanvas()) << "the canvas added in between holds it";
+    Destroy(middle);
+    world.Step();
+    EXPECT_TRUE(inner.isRootCanvas());
 }

@@ -8,7 +8,8 @@
 namespace Game::InteractiveObjects::Hold {
 
 // Where the holding hero's hands are pulled. Kept level (no roll) so the hands stay even
-// when the object leans sideways.
+// when the object leans sideways: levelled by the hands that read it (HeroHandsIK, in its
+// IK pass), so a hold nobody grips costs nothing per frame.
 class HandsTargets : public engine::Component {
 public:
     const char* TypeName() const override { return "HandsTargets"; }
@@ -19,7 +20,8 @@ public:
     engine::Transform* Left() const { return leftTarget.Get(); }
     engine::Transform* Right() const { return rightTarget.Get(); }
 
-    void Update() override;
+    // Takes the roll out of this transform if it has moved since it was last level.
+    void Level();
 
 private:
     std::uint32_t _levelledVersion = ~0u;  // the transform's version when last seen level

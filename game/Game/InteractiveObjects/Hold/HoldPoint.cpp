@@ -29,7 +29,7 @@ void HoldPoint::BreakHold(Characters::HeroRoot* hero) {
     _onHoldBreak.Invoke(this, hero);
 }
 
-void HandsTargets::Update() {
+void HandsTargets::Level() {
     // Unmoved since it was last level: nothing to do (most objects rest).
     if (transform().changeVersion() == _levelledVersion) return;
     const engine::Vector3 angles = transform().eulerAngles();

@@ -24,12 +24,13 @@ namespace {
 using namespace Game::InteractiveObjects::Interactions;
 using engine::Propose;
 
-// Every interaction sits on an object with a collider (the object's own body shape).
+// Every interaction sits on an object with a collider (the object's own body shape), and
+// its sensor meets areas only.
 template <class T>
 std::string NeedsCollider(const T& interaction) {
-    return interaction.gameObject().template GetComponent<engine::Collider>()
-               ? ""
-               : "area interaction on an object without a collider";
+    if (!interaction.gameObject().template GetComponent<engine::Collider>())
+        return "area interaction on an object without a collider";
+    return Game::Common::TriggerObserver::MeetsOnly(interaction.areaObserver.Get(), {"Area"}, "area sensor");
 }
 
 const engine::ComponentRegistration<ShipmentAreaInteraction> kShipment(

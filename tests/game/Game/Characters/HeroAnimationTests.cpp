@@ -19,6 +19,7 @@
 #include "game/Game/Characters/HeroStats.h"
 #include "game/Game/Characters/ObjectCapture.h"
 #include "game/Game/Common/PhysicComponent.h"
+#include "game/Game/InteractiveObjects/Hold/HandsTargets.h"
 
 using engine::Vector3;
 using engine::testing::BuildTestRig;
@@ -145,6 +146,36 @@ TEST_F(HandsIKTest, WeightRisesByTenPercentOfTheRestPerPassAndTheHandsReachTheTa
     Passes(120);
     EXPECT_LT(ik.HandsWeight(), 1e-4f);
     EXPECT_LT(engine::math::Distance(rig.handL->position(), ghost.handL->position()), 1e-3f);
+}
+
+// A hold's targets lose their roll when the hands that grip them pull (the hands stay even
+// on an object leaning sideways); a hold nobody grips is left as it is.
+TEST_F(HandsIKTest, GrippedTargetsAreLevelledBeforeEachPullAndOthersLeftAlone) {
+    auto rolledTargets = [this](const char* name) -> Game::InteractiveObjects::Hold::HandsTargets& {
+        auto& o = engine::GameObject::Create(name);
+        o.transform().SetPosition(rig.root->transform().position() + Vector3(0, 1, 0.4f));
+        auto& targets = o.AddComponent<Game::InteractiveObjects::Hold::HandsTargets>();
+        targets.leftTarget = &o.CreateChild("Left").transform();
+        targets.rightTarget = &o.CreateChild("Right").transform();
+        o.transform().SetEulerAngles(Vector3(0, 30, 25));
+        return targets;
+    };
+    auto& gripped = rolledTargets("Gripped");
+    auto& spare = rolledTargets("Spare");
+    ik.SetHandsTargets(gripped);
+    Passes(1);
+    EXPECT_NEAR(gripped.transform().eulerAngles().z, 0, 1e-3f);
+    EXPECT_NEAR(gripped.transform().eulerAngles().y, 30, 1e-3f);
+    EXPECT_NEAR(spare.transform().eulerAngles().z, 25, 1e-3f);
+
+    gripped.transform().SetEulerAngles(Vector3(0, 30, -10));  // the object tips the other way
+    Passes(1);
+    EXPECT_NEAR(gripped.transform().eulerAngles().z, 0, 1e-3f);
+
+    ik.ResetIK();
+    gripped.transform().SetEulerAngles(Vector3(0, 30, 15));
+    Passes(3);
+    EXPECT_NEAR(gripped.transform().eulerAngles().z, 15, 1e-3f) << "let go: nothing levels it";
 }
 
 TEST_F(HandsIKTest, TheWeightFollowsTheSameCurveInTimeAtAnyFrameRate) {

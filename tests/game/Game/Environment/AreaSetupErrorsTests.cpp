@@ -44,21 +44,26 @@ TEST(AreaSetupChecks, TheValidatorNamesFileAndPointerButTheLevelStillLoads) {
     settings.assetsPath = folder.path();
     engine::testing::HeadlessWorld world(settings);
     const engine::ValidationReport report = engine::ValidateAssets(engine::AssetDatabase::Current());
-    EXPECT_EQ(assets_test::SortedProblems(report),
-              (std::vector<std::string>{
-                  "resources/levels/Broken.json: /children/0/components/4: necessary object without a "
-                  "ShipmentAreaInteraction on its root object: it cannot be delivered",
-                  "resources/levels/Broken.json: /children/3/components/1: throw area without its "
-                  "'throwDirection' transform: it throws nothing",
-                  "resources/levels/Broken.json: /children/4: throw area without its 'throwPoint' transform: "
-                  "it throws nothing",
-                  "resources/levels/Broken.json: /children/5/components/1: area interaction on an object "
-                  "without a collider",
-                  "resources/levels/Broken.json: /children/6/components/1: door area without its 'door': it "
-                  "opens nothing",
-                  "resources/prefabs/Catapult.json: /components/1: throw area without its 'throwPoint' "
-                  "transform: it throws nothing",
-              }));
+    EXPECT_EQ(
+        assets_test::SortedProblems(report),
+        (std::vector<std::string>{
+            "resources/levels/Broken.json: /children/0/components/4: necessary object without a "
+            "ShipmentAreaInteraction on its root object: it cannot be delivered",
+            // Its own body's collider as its sensor: it would pair with everything near it.
+            "resources/levels/Broken.json: /children/2/components/6: area sensor 'Delivered' is on layer "
+            "'Default', which meets other layers besides 'Area': put it on a layer that meets only those "
+            "(it pays for every pair it makes)",
+            "resources/levels/Broken.json: /children/3/components/1: throw area without its "
+            "'throwDirection' transform: it throws nothing",
+            "resources/levels/Broken.json: /children/4: throw area without its 'throwPoint' transform: "
+            "it throws nothing",
+            "resources/levels/Broken.json: /children/5/components/1: area interaction on an object "
+            "without a collider",
+            "resources/levels/Broken.json: /children/6/components/1: door area without its 'door': it "
+            "opens nothing",
+            "resources/prefabs/Catapult.json: /components/1: throw area without its 'throwPoint' "
+            "transform: it throws nothing",
+        }));
     EXPECT_NE(engine::AssetDatabase::Current().LoadPrefab("levels/Broken"), nullptr);
 }
 

@@ -17,7 +17,12 @@ const engine::ComponentRegistration<PointingTarget> kPointingTarget("PointingTar
         if (!target.observerForHero)
             return "pointing target without 'observerForHero': its marker never shows";
         if (!target.holdManager) return "pointing target without a HoldManager on its object or above";
-        return "";
+        using Game::Common::TriggerObserver;
+        if (auto problem =
+                TriggerObserver::MeetsOnly(target.observerForHero.Get(), {"Hero"}, "marker's hero sensor");
+            !problem.empty())
+            return problem;
+        return TriggerObserver::MeetsOnly(target.observerForArea.Get(), {"Area"}, "marker's area sensor");
     });
 });
 
