@@ -8,8 +8,9 @@
 namespace Game::InteractiveObjects::Hold {
 
 // Where the holding hero's hands are pulled. Kept level (no roll) so the hands stay even
-// when the object leans sideways: levelled by the hands that read it (HeroHandsIK, in its
-// IK pass), so a hold nobody grips costs nothing per frame.
+// when the object leans sideways: the object's HoldManager levels all its holds' targets
+// each frame the object has moved, and the hands that grip them (HeroHandsIK, in its IK
+// pass) level them once more before reading them.
 class HandsTargets : public engine::Component {
 public:
     const char* TypeName() const override { return "HandsTargets"; }

@@ -28,6 +28,16 @@ void HoldManager::Start() {
     }
 }
 
+void HoldManager::Update() {
+    // One job per object rather than one per hold, and nothing while it rests.
+    const uint32_t version = transform().changeVersion();
+    if (version == _levelledAt) return;
+    _levelledAt = version;
+    for (const engine::Ref<BaseHold>& ref : holdable)
+        if (BaseHold* hold = ref.Get())
+            if (HandsTargets* targets = hold->HandsTargets()) targets->Level();
+}
+
 void HoldManager::OnDestroy() {
     for (const engine::Ref<BaseHold>& ref : _subscribed) {
         BaseHold* hold = ref.Get();

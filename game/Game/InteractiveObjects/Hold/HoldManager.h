@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -42,6 +43,8 @@ public:
     void EnableHold(bool state);
 
     void Start() override;
+    // Levels the hands' targets of every hold (no roll), once the object has moved.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -53,6 +56,7 @@ private:
 
     Characters::LevelHeroes* _heroes = nullptr;
     std::vector<engine::Ref<BaseHold>> _subscribed;  // the holds listened to since Start
+    uint32_t _levelledAt = ~0u;                      // this transform's version when last levelled
 };
 
 }  // namespace Game::InteractiveObjects::Hold
