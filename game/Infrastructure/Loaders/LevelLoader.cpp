@@ -15,40 +15,20 @@ LevelLoader::LevelLoader(std::shared_ptr<Game::Levels::LevelsOrderConfig> levels
       _resourceLoader(resourceLoader),
       _userProfile(userProfile) {}
 
-LevelLoader::LevelLoader(std::shared_ptr<Game::Levels::LevelsOrderConfig> levelsOrderConfig,
-                         IResourceLoader& resourceLoader, com::velmoor::userprofile::UserProfile& userProfile,
-                         DevelopmentLevel* developmentLevel)
-    : LevelLoader(std::move(levelsOrderConfig), resourceLoader, userProfile) {
-    _developmentLevel = developmentLevel;
-}
-
 engine::Task<Game::Levels::GameLevel*> LevelLoader::Load() {
     const std::string name = ChooseName();
     CheckLevelName(name);
     const std::string path = kLevelsFolder + name;
     Game::Levels::GameLevel* level = _resourceLoader.Load<Game::Levels::GameLevel>(path);
-    if (!level) {
-        const bool named = _developmentLevel && !_developmentLevel->Position();
-        const std::string where =
-            named ? " (named on the command line)"
-                  : " (position " + std::to_string(_loadedLevelNumber) + " of the level order)";
-        throw LevelLoadError("Level '" + name + "'" + where + " has no resource with a GameLevel at '" +
-                             path + "'");
-    }
+    if (!level)
+        throw LevelLoadError("Level '" + name + "' (position " + std::to_string(_loadedLevelNumber) +
+                             " of the level order) has no resource with a GameLevel at '" + path + "'");
     return engine::FromResult(&engine::Instantiate(*level));
 }
 
 std::string LevelLoader::ChooseName() {
-    std::string name;
-    if (_developmentLevel && !_developmentLevel->Position()) {
-        name = _developmentLevel->Name();
-        _loadedLevelNumber = 0;
-        _randomLevel = false;
-    } else {
-        name = _levelsOrderConfig->levelsOrder[static_cast<size_t>(ChoosePosition())];
-    }
-    if (_developmentLevel) _developmentLevel->SetLoadedName(name);
-    return name;
+    _loadedName = _levelsOrderConfig->levelsOrder[static_cast<size_t>(ChoosePosition())];
+    return _loadedName;
 }
 
 int32_t LevelLoader::ChoosePosition() {
