@@ -6,10 +6,6 @@
 #include <iostream>
 #include <thread>
 
-#include "app/demos/AdsDemo.h"
-#include "app/demos/AnimationDemo.h"
-#include "app/demos/PhysicsDemo.h"
-#include "app/demos/RenderDemo.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -127,10 +123,6 @@ int RunGame(int argc, char** argv, const char* program, RunExtension& extension)
     }
     engine::FrameClock clock(clockSetting);
     const bool steadyClock = clockSetting.deterministic();
-    lanternfall::demos::RegisterRenderDemo(engine.scenes());
-    lanternfall::demos::RegisterAnimationDemo(engine.scenes());
-    lanternfall::demos::RegisterAdsDemo(engine.scenes());
-    lanternfall::demos::RegisterPhysicsDemo(engine.scenes());
     if (window) {
         std::string error;
         auto backend = engine::GlGpuBackend::Create(error);
