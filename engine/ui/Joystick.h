@@ -45,9 +45,9 @@ public:
     // Lets go as if the finger lifted: zero direction, handle centred, OnReleased raised.
     void Release();
 
-    Event<> OnPressed;
-    Event<> OnDragged;
-    Event<> OnReleased;
+    Event<OwnedBy<Joystick>> OnPressed;
+    Event<OwnedBy<Joystick>> OnDragged;
+    Event<OwnedBy<Joystick>> OnReleased;
 
     void Start() override;
     void OnDisable() override;

@@ -346,7 +346,7 @@ TEST(HiddenScreens, VictoryAndFailIgnoreTheirButtons) {
         SignalCount<SkipLevelSignal> skips(s.bus());
         for (engine::ui::Button* b : buttons) {
             s.Click(*b);
-            b->onClick.Invoke();
+            b->Click();  // as a key or a gamepad presses it
         }
         if (!victoryScreen) {
             auto& noThanks = *s.flow.scene().FindObjectOfType<FailWindow>(true)->noThanksButton;
