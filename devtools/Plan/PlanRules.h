@@ -1,6 +1,7 @@
 #pragma once
-// Plan rules: how each kind of level object appears on a level's plan (--plan). A
-// gameplay folder adds its kind with one declaration next to its code:
+// Plan rules: how each kind of level object appears on a level's plan (--plan). Each kind
+// gets one declaration in devtools/Plan/Rules/, beside the rules of its feature's other
+// kinds (the gameplay code does not know the plan exists; docs/adding-a-kind.md):
 //
 //   #include "devtools/Plan/PlanRules.h"
 //
