@@ -21,6 +21,8 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    ShippedGame game;
+    // Static, so main has nothing to clean up: in the browser the frame loop leaves RunGame
+    // by a JavaScript exception, and a cleanup here would give back the stack its locals live on.
+    static ShippedGame game;
     return app::RunGame(argc, argv, "lanternfall", game);
 }

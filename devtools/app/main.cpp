@@ -84,6 +84,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    DevelopmentTools tools;
+    // Static, so main has nothing to clean up: in the browser the frame loop leaves RunGame
+    // by a JavaScript exception, and a cleanup here would give back the stack its locals live on.
+    static DevelopmentTools tools;
     return app::RunGame(argc, argv, "lanternfall-dev", tools);
 }
