@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "devtools/Autoplay/AutoplayBot.h"
+#include "devtools/LevelRun/LevelRun.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SourceTree.h"
 #include "engine/di/Context.h"
 #include "engine/testing/HeadlessWorld.h"
-#include "game/Infrastructure/Development/LevelRun.h"
-#include "game/Tools/Autoplay/AutoplayBot.h"
 
 namespace {
 

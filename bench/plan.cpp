@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "devtools/Plan/LevelPlan.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/render/Screenshot.h"
 #include "engine/testing/HeadlessWorld.h"
-#include "game/Tools/Plan/LevelPlan.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 # The clock is a steady 60 frames a second unless --fixed-dt RATE (frames a second) or
 # --frame-jitter SEED (seeded random frames of 1/144 s to 1/20 s) says otherwise; --table
 # prints the results as the rows of a Markdown table (clock, level, time, stars) instead.
-#   (default binary: build/release/app/lanternfall)
+#   (default binary: build/release/app/lanternfall-dev, the game with its tools)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 clock=(--fixed-dt 60)
@@ -25,7 +25,7 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
-game=${1:-$root/build/release/app/lanternfall}
+game=${1:-$root/build/release/app/lanternfall-dev}
 order=$root/assets/configs/LevelsOrderConfig.json
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Checks the direction of every project #include in the tree:
-#   - the layers: app -> game -> packages -> sdk -> engine (each may include the layers to
-#     its right and itself; a package never includes game/, engine only engine/);
+#   - the layers: devtools -> app -> game -> packages -> sdk -> engine (each may include the
+#     layers to its right and itself; a package never includes game/, engine only engine/;
+#     examples/ only engine/);
+#   - the game's floors: a file under game/ includes game headers of its own floor and the
+#     floors below only, and every file there has a floor ("## Floors" in docs/game.md);
 #   - the engine modules: each includes only itself and the modules docs/engine.md
 #     allows it ("Module dependencies" table), and that table has no cycle;
 #   - engine/testing is for tests, benchmarks and tools: nothing the game binary is
@@ -35,11 +38,36 @@ if [ -z "$rules" ]; then
   exit 2
 fi
 
-layers=(engine sdk packages game app tools bench tests fuzz)
+floors_doc=docs/game.md
+if [ ! -f "$floors_doc" ]; then
+  echo "check-includes: $floors_doc not found" >&2
+  exit 2
+fi
+# "line:floor:name:prefix" for each prefix of each "| 2 | features | `game/Game/`, ... |" row of
+# the section "## Floors".
+floors=$(awk '
+  /^## / { inside = ($0 ~ /^## Floors/); next }
+  inside && /^\| *[0-9]+ *\|/ {
+    split($0, cell, "|")
+    floor = cell[2]; gsub(/ /, "", floor)
+    name = cell[3]; gsub(/ /, "", name)
+    n = split(cell[4], prefix, ",")
+    for (i = 1; i <= n; ++i) { p = prefix[i]; gsub(/[` ]/, "", p); if (p != "") print NR ":" floor ":" name ":" p }
+  }' "$floors_doc")
+if [ -z "$floors" ]; then
+  echo "check-includes: no floor table under '## Floors' in $floors_doc" >&2
+  exit 2
+fi
+
+layers=(engine sdk packages game app devtools examples tools bench tests fuzz)
 dirs=()
 for d in "${layers[@]}"; do [ -d "$d" ] && dirs+=("$d"); done
 sources=()
-for ext in h hh hpp hxx ipp tpp inl inc c cc cpp cxx; do sources+=(--include="*.$ext"); done
+names=()
+for ext in h hh hpp hxx ipp tpp inl inc c cc cpp cxx; do
+  sources+=(--include="*.$ext")
+  names+=(${names[0]+-o} -name "*.$ext")
+done
 project_prefix=$(IFS='|'; echo "${layers[*]}")
 
 # "file line include quoted|angle" for every include of a project header.
@@ -66,8 +94,20 @@ includes() {
 }
 
 check() {
-  includes | awk -v rules="$rules" -v doc="$doc" '
+  # Every game file, also one without includes, must have a floor: a line "file 0 - none".
+  {
+    includes
+    if [ -d game ]; then find game -type f \( "${names[@]}" \) -printf '%p 0 - none\n'; fi
+  } |
+    awk -v rules="$rules" -v doc="$doc" -v floors="$floors" -v floorsDoc="$floors_doc" '
     function fail(msg) { printf "%s:%s: %s\n", $1, $2, msg; bad = 1 }
+    # The floor row of a game file: the longest prefix of the table that starts its path.
+    function floorOf(path,    i, best) {
+      best = 0
+      for (i = 1; i <= nprefix; ++i)
+        if (index(path, prefix[i]) == 1 && (best == 0 || length(prefix[i]) > length(prefix[best]))) best = i
+      return best
+    }
     # Depth-first walk of the module table; an arrow back into the current path is a cycle.
     function visit(m,    i, n, d, list, k, cycle) {
       state[m] = 1; path[++depth] = m
@@ -114,7 +154,14 @@ check() {
       for (mod in known) state[mod] = 0
       state["testing"] = 2
       for (mod in known) if (state[mod] == 0) { depth = 0; visit(mod) }
+      nprefix = split(floors, frows, "\n")
+      for (i = 1; i <= nprefix; ++i) {
+        split(frows[i], kv, ":")
+        floorNumber[i] = kv[2]; floorName[i] = kv[3]; prefix[i] = kv[4]
+      }
       # Layers each layer may include, besides itself.
+      layer["devtools"] = "app game packages sdk engine"
+      layer["examples"] = "engine"
       layer["app"] = "game packages sdk engine"
       layer["game"] = "packages sdk engine"
       layer["packages"] = "sdk engine"
@@ -126,6 +173,15 @@ check() {
     {
       file = $1; inc = $3
       split(file, f, "/"); split(inc, t, "/")
+      if ($4 == "none") {
+        if (!floorOf(file)) fail("has no floor in " floorsDoc " (add its folder to a row of Floors)")
+        next
+      }
+      if (f[1] == "game" && t[1] == "game") {
+        a = floorOf(file); b = floorOf(inc)
+        if (a && b && floorNumber[b] > floorNumber[a])
+          fail("includes " inc ": runs up from floor " floorNumber[a] " (" floorName[a] ") to floor " floorNumber[b] " (" floorName[b] "); see " floorsDoc)
+      }
       from = f[1]; to = t[1]
       if ($4 == "angle")
         fail("includes <" inc ">: project headers are included with quotes (\"" inc "\")")
@@ -145,7 +201,7 @@ check() {
     END { exit bad }'
 }
 if ! check; then
-  echo "check-includes: include rules broken (see docs/engine.md, Module dependencies)" >&2
+  echo "check-includes: include rules broken (see docs/engine.md, Module dependencies, and docs/game.md, Floors)" >&2
   exit 1
 fi
 echo "check-includes: include directions hold"

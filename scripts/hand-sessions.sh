@@ -8,7 +8,7 @@
 # (tests/data/novice_sessions/NAME.txt: stops, turns, creeping, a missed take, on the touch
 # joystick at 540x960) and each must win with three stars: the first levels' three-star
 # thresholds are set at these sessions' times (docs/levels.md).
-#   scripts/hand-sessions.sh [--novice] [GAME_BINARY]   (default: build/release/app/lanternfall)
+#   scripts/hand-sessions.sh [--novice] [GAME_BINARY]   (default: build/release/app/lanternfall-dev)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 folder=hand_sessions
@@ -22,7 +22,7 @@ if [ "${1:-}" = "--novice" ]; then
   size=(--size 540x960)  # pointer positions are pixels
   shift
 fi
-game=${1:-$root/build/release/app/lanternfall}
+game=${1:-$root/build/release/app/lanternfall-dev}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 

@@ -4,11 +4,11 @@
 # the same stars. Times are printed side by side but not compared: floating point differs
 # across platforms, so the two runs drift apart by a few frames.
 #   scripts/web-autoplay.sh [SITE_DIR] [NATIVE_BINARY]
-#   (default: build/web/site and build/release/app/lanternfall)
+#   (default: build/web/site and build/release/app/lanternfall-dev)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 site=${1:-$root/build/web/site}
-native=${2:-$root/build/release/app/lanternfall}
+native=${2:-$root/build/release/app/lanternfall-dev}
 order=$root/assets/configs/LevelsOrderConfig.json
 for f in "$site/lanternfall.js" "$native"; do
   if [ ! -e "$f" ]; then

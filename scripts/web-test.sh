@@ -7,7 +7,7 @@
 #   scripts/web-test.sh [-jN]        (default -j4)
 #   LANTERNFALL_CCACHE_DIR=dir       the compiler cache the web tree compiles through (default:
 #                                    the build's own default)
-#   LANTERNFALL_NATIVE=path          a native lanternfall for the comparison (default: the
+#   LANTERNFALL_NATIVE=path          a native lanternfall-dev for the comparison (default: the
 #                                    release preset's, built when missing)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,8 +26,8 @@ if [ -z "$native" ]; then
   source scripts/deps.sh
   lanternfall_install_deps
   cmake --preset release >/dev/null
-  cmake --build --preset release "$jobs" --target lanternfall
-  native=build/release/app/lanternfall
+  cmake --build --preset release "$jobs" --target lanternfall-dev
+  native=build/release/app/lanternfall-dev
 fi
 
 echo "== web: browser suite"

@@ -13,13 +13,13 @@
 #include <sstream>
 #include <string>
 
+#include "devtools/LevelRun/LevelRun.h"
+#include "devtools/LevelRun/LevelWatcher.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SourceTree.h"
 #include "engine/di/Context.h"
 #include "engine/testing/HeadlessWorld.h"
-#include "game/Infrastructure/Development/LevelRun.h"
-#include "game/Infrastructure/Development/LevelWatcher.h"
 
 namespace fs = std::filesystem;
 

@@ -56,7 +56,7 @@ public:
     bool hasDevice() const { return _device != nullptr; }
 
     // Raised for every sound Play starts, device or not (what a player would hear).
-    Event<SoundId> played;
+    Event<OwnedBy<AudioSystem>, SoundId> played;
 
 private:
     struct Sound {

@@ -10,6 +10,8 @@ namespace engine {
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 // Platform facts and notifications the game reads.
+class Engine;
+
 class Application {
 public:
     static const std::filesystem::path& persistentDataPath() { return s().dataPath; }
@@ -38,7 +40,7 @@ public:
     static bool quitRequested() { return s().quitRequested; }
 
     // Raised by the engine when focus changes, after components got OnApplicationFocus.
-    static Event<bool>& focusChanged() { return s().focusChanged; }
+    static Event<OwnedBy<Engine>, bool>& focusChanged() { return s().focusChanged; }
 
     // Engine side: records the new focus; the engine then notifies components.
     static void SetFocusState(bool focused) { s().focused = focused; }
@@ -74,7 +76,7 @@ private:
         bool multiTouch = false;
         bool quitRequested = false;
         NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
-        Event<bool> focusChanged;
+        Event<OwnedBy<Engine>, bool> focusChanged;
     };
     static State& s() {
         static State state;

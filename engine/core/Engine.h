@@ -99,7 +99,7 @@ public:
     void Shutdown();
     bool isShutDown() const { return _shutDown; }
     // Raised during Shutdown after every object is gone (application context hooks).
-    Event<> shutdown;
+    Event<OwnedBy<Engine>> shutdown;
 
 private:
     // Puts the process-wide state the engine owns (time, loop, application facts, screen,

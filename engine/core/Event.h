@@ -7,13 +7,24 @@
 
 namespace engine {
 
+// The class that raises an event, named first among its arguments:
+//
+//     Event<OwnedBy<Button>> onClick;          // only Button raises it
+//     Event<OwnedBy<Engine>, bool> focusChanged;
+//
+// Anyone may subscribe; raising another owner's event does not compile (tests/compile/).
+template <class Owner>
+struct OwnedBy {};
+
+namespace detail {
+
 // Multicast callback list. Raising calls handlers in subscription order over a snapshot,
 // so handlers may subscribe or unsubscribe during a raise; raising an unchanged list never
 // allocates. A subscription made by a scene object (a component subscribing itself, or a
 // callable given its owner) ends with that object: once it is destroyed its handler is
 // never called again, whether or not it unsubscribed.
 template <class... Args>
-class Event {
+class EventList {
 public:
     using Handler = std::function<void(Args...)>;
 
@@ -29,34 +40,52 @@ public:
         return _list.Add(nullptr, {}, std::move(lifetime), std::move(handler));
     }
 
-    template <class Owner, class R, class... P>
-    void Subscribe(Owner* owner, R (Owner::*method)(P...)) {
-        _list.Add(owner, detail::KeyOf(method), detail::LifetimeOf(owner),
-                  [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); });
+    template <class Subscriber, class R, class... P>
+    void Subscribe(Subscriber* subscriber, R (Subscriber::*method)(P...)) {
+        _list.Add(subscriber, detail::KeyOf(method), detail::LifetimeOf(subscriber),
+                  [subscriber, method](Args... args) { (subscriber->*method)(std::forward<Args>(args)...); });
     }
 
     void Unsubscribe(EventToken token) { _list.RemoveToken(token); }
 
-    // One subscription of this owner and method (subscribed twice, it needs two calls).
-    template <class Owner, class R, class... P>
-    void Unsubscribe(Owner* owner, R (Owner::*method)(P...)) {
-        _list.RemoveMethod(owner, detail::KeyOf(method));
+    // One subscription of this subscriber and method (subscribed twice, it needs two calls).
+    template <class Subscriber, class R, class... P>
+    void Unsubscribe(Subscriber* subscriber, R (Subscriber::*method)(P...)) {
+        _list.RemoveMethod(subscriber, detail::KeyOf(method));
     }
 
-    // Removes every subscription made with this owner.
-    void UnsubscribeAll(const void* owner) { _list.RemoveOwner(owner); }
+    // Removes every subscription made with this subscriber.
+    void UnsubscribeAll(const void* subscriber) { _list.RemoveOwner(subscriber); }
 
     void Clear() { _list.Clear(); }
 
-    void Invoke(Args... args) const { _list.Invoke(args...); }
-    void operator()(Args... args) const { Invoke(args...); }
-
-    // Subscriptions whose owner still exists.
+    // Subscriptions whose subscriber still exists.
     size_t Count() const { return _list.Count(); }
     bool Empty() const { return Count() == 0; }
 
+protected:
+    void Invoke(Args... args) const { _list.Invoke(args...); }
+    void operator()(Args... args) const { Invoke(args...); }
+
 private:
     detail::SubscriberList<Args...> _list;
+};
+
+}  // namespace detail
+
+// An event anyone holding it may raise. Events with an owner (below) are the rule; this
+// open form remains for those not yet given one.
+template <class... Args>
+class Event : public detail::EventList<Args...> {
+public:
+    using detail::EventList<Args...>::Invoke;
+    using detail::EventList<Args...>::operator();
+};
+
+// An event only Owner raises.
+template <class Owner, class... Args>
+class Event<OwnedBy<Owner>, Args...> : public detail::EventList<Args...> {
+    friend Owner;
 };
 
 // Unsubscribes on destruction; keep one per callable subscription a component makes.
@@ -64,7 +93,7 @@ class ScopedConnection {
 public:
     ScopedConnection() = default;
     template <class... Args>
-    ScopedConnection(Event<Args...>& event, EventToken token)
+    ScopedConnection(detail::EventList<Args...>& event, EventToken token)
         : _disconnect([&event, token] { event.Unsubscribe(token); }) {}
     ScopedConnection(ScopedConnection&& other) noexcept : _disconnect(std::move(other._disconnect)) {
         other._disconnect = nullptr;

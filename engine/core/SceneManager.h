@@ -22,13 +22,15 @@ struct SceneDescription {
 
 // A pending scene load. progress stops at 0.9 until allowSceneActivation is set; the
 // switch happens in the frame's scene-switch phase.
+class SceneManager;
+
 class AsyncOperation {
 public:
     float progress() const { return _progress; }
     bool isDone() const { return _done; }
     bool allowSceneActivation = true;
     // Raised once, after the new scene is active and its start hooks ran.
-    Event<AsyncOperation&> completed;
+    Event<OwnedBy<SceneManager>, AsyncOperation&> completed;
 
 private:
     friend class SceneManager;
@@ -59,10 +61,10 @@ public:
     std::shared_ptr<AsyncOperation> pendingLoad() const { return _pending; }
 
     // Scene life cycle, for the container and engine modules:
-    Event<Scene&> sceneCreated;    // objects built (dormant), before they wake
-    Event<Scene&> sceneStarted;    // objects woken; the scene is active
-    Event<Scene&> sceneUnloading;  // before its objects are destroyed
-    Event<Scene&> sceneUnloaded;   // objects and systems gone
+    Event<OwnedBy<SceneManager>, Scene&> sceneCreated;    // objects built (dormant), before they wake
+    Event<OwnedBy<SceneManager>, Scene&> sceneStarted;    // objects woken; the scene is active
+    Event<OwnedBy<SceneManager>, Scene&> sceneUnloading;  // before its objects are destroyed
+    Event<OwnedBy<SceneManager>, Scene&> sceneUnloaded;   // objects and systems gone
 
     // Engine side.
     void UpdatePendingLoad();  // once per frame: prepare and progress

@@ -195,7 +195,7 @@ std::string CommandLineUsage(const std::string& program) {
   --size WxH            window or screen size in pixels (default 540x960)
   --fixed-dt [RATE]     deterministic clock: every frame advances 1/RATE s (default 60)
   --frame-jitter SEED   deterministic clock: seeded random frames of 1/144 s to 1/20 s
-  --scene NAME          start in this scene (demo scenes: physics_demo, render_demo, ...)
+  --scene NAME          start in this scene (assets/scenes/, e.g. assets_demo)
   --level NAME          play this level of resources/levels/ at once; saves stay untouched
   --watch               with --level: reload the level when its files change on disk
   --autoplay            a bot plays the level from its solution plan (LEVEL.solution);

@@ -38,7 +38,7 @@ public:
     // Follows run-time changes of Application's vertical sync setting.
     void ApplySettings();
 
-    Event<const SDL_Event&> sdlEvent;
+    Event<OwnedBy<Window>, const SDL_Event&> sdlEvent;
     bool closeRequested() const { return _closeRequested; }
 
 private:

@@ -27,7 +27,7 @@ public:
     bool interactable = true;
     Ref<Graphic> targetGraphic;
     ColorBlock colors;
-    Event<> onClick;
+    Event<OwnedBy<Button>> onClick;
 
     bool IsInteractable() const { return interactable && _groupsAllow && isActiveAndEnabled(); }
     void SetInteractable(bool value) { interactable = value; }

@@ -128,7 +128,7 @@ bool FocusNavigator::Move(Direction direction) {
 bool FocusNavigator::PressFocused() {
     Button* focused = Focused();
     if (!focused) return false;
-    focused->onClick.Invoke();
+    focused->Click();
     return true;
 }
 

@@ -25,14 +25,29 @@ void Joystick::OnInitializePotentialDrag(PointerEventData& e) {
 void Joystick::OnPointerDown(PointerEventData& e) {
     if (isPressed()) return;  // a second finger does not take over
     _pointerId = e.pointerId;
+    Press(e.position);
+    // The press is the first drag.
+    Track(e.position);
+}
+
+void Joystick::Hold(Vector2 at, Vector2 direction) {
+    if (isPressed() && !isHeldByCode()) return;  // a finger has it
+    if (!isPressed()) {
+        // Down at rest, then pushed: the notifications of a finger that presses and moves.
+        _pointerId = kHeldByCode;
+        Press(at);
+        Apply({0, 0});
+    }
+    Apply(direction);
+}
+
+void Joystick::Press(Vector2 screen) {
     if (RectTransform* bg = background.Get(); bg && floating) {
-        bg->SetScreenPosition(e.position);
+        bg->SetScreenPosition(screen);
         ShowBackground(true);
         UiSystem::Get().UpdateLayout();  // the background's screen rectangle is needed now
     }
     OnPressed.Invoke();
-    // The press is the first drag.
-    Track(e.position);
 }
 
 void Joystick::OnDrag(PointerEventData& e) {
@@ -60,7 +75,10 @@ void Joystick::Track(Vector2 screen) {
     const Vector2* c = bg->screenCorners();
     Vector2 center = (c[0] + c[2]) * 0.5f;
     float radius = glm::length(c[3] - c[0]) * 0.5f;
-    Vector2 offset = radius > 0 ? (screen - center) / radius : Vector2(0);
+    Apply(radius > 0 ? (screen - center) / radius : Vector2(0));
+}
+
+void Joystick::Apply(Vector2 offset) {
     if (axisOptions == AxisOptions::Horizontal) offset.y = 0;
     if (axisOptions == AxisOptions::Vertical) offset.x = 0;
     float length = glm::length(offset);
@@ -69,7 +87,8 @@ void Joystick::Track(Vector2 screen) {
     else if (length > 1)
         offset /= length;
     _input = offset;
-    if (RectTransform* h = handle.Get())
+    RectTransform* bg = background.Get();
+    if (RectTransform* h = handle.Get(); h && bg)
         h->anchoredPosition = _input * (bg->rect().width * 0.5f) * handleRange;
     OnDragged.Invoke();
 }

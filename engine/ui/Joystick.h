@@ -44,10 +44,16 @@ public:
 
     // Lets go as if the finger lifted: zero direction, handle centred, OnReleased raised.
     void Release();
+    // Pushed from code (keys, a gamepad's stick), in the same frame phase and with the same
+    // notifications as a finger: the first call presses, with the background shown at the
+    // screen point at, and every call sets the direction (length up to 1; the dead zone and
+    // axis options apply). Release() lets go. Ignored while a finger holds it.
+    void Hold(Vector2 at, Vector2 direction);
+    bool isHeldByCode() const { return _pointerId == kHeldByCode; }
 
-    Event<> OnPressed;
-    Event<> OnDragged;
-    Event<> OnReleased;
+    Event<OwnedBy<Joystick>> OnPressed;
+    Event<OwnedBy<Joystick>> OnDragged;
+    Event<OwnedBy<Joystick>> OnReleased;
 
     void Start() override;
     void OnDisable() override;
@@ -57,7 +63,11 @@ public:
     void OnInitializePotentialDrag(PointerEventData& e) override;
 
 private:
+    static constexpr int kHeldByCode = 1 << 30;  // no pointer has this id
+
+    void Press(Vector2 screen);
     void Track(Vector2 screen);
+    void Apply(Vector2 offset);
     void ResetState();
     void ShowBackground(bool show);
 

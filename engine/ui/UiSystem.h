@@ -70,7 +70,7 @@ public:
     const std::vector<DrawItem>& drawItems() const { return _items; }
 
     // Raised after every button's onClick, whatever the button (the click sound listens).
-    Event<Button&> buttonClicked;
+    Event<OwnedBy<Button>, Button&> buttonClicked;
 
 private:
     struct Walk {

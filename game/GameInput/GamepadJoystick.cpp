@@ -6,14 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
-#include "engine/ui/Canvas.h"
 
 namespace GameInput {
 
 using engine::Vector2;
-using engine::input::InputDevice;
-using engine::input::InputEvent;
-using engine::input::InputEventType;
 
 Vector2 GamepadJoystick::StickToJoystick(Vector2 stick, float stickDeadZone, float joystickDeadZone) {
     const float length = glm::length(stick);
@@ -31,34 +27,26 @@ Vector2 GamepadJoystick::Stick() const {
     return {0, 0};
 }
 
-float GamepadJoystick::JoystickRadius() const {
-    // The background hides while released, so its size comes from its rectangle and the
-    // canvas scale rather than from the last layout.
-    engine::ui::Joystick* stick = joystick.Get();
-    engine::ui::RectTransform* background = stick ? stick->background.Get() : nullptr;
-    if (!background) return 0;
-    auto* canvas = stick->gameObject().GetComponentInParent<engine::ui::Canvas>();
-    return background->sizeDelta.x * 0.5f * (canvas ? canvas->scaleFactor() : 1.0f);
+void GamepadJoystick::Start() {
+    engine::input::InputSystem::Get().padEvent.Subscribe(this, &GamepadJoystick::OnPad);
 }
 
 void GamepadJoystick::Update() {
-    auto& input = engine::input::InputSystem::Get();
+    Drive();
+}
+
+void GamepadJoystick::Drive() {
     engine::ui::Joystick* stick = joystick.Get();
-    const Vector2 offset =
-        stick ? StickToJoystick(Stick(), deadZone, stick->deadZone) * JoystickRadius() : Vector2(0, 0);
-    const Vector2 press{pressPoint.x * engine::Screen::width(), pressPoint.y * engine::Screen::height()};
+    if (!stick) return;
+    const Vector2 offset = StickToJoystick(Stick(), deadZone, stick->deadZone);
     const bool held = glm::length(offset) > 0;
-    auto queue = [&](InputEventType type, Vector2 at) {
-        input.Queue(InputEvent::Pointer(type, 0, at).From(InputDevice::Gamepad));
-    };
-    if (held && !_pressed) {
-        queue(InputEventType::PointerDown, press);
-        _pressed = true;
-    }
-    if (held && offset != _lastOffset) queue(InputEventType::PointerMove, press + offset);
-    if (!held && _pressed) {
-        queue(InputEventType::PointerUp, press + _lastOffset);
-        _pressed = false;
+    if (held && (!_holding || offset != _lastOffset)) {
+        const Vector2 at{pressPoint.x * engine::Screen::width(), pressPoint.y * engine::Screen::height()};
+        stick->Hold(at, offset);
+        _holding = stick->isHeldByCode();
+    } else if (!held && _holding) {
+        if (stick->isHeldByCode()) stick->Release();
+        _holding = false;
     }
     _lastOffset = offset;
 }

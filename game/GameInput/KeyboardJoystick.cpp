@@ -7,9 +7,6 @@
 namespace GameInput {
 
 using engine::Vector2;
-using engine::input::InputDevice;
-using engine::input::InputEvent;
-using engine::input::InputEventType;
 
 Vector2 KeyboardJoystick::KeysDirection() {
     const auto& input = engine::input::InputSystem::Get();
@@ -21,30 +18,34 @@ Vector2 KeyboardJoystick::KeysDirection() {
     return glm::length(d) > 0 ? glm::normalize(d) : d;
 }
 
+void KeyboardJoystick::Start() {
+    engine::input::InputSystem::Get().keyEvent.Subscribe(this, &KeyboardJoystick::OnKey);
+}
+
 void KeyboardJoystick::Update() {
-    auto& input = engine::input::InputSystem::Get();
+    Drive();
+}
+
+void KeyboardJoystick::Drive() {
+    engine::ui::Joystick* stick = joystick.Get();
+    if (!stick) return;
     const Vector2 direction = KeysDirection();
-    const Vector2 press{pressPoint.x * engine::Screen::width(), pressPoint.y * engine::Screen::height()};
     const bool held = glm::length(direction) > 0;
-    if (held && !_pressed) {
-        input.Queue(InputEvent::Pointer(InputEventType::PointerDown, 0, press).From(InputDevice::Keyboard));
-        _pressed = true;
-    }
-    if (held && direction != _lastDirection)
-        input.Queue(InputEvent::Pointer(InputEventType::PointerMove, 0, press + direction * pushDistance)
-                        .From(InputDevice::Keyboard));
-    if (!held && _pressed) {
-        input.Queue(InputEvent::Pointer(InputEventType::PointerUp, 0, press + _lastDirection * pushDistance)
-                        .From(InputDevice::Keyboard));
-        _pressed = false;
+    if (held && (!_holding || direction != _lastDirection)) {
+        const Vector2 at{pressPoint.x * engine::Screen::width(), pressPoint.y * engine::Screen::height()};
+        stick->Hold(at, direction);
+        _holding = stick->isHeldByCode();
+    } else if (!held && _holding) {
+        if (stick->isHeldByCode()) stick->Release();
+        _holding = false;
     }
     _lastDirection = direction;
 }
 
 namespace {
 const engine::ComponentRegistration<KeyboardJoystick> kKeyboardJoystick("KeyboardJoystick", [](auto& type) {
+    type.Reference("joystick", &KeyboardJoystick::joystick, engine::Propose::SelfOrDescendants);
     type.Field("pressPoint", &KeyboardJoystick::pressPoint);
-    type.Field("pushDistance", &KeyboardJoystick::pushDistance);
 });
 }  // namespace
 

@@ -7,7 +7,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 failures=0
-# [table=SED] check  expect  file  include  [what the message must contain]
+# [table=SED] [floors=SED] check  expect  file  include  [what the message must contain]
 # An include written <...> stays so, any other is quoted; table edits the module table.
 check() {
   local expect=$1 file=$2 inc=$3 says=${4:-}
@@ -15,6 +15,7 @@ check() {
   rm -rf "$root"
   mkdir -p "$root/docs" "$root/$(dirname "$file")" "$root/engine/ui"
   sed -e "${table:-}" "$repo/docs/engine.md" >"$root/docs/engine.md"
+  sed -e "${floors:-}" "$repo/docs/game.md" >"$root/docs/game.md"
   touch "$root/engine/ui/Canvas.h"
   case "$inc" in
     "<"*) printf '#include %s\n' "$inc" >"$root/$file" ;;
@@ -67,6 +68,27 @@ table='s/^| `audio` | `core` |/| `audio` | `core`, `sound` |/' \
   check fail engine/core/A.h engine/core/B.h "names sound, which is no module"
 table='s/^| `audio` | `core` |/| `audio` | `core`, `testing` |/' \
   check fail engine/core/A.h engine/core/B.h "names testing, which is for tests only"
+
+# The game's floors (docs/game.md): down or level passes, up fails, and so does a game file
+# no row places; the tools stand above the game and the app, and examples on the engine only.
+check pass game/Game/Levels/A.cpp game/Infrastructure/Signals/Signals.h
+check pass game/UI/A.cpp game/Game/Levels/GameLevel.h
+check pass game/Game/Levels/A.cpp game/UI/Windows/FailWindow.h
+check pass game/Infrastructure/Installers/A.cpp game/Game/Levels/GameLevel.h
+check fail game/Game/Levels/A.cpp game/Infrastructure/Installers/GameSceneInstaller.h \
+  "runs up from floor 2 (features) to floor 3 (composition)"
+check fail game/Infrastructure/Signals/A.h game/Game/Levels/GameLevel.h \
+  "runs up from floor 1 (contracts) to floor 2 (features)"
+check fail game/Infrastructure/Loaders/A.h game/Infrastructure/Loaders/LevelLoader.h "runs up from floor 1"
+check fail game/A.h engine/core/Log.h "has no floor"
+floors='s#`game/Cheats/`, ##' check fail game/Cheats/A.cpp engine/core/Log.h "has no floor"
+floors='/^| 2 | features/d' check fail game/Game/Levels/A.cpp engine/core/Log.h "no floor"
+check fail game/Game/Levels/A.cpp devtools/Autoplay/AutoplayBot.h "game/ may not include devtools/"
+check fail app/main.cpp devtools/Plan/LevelPlan.h "app/ may not include devtools/"
+check pass devtools/Plan/LevelPlan.cpp game/Infrastructure/Loaders/LevelLoader.h
+check pass devtools/main.cpp app/GameRun.h
+check fail examples/core/A.cpp game/Game/Levels/GameLevel.h "examples/ may not include"
+check pass examples/core/A.cpp engine/core/Log.h
 
 if [ $failures -ne 0 ]; then
   echo "$failures case(s) failed"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The assets as the game ships them: the packed real assets pass the game's validator
-# (GAME, the first argument), and the fonts, cut down to the characters of the shipped
+# (GAME, the first argument: the game with its tools), and the fonts, cut down to the characters of the shipped
 # texts, keep every one of them; a text added later brings its characters along, and a
 # character no font has stops the packing with its name.
 #   packed_assets_test.sh GAME

@@ -8,7 +8,7 @@
 #include "game/Game/Levels/LevelsOrderConfig.h"
 #include "game/Game/Levels/Stars/LevelStarsConfig.h"
 #include "game/Infrastructure/Loaders/LevelLoadError.h"
-#include "game/Infrastructure/Loaders/LevelLoader.h"
+#include "game/Infrastructure/Loaders/LevelNames.h"
 
 namespace {
 
@@ -23,11 +23,11 @@ std::string LevelsOrderProblem(const std::vector<std::string>& order) {
     for (size_t i = 0; i < order.size(); ++i) {
         const std::string at = "level " + std::to_string(i) + " '" + order[i] + "': ";
         try {
-            Infrastructure::Loaders::LevelLoader::CheckLevelName(order[i]);
+            Infrastructure::Loaders::LevelNames::Check(order[i]);
         } catch (const Infrastructure::Loaders::LevelLoadError& e) {
             return at + e.what();
         }
-        const std::string path = Infrastructure::Loaders::LevelLoader::kLevelsFolder + order[i];
+        const std::string path = Infrastructure::Loaders::LevelNames::kLevelsFolder + order[i];
         if (!engine::AssetDatabase::Current().Exists("resources", path))
             return at + "no resource 'resources/" + path + ".json'";
     }

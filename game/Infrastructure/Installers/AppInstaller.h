@@ -17,7 +17,6 @@ private:
     void InstallResourceLoader(engine::di::DiContainer& container);
     void InstallPerformanceService(engine::di::DiContainer& container);
     void InstallGameAnalytics(engine::di::DiContainer& container);
-    void InstallLevelsLoader(engine::di::DiContainer& container);
     void InstallRewardService(engine::di::DiContainer& container);
     void InstallSoundService(engine::di::DiContainer& container);
 };

@@ -12,6 +12,7 @@
 #include "game/Infrastructure/Installers/AppInstaller.h"
 #include "game/Infrastructure/Installers/ConfigsInstaller.h"
 #include "game/Infrastructure/Installers/CoroutineServiceInstaller.h"
+#include "game/Infrastructure/Installers/LevelLoaderInstaller.h"
 #include "game/Infrastructure/Installers/LoadingSceneInstaller.h"
 #include "game/Infrastructure/Loaders/LevelLoader.h"
 #include "game/Infrastructure/Loaders/ResourceLoader.h"
@@ -35,7 +36,6 @@ void AppInstaller::InstallBindings(DiContainer& container) {
     InstallResourceLoader(container);
     InstallPerformanceService(container);
     InstallGameAnalytics(container);
-    InstallLevelsLoader(container);
     InstallRewardService(container);
     InstallSoundService(container);
 }
@@ -60,7 +60,7 @@ void AppInstaller::InstallGameAnalytics(DiContainer& container) {
     container.Install<Analytics::GameAnalyticsInstaller>();
 }
 
-void AppInstaller::InstallLevelsLoader(DiContainer& container) {
+void LevelLoaderInstaller::InstallBindings(DiContainer& container) {
     container.Bind<Loaders::ILevelLoader, Ads::Analytics::ILevelAnalyticsDataProvider>()
         .To<Loaders::LevelLoader>()
         .AsSingle();
@@ -122,6 +122,7 @@ void LoadingSceneInstaller::InstallBindings(DiContainer& container) {
 DI_INSTALLER(AppInstaller);
 DI_INSTALLER(ConfigsInstaller);
 DI_INSTALLER(CoroutineServiceInstaller);
+DI_INSTALLER(LevelLoaderInstaller);
 DI_INSTALLER(LoadingSceneInstaller);
 
 }  // namespace Infrastructure::Installers

@@ -16,44 +16,30 @@ LevelLoader::LevelLoader(std::shared_ptr<Game::Levels::LevelsOrderConfig> levels
       _resourceLoader(resourceLoader),
       _userProfile(userProfile) {}
 
-LevelLoader::LevelLoader(std::shared_ptr<Game::Levels::LevelsOrderConfig> levelsOrderConfig,
-                         IResourceLoader& resourceLoader, com::velmoor::userprofile::UserProfile& userProfile,
-                         DevelopmentLevel* developmentLevel)
-    : LevelLoader(std::move(levelsOrderConfig), resourceLoader, userProfile) {
-    _developmentLevel = developmentLevel;
-}
-
 engine::Task<Game::Levels::GameLevel*> LevelLoader::Load() {
     const std::string name = ChooseName();
     CheckLevelName(name);
+    return engine::FromResult(&InstantiateLevel(
+        _resourceLoader, name, "(position " + std::to_string(_loadedLevelNumber) + " of the level order)"));
+}
+
+Game::Levels::GameLevel& LevelLoader::InstantiateLevel(IResourceLoader& resourceLoader,
+                                                       const std::string& name,
+                                                       const std::string& described) {
     const std::string path = kLevelsFolder + name;
-    const bool named = _developmentLevel && !_developmentLevel->Position();
-    const std::string level =
-        "Level '" + name + "'" +
-        (named ? " (named on the command line)"
-               : " (position " + std::to_string(_loadedLevelNumber) + " of the level order)");
-    // A level file that does not parse or build is as unplayable as a missing one, and the
-    // player is told the same way.
+    const std::string level = "Level '" + name + "' " + described;
     try {
-        Game::Levels::GameLevel* found = _resourceLoader.Load<Game::Levels::GameLevel>(path);
+        Game::Levels::GameLevel* found = resourceLoader.Load<Game::Levels::GameLevel>(path);
         if (!found) throw LevelLoadError(level + " has no resource with a GameLevel at '" + path + "'");
-        return engine::FromResult(&engine::Instantiate(*found));
+        return engine::Instantiate(*found);
     } catch (const engine::AssetError& e) {
         throw LevelLoadError(level + " cannot be loaded: " + e.what());
     }
 }
 
 std::string LevelLoader::ChooseName() {
-    std::string name;
-    if (_developmentLevel && !_developmentLevel->Position()) {
-        name = _developmentLevel->Name();
-        _loadedLevelNumber = 0;
-        _randomLevel = false;
-    } else {
-        name = _levelsOrderConfig->levelsOrder[static_cast<size_t>(ChoosePosition())];
-    }
-    if (_developmentLevel) _developmentLevel->SetLoadedName(name);
-    return name;
+    _loadedName = _levelsOrderConfig->levelsOrder[static_cast<size_t>(ChoosePosition())];
+    return _loadedName;
 }
 
 int32_t LevelLoader::ChoosePosition() {
@@ -78,21 +64,6 @@ int32_t LevelLoader::ChoosePosition() {
     }
     _loadedLevelNumber = position;
     return position;
-}
-
-void LevelLoader::CheckLevelName(const std::string& name) {
-    auto reject = [&](const char* why) {
-        throw LevelLoadError("Level name '" + name +
-                             "' in the level order is not a level resource name: " + why);
-    };
-    if (name.empty()) reject("it is empty");
-    if (name.front() == '/') reject("it starts with '/'");
-    if (name.find("..") != std::string::npos) reject("it contains '..'");
-    for (char c : name) {
-        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                             c == '_' || c == '-' || c == '/';
-        if (!allowed) reject("only letters, digits, '_', '-' and '/' are allowed");
-    }
 }
 
 }  // namespace Infrastructure::Loaders

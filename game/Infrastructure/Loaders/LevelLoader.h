@@ -6,9 +6,9 @@
 #include "engine/core/Random.h"
 #include "engine/di/Register.h"
 #include "game/Game/Levels/LevelsOrderConfig.h"
-#include "game/Infrastructure/Loaders/DevelopmentLevel.h"
 #include "game/Infrastructure/Loaders/ILevelLoader.h"
 #include "game/Infrastructure/Loaders/IResourceLoader.h"
+#include "game/Infrastructure/Loaders/LevelNames.h"
 #include "packages/ads/Runtime/Ads/Analytics/ILevelAnalyticsDataProvider.h"
 #include "packages/userprofile/UserProfile.h"
 
@@ -17,28 +17,29 @@ namespace Infrastructure::Loaders {
 // Picks the level from the profile's level index and the level order, or at random past
 // the end of the order, and instantiates it into the current scene. Lives for the whole
 // run, so the random picks continue across scene reloads and repeat at every launch.
-// In a development run a level outside the order is loaded in place of the order's pick.
 class LevelLoader : public ILevelLoader,
                     public com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider {
 public:
     static constexpr uint32_t kRandomSeed = 5;
-    static constexpr const char* kLevelsFolder = "levels/";
+    static constexpr const char* kLevelsFolder = LevelNames::kLevelsFolder;
 
-    LevelLoader(std::shared_ptr<Game::Levels::LevelsOrderConfig> levelsOrderConfig,
-                IResourceLoader& resourceLoader, com::velmoor::userprofile::UserProfile& userProfile);
     DI_INJECT(LevelLoader(std::shared_ptr<Game::Levels::LevelsOrderConfig> levelsOrderConfig,
                           IResourceLoader& resourceLoader,
-                          com::velmoor::userprofile::UserProfile& userProfile,
-                          DevelopmentLevel* developmentLevel));
+                          com::velmoor::userprofile::UserProfile& userProfile));
 
     engine::Task<Game::Levels::GameLevel*> Load() override;
 
     bool RandomLevel() const override { return _randomLevel; }
     int32_t LoadedLevelNumber() const override { return _loadedLevelNumber; }
+    // The name of the level picked by the last load; empty before the first.
+    const std::string& LoadedName() const { return _loadedName; }
 
-    // Throws LevelLoadError unless name is a plain resource name below "levels/":
-    // letters, digits, '_', '-' and '/', no "..", not starting with '/'.
-    static void CheckLevelName(const std::string& name);
+    static void CheckLevelName(const std::string& name) { LevelNames::Check(name); }
+    // A copy of the named level. One that is missing, or whose file does not parse or build,
+    // throws LevelLoadError naming the level as `described` says (the player sees the same
+    // error screen for both).
+    static Game::Levels::GameLevel& InstantiateLevel(IResourceLoader& resourceLoader, const std::string& name,
+                                                     const std::string& described);
 
 private:
     std::string ChooseName();
@@ -47,7 +48,7 @@ private:
     std::shared_ptr<Game::Levels::LevelsOrderConfig> _levelsOrderConfig;
     IResourceLoader& _resourceLoader;
     com::velmoor::userprofile::UserProfile& _userProfile;
-    DevelopmentLevel* _developmentLevel = nullptr;  // app-context service, outlives the loader
+    std::string _loadedName;
     engine::Random _random{kRandomSeed};
     int32_t _loadedLevelNumber = 0;
     bool _randomLevel = false;

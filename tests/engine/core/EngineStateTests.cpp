@@ -35,7 +35,6 @@ EngineSettings Settings() {
 // Whatever a run changed in the process-wide state the engine owns, the next engine starts
 // from the defaults, and an engine that goes leaves the defaults behind.
 TEST(EngineGlobalState, EveryEngineStartsFromTheDefaultsAndLeavesThemBehind) {
-    bool listenerCalled = false;
     const GlobalFact facts[] = {
         {"screen size", [] { Screen::SetSize(100, 200); },
          [] {
@@ -65,13 +64,8 @@ TEST(EngineGlobalState, EveryEngineStartsFromTheDefaultsAndLeavesThemBehind) {
              Random fresh(Random::kGlobalSeed);
              return Random::Global().Range(0, 1'000'000) == fresh.Range(0, 1'000'000);
          }},
-        {"focus listeners",
-         [&] { Application::focusChanged().Subscribe([&](bool) { listenerCalled = true; }); },
-         [&] {
-             listenerCalled = false;
-             Application::focusChanged().Invoke(false);
-             return !listenerCalled;
-         }},
+        {"focus listeners", [] { Application::focusChanged().Subscribe([](bool) {}); },
+         [] { return Application::focusChanged().Empty(); }},
     };
     for (const GlobalFact& fact : facts) {
         SCOPED_TRACE(fact.name);

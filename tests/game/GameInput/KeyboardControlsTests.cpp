@@ -56,3 +56,36 @@ TEST(KeyboardControls, TabPressesTheSwitchButtonOnceItIsShown) {
     Key(game, false, "tab");
     EXPECT_EQ(game.Heroes().SelectedHero(), &game.Hero("HeroRed"));
 }
+
+// A key reaches the hero's movement in the frame a finger's push would: both feed the
+// joystick when the frame's input arrives, before its physics steps.
+TEST(KeyboardControls, AKeyAndATouchMoveTheHeroInTheSameFrame) {
+    struct Way {
+        const char* name;
+        std::vector<engine::input::InputEvent> events;  // all in one frame
+    };
+    const std::vector<Way> ways = {
+        {"touch",
+         {engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerDown, 0,
+                                             HeroScenario::kPress),
+          engine::input::InputEvent::Pointer(engine::input::InputEventType::PointerMove, 0,
+                                             HeroScenario::kPress + engine::Vector2(200, 0))}},
+        {"key", {engine::input::InputEvent::Key(true, "right")}},
+    };
+    std::vector<int> frames;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        HeroScenario game(0);
+        auto& probe = game.Hero("Hero").gameObject().AddComponent<herotest::VelocityProbe>();
+        for (const auto& e : way.events) engine::input::InputSystem::Get().Queue(e);
+        int frame = 0;
+        while (probe.velocity.x <= 0.1f && frame < 30) {
+            game.world.Step();
+            ++frame;
+        }
+        ASSERT_LT(frame, 30) << "the hero never moved";
+        frames.push_back(frame);
+    }
+    EXPECT_EQ(frames[1], frames[0]) << "touch moves the hero after " << frames[0] << " frame(s), a key after "
+                                    << frames[1];
+}

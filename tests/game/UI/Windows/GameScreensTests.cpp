@@ -355,7 +355,7 @@ TEST(HiddenScreens, VictoryAndFailIgnoreTheirButtons) {
         SignalCount<SkipLevelSignal> skips(s.bus());
         for (engine::ui::Button* b : buttons) {
             s.Click(*b);
-            b->onClick.Invoke();
+            b->Click();  // as a key or a gamepad presses it
         }
         if (!victoryScreen) {
             auto& noThanks = *s.flow.scene().FindObjectOfType<FailWindow>(true)->noThanksButton;
@@ -431,7 +431,7 @@ TEST(SkinWindowScreen, TheButtonsLogTheSkinChosenTheVipOneOnlyForAWatchedVideo) 
         SCOPED_TRACE(c.name);
         s.flow.ads.rewardedResult = c.watched;
         engine::LogCapture log;
-        c.button.onClick.Invoke();
+        c.button.Click();
         std::vector<std::string> lines;
         for (const engine::LogLine& line : log.Lines())
             if (line.level == engine::LogLevel::Info) lines.push_back(line.text);
