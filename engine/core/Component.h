@@ -88,6 +88,8 @@ private:
     bool _started = false;
     bool _live = false;  // OnEnable ran and OnDisable has not
     std::uint8_t _callbackPhases = kAllPhases;
+    // The player loop pass that last called this component: none calls it twice.
+    std::uint32_t _pass = 0;
     // Owning the states keeps the routines' lifetimes: they end with this component.
     std::vector<std::shared_ptr<detail::CoroutineState>> _coroutines;
 };

@@ -159,6 +159,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
     PropagateWants(-1);
+    MarkCallbacksDirty();
     _parent = nullptr;
     return owned;
 }
@@ -167,6 +168,7 @@ void GameObject::Attach(std::unique_ptr<GameObject> child, int index) {
     child->_parent = this;
     child->PropagateWants(+1);
     if (child->_scene != _scene) child->SetSceneRecursive(_scene);
+    child->MarkCallbacksDirty();
     if (index < 0 || index > static_cast<int>(_children.size())) index = static_cast<int>(_children.size());
     _children.insert(_children.begin() + index, std::move(child));
 }
@@ -176,8 +178,20 @@ void GameObject::PropagateWants(int sign) {
         for (int i = 0; i < 3; ++i) p->_wants[i] += static_cast<std::uint32_t>(sign) * _wants[i];
 }
 
+std::uint8_t GameObject::WantedPhases() const {
+    std::uint8_t phases = 0;
+    for (int i = 0; i < 3; ++i)
+        if (_wants[i]) phases |= static_cast<std::uint8_t>(1u << i);
+    return phases;
+}
+
+void GameObject::MarkCallbacksDirty() const {
+    if (_scene) _scene->_callbacksDirty |= WantedPhases();
+}
+
 void GameObject::CountWants(std::uint8_t phases, int sign) {
     if (!phases) return;
+    if (_scene) _scene->_callbacksDirty |= phases;
     for (GameObject* o = this; o; o = o->_parent)
         for (int i = 0; i < 3; ++i)
             if (phases & (1u << i)) o->_wants[i] += static_cast<std::uint32_t>(sign);
@@ -227,6 +241,7 @@ void GameObject::MoveToScene(Scene& scene) {
     if (_scene == &scene) return;
     auto owned = Detach();
     SetSceneRecursive(&scene);
+    MarkCallbacksDirty();
     scene._roots.push_back(std::move(owned));
 }
 

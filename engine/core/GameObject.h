@@ -134,6 +134,10 @@ private:
     // Adds sign times this subtree's wanting counts to every ancestor.
     void PropagateWants(int sign);
     void CountWants(std::uint8_t phases, int sign);
+    // The phases some component on this object or below overrides.
+    std::uint8_t WantedPhases() const;
+    // This subtree was added to, removed from or moved within its scene's tree.
+    void MarkCallbacksDirty() const;
 
     Scene* _scene;
     GameObject* _parent;

@@ -114,40 +114,76 @@ void PlayerLoop::DestroyComponentNow(Component& c) {
     }
 }
 
-void PlayerLoop::Dispatch(Callback callback, GameObject& o) {
-    // The same depth-first walk as ever, but a subtree with nothing overriding this
-    // callback is passed over: most of a level's objects have no per-frame work.
-    const auto phase = static_cast<int>(callback);
+void PlayerLoop::CollectCallbacks(std::uint8_t bit, int phase, GameObject& o, std::vector<Component*>& out) {
     if (o._wants[phase] == 0) return;
-    if (!o._activeInHierarchy || o._dormant || o._destroyRequested) return;
-    const std::uint8_t bit = static_cast<std::uint8_t>(1u << phase);
-    for (size_t i = 0; i < o._components.size(); ++i) {
-        if (!(o._componentPhases[i] & bit)) continue;
-        Component& c = *o._components[i];
-        if (!c._live || !c._started || c._destroyRequested) continue;
-        try {
-            switch (callback) {
-                case Callback::FixedUpdate:
-                    c.FixedUpdate();
-                    break;
-                case Callback::Update:
-                    c.Update();
-                    break;
-                case Callback::LateUpdate:
-                    c.LateUpdate();
-                    break;
-            }
-        } catch (const std::exception& e) {
-            Log::Error("Update of {} on '{}' threw: {}", c.TypeName(), o.name(), e.what());
-        }
-        if (!o._activeInHierarchy) return;
-    }
-    for (size_t i = 0; i < o._children.size(); ++i) Dispatch(callback, *o._children[i]);
+    for (size_t i = 0; i < o._components.size(); ++i)
+        if (o._componentPhases[i] & bit) out.push_back(o._components[i].get());
+    for (size_t i = 0; i < o._children.size(); ++i) CollectCallbacks(bit, phase, *o._children[i], out);
+}
+
+void PlayerLoop::RebuildCallbacks(Scene& scene, int phase) {
+    const auto bit = static_cast<std::uint8_t>(1u << phase);
+    auto& list = scene._callbacks[phase];
+    list.clear();
+    for (size_t i = 0; i < scene._roots.size(); ++i) CollectCallbacks(bit, phase, *scene._roots[i], list);
+    scene._callbacksDirty &= static_cast<std::uint8_t>(~bit);
+}
+
+bool PlayerLoop::IsCallable(const Component& c) {
+    if (!c._live || !c._started || c._destroyRequested) return false;
+    const GameObject& o = *c._gameObject;
+    if (!o._activeInHierarchy || o._dormant) return false;
+    // An object waiting for the destroy phase takes its children's calls with it.
+    if (!State().pendingDestroy.empty())
+        for (const GameObject* p = &o; p; p = p->_parent)
+            if (p->_destroyRequested) return false;
+    return true;
 }
 
 void PlayerLoop::Dispatch(Callback callback, const std::vector<Scene*>& scenes) {
-    for (Scene* scene : scenes)
-        for (size_t i = 0; i < scene->_roots.size(); ++i) Dispatch(callback, *scene->_roots[i]);
+    // Flat lists in tree order stand in for the depth-first walk. What a call changes is
+    // seen as the walk would see it: calls check enabled and active state as they go, and
+    // when the tree itself changes under the pass the list is rebuilt and the pass goes
+    // on after the component that changed it. The pass stamp keeps a component that
+    // moved ahead of the pass from running twice.
+    static std::uint32_t s_pass = 0;
+    const std::uint32_t pass = ++s_pass;
+    const auto phase = static_cast<int>(callback);
+    const auto bit = static_cast<std::uint8_t>(1u << phase);
+    for (Scene* scene : scenes) {
+        if (scene->_callbacksDirty & bit) RebuildCallbacks(*scene, phase);
+        for (size_t i = 0; i < scene->_callbacks[phase].size(); ++i) {
+            Component& c = *scene->_callbacks[phase][i];
+            if (c._pass == pass || !IsCallable(c)) continue;
+            c._pass = pass;
+            try {
+                switch (callback) {
+                    case Callback::FixedUpdate:
+                        c.FixedUpdate();
+                        break;
+                    case Callback::Update:
+                        c.Update();
+                        break;
+                    case Callback::LateUpdate:
+                        c.LateUpdate();
+                        break;
+                }
+            } catch (const std::exception& e) {
+                Log::Error("Update of {} on '{}' threw: {}", c.TypeName(), c._gameObject->name(), e.what());
+            }
+            if (scene->_callbacksDirty & bit) {
+                RebuildCallbacks(*scene, phase);
+                i = ResumeAfter(scene->_callbacks[phase], c);
+            }
+        }
+    }
+}
+
+size_t PlayerLoop::ResumeAfter(const std::vector<Component*>& list, const Component& last) {
+    auto it = std::find(list.begin(), list.end(), &last);
+    // Gone from this scene: start over; the stamps pass over what already ran.
+    if (it == list.end()) return static_cast<size_t>(-1);
+    return static_cast<size_t>(it - list.begin());
 }
 
 namespace {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -28,7 +30,11 @@ public:
     static void DestroyComponentNow(Component& c);
 
 private:
-    static void Dispatch(Callback callback, GameObject& o);
+    static void CollectCallbacks(std::uint8_t bit, int phase, GameObject& o, std::vector<Component*>& out);
+    static void RebuildCallbacks(Scene& scene, int phase);
+    static bool IsCallable(const Component& c);
+    // Index of the entry the pass goes on after (one before the first, when not found).
+    static size_t ResumeAfter(const std::vector<Component*>& list, const Component& last);
     static void CallOnDestroy(GameObject& o);
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +76,12 @@ private:
     bool _loaded = true;
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> _systems;
+    // Per callback phase, every component of this scene whose type overrides it, in tree
+    // order, whether or not it is enabled or its object active (the player loop checks
+    // that as it calls). Rebuilt lazily from the tree when a phase's bit is in
+    // _callbacksDirty: components added or destroyed, objects moved or reordered.
+    std::vector<Component*> _callbacks[3];
+    std::uint8_t _callbacksDirty = kAllPhases;
     Lifetime _lifetime;
 };
 

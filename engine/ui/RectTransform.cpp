@@ -88,6 +88,8 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect, Vector2 aMin, Vec
 }
 
 void RectTransform::ComputeLayout(const Rect& parentRect, const glm::mat3& parentToCanvas, Canvas& c) {
+    const Rect before = _rect;
+    const glm::mat3 toCanvasBefore = _toCanvas;
     Vector2 size = (anchorMax - anchorMin) * parentRect.size() + sizeDelta;
     _rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     Vector2 position = AnchorReference(parentRect, anchorMin, anchorMax, pivot) + anchoredPosition;
@@ -107,13 +109,51 @@ void RectTransform::ComputeLayout(const Rect& parentRect, const glm::mat3& paren
     // Column-major: translate * rotate(z) * scale(x, y).
     glm::mat3 local(cs * scale.x, sn * scale.x, 0, -sn * scale.y, cs * scale.y, 0, position.x, position.y, 1);
     _toCanvas = parentToCanvas * local;
+    NoteLayoutChange(before, toCanvasBefore);
     if (_canvas.Raw() != &c) _canvas = Ref<Canvas>(&c);
     UpdateCorners();
 }
 
+namespace {
+uint64_t g_layoutEpoch = 1;
+uint64_t g_layoutSerial = 0;
+}  // namespace
+
+void RectTransform::InvalidateAllLayouts() {
+    ++g_layoutEpoch;
+}
+
+void RectTransform::NoteLayoutChange(const Rect& before, const glm::mat3& toCanvasBefore) {
+    // A serial shared by all elements: a child never mistakes a new parent's version for
+    // the one it was placed from.
+    if (_rect != before || _toCanvas != toCanvasBefore || _layoutVersion == 0)
+        _layoutVersion = ++g_layoutSerial;
+}
+
+bool RectTransform::LayOutIn(const RectTransform& parent, Canvas& c) {
+    const LayoutKey key{anchorMin,
+                        anchorMax,
+                        pivot,
+                        anchoredPosition,
+                        sizeDelta,
+                        transform().changeVersion(),
+                        &parent,
+                        parent._layoutVersion,
+                        c.GetInstanceID(),
+                        c.mappingVersion(),
+                        g_layoutEpoch};
+    if (key == _layoutKey && _canvas.Raw() == &c) return false;
+    _layoutKey = key;
+    ComputeLayout(parent.rect(), parent.localToCanvas(), c);
+    return true;
+}
+
 void RectTransform::SetRootLayout(const Rect& rect, Canvas& c) {
+    const Rect before = _rect;
+    const glm::mat3 toCanvasBefore = _toCanvas;
     _rect = rect;
     _toCanvas = glm::mat3(1.0f);
+    NoteLayoutChange(before, toCanvasBefore);
     if (_canvas.Raw() != &c) _canvas = Ref<Canvas>(&c);
     UpdateCorners();
 }

@@ -81,6 +81,14 @@ public:
                                    Vector2 pivot);
     // Places this element inside parentRect; parentToCanvas maps the parent's local space.
     void ComputeLayout(const Rect& parentRect, const glm::mat3& parentToCanvas, Canvas& canvas);
+    // Places this element inside its parent element unless nothing it is placed from changed
+    // since its last layout (its own fields and Transform, the parent's layout, the canvas's
+    // mapping); true when it was laid out again.
+    bool LayOutIn(const RectTransform& parent, Canvas& canvas);
+    // Changes whenever this element's rectangle or its place on the canvas changes.
+    uint64_t layoutVersion() const { return _layoutVersion; }
+    // Makes every element lay out again at the next layout (tests compare against it).
+    static void InvalidateAllLayouts();
     // The root of a canvas: rect and mapping given by the canvas.
     void SetRootLayout(const Rect& rect, Canvas& canvas);
     const glm::mat3& localToCanvas() const { return _toCanvas; }
@@ -98,8 +106,22 @@ private:
     std::vector<UiPart> _parts;
     uint64_t _partsKey = 0;
 
+    void NoteLayoutChange(const Rect& before, const glm::mat3& toCanvasBefore);
+
     Rect _rect;
     glm::mat3 _toCanvas{1.0f};
+    uint64_t _layoutVersion = 0;
+    // What the last LayOutIn placed this element from.
+    struct LayoutKey {
+        Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        uint32_t transformVersion = 0;
+        const RectTransform* parent = nullptr;
+        uint64_t parentVersion = 0;
+        int32_t canvas = 0;  // instance id
+        uint64_t mapping = 0;
+        uint64_t epoch = 0;
+        bool operator==(const LayoutKey&) const = default;
+    } _layoutKey;
     Vector2 _corners[4]{};
     Ref<Canvas> _canvas;
     // What the corners were found from: they stand while the rectangle, its place on the

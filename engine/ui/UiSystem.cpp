@@ -66,6 +66,7 @@ void UiSystem::Unregister(Canvas& canvas) {
 
 void UiSystem::UpdateLayout() {
     _laidOutFrame = Time::frameCount();
+    _laidOut = 0;
     _items.clear();
     _sorted.assign(_canvases.begin(), _canvases.end());
     std::stable_sort(_sorted.begin(), _sorted.end(), [](const Canvas* a, const Canvas* b) {
@@ -90,7 +91,7 @@ void UiSystem::LayoutCanvas(Canvas& canvas) {
 void UiSystem::Visit(GameObject& o, RectTransform& parent, Walk walk) {
     if (!o.activeSelf()) return;
     RectTransform& rt = RectTransformOf(o);
-    rt.ComputeLayout(parent.rect(), parent.localToCanvas(), *walk.canvas);
+    if (rt.LayOutIn(parent, *walk.canvas)) ++_laidOut;
     if (!VisitComponents(o, rt, walk)) return;
     for (auto& child : o.children()) Visit(*child, rt, walk);
 }

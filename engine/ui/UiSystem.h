@@ -42,8 +42,12 @@ public:
     // to isRootCanvas() depends on, besides its ancestors.
     uint64_t canvasSetVersion() const { return _canvasSetVersion; }
 
-    // Lays out every enabled root canvas now.
+    // Lays out every enabled root canvas now. Each element is placed again only when what
+    // it is placed from changed (RectTransform::LayOutIn); the walk itself still visits
+    // every active element, for the draw list and the canvas groups.
     void UpdateLayout();
+    // Elements the last UpdateLayout placed again (root rectangles not counted).
+    int lastLayoutCount() const { return _laidOut; }
     // Layout, then every visible graphic's quads in draw order (the bridge's build).
     void BuildDrawList(UiDrawList& list);
     // The object of the topmost graphic hit at a screen point, or nullptr (uses the last layout).
@@ -93,6 +97,7 @@ private:
     int _registrations = 0;
     uint64_t _canvasSetVersion = 0;
     int64_t _laidOutFrame = -1;  // the frame of the last layout
+    int _laidOut = 0;
     ScopedConnection _input;
 };
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -256,4 +257,174 @@ TEST_F(FrameOrder, OnlyOverriddenCallbacksRunInHierarchyOrderAsTheTreeChanges) {
         world.Step(0.02);
         EXPECT_EQ(calls, change.frame);
     }
+}
+
+namespace {
+
+// Runs a change once, from inside its own Update, between the objects before and after it.
+struct Actor : Component {
+    std::function<void()> change;
+    void Update() override {
+        g_calls->push_back("actor.Update");
+        if (auto c = std::exchange(change, nullptr)) c();
+    }
+};
+
+// Roots: early (e), actor, late (l) with a child (lc); each with a recorder.
+class MidFrame : public FrameOrder {
+protected:
+    void Build() {
+        for (GameObject* o : {early, actorObject, late})
+            if (o) Destroy(*o);
+        world.Step(0.0);
+        early = &GameObject::Create("early");
+        actorObject = &GameObject::Create("actor");
+        late = &GameObject::Create("late");
+        lateChild = &late->CreateChild("lateChild");
+        e = &early->AddComponent<Recorder>("e");
+        actor = &actorObject->AddComponent<Actor>();
+        l = &late->AddComponent<Recorder>("l");
+        lc = &lateChild->AddComponent<Recorder>("lc");
+        world.Step();
+    }
+    std::vector<std::string> Frame() {
+        calls.clear();
+        world.Step(0.0);
+        return calls;
+    }
+    GameObject* early = nullptr;
+    GameObject* actorObject = nullptr;
+    GameObject* late = nullptr;
+    GameObject* lateChild = nullptr;
+    Recorder* e = nullptr;
+    Actor* actor = nullptr;
+    Recorder* l = nullptr;
+    Recorder* lc = nullptr;
+};
+
+}  // namespace
+
+// What a change made by one component's Update does to the rest of that pass: what is
+// still ahead in tree order sees the change this frame, what the pass is past sees it next
+// frame, a component that has not started waits for the next start pass, and nothing is
+// called twice or passed over.
+TEST_F(MidFrame, ChangesDuringUpdateTakeEffectInTreeOrder) {
+    using V = std::vector<std::string>;
+    const V steady{"e.Update",     "actor.Update", "l.Update",     "lc.Update",
+                   "e.LateUpdate", "l.LateUpdate", "lc.LateUpdate"};
+    struct Case {
+        const char* what;
+        std::function<void()> before;  // between frames
+        std::function<void()> change;  // inside actor's Update
+        V frame;                       // the frame of the change
+        V next;                        // the frame after
+    };
+    const std::vector<Case> cases{
+        {"component added after",
+         [] {},
+         [&] { late->AddComponent<Recorder>("n"); },
+         {"e.Update", "actor.Update", "n.Awake", "n.OnEnable", "l.Update", "lc.Update", "n.Start",
+          "e.LateUpdate", "l.LateUpdate", "n.LateUpdate", "lc.LateUpdate"},
+         {"e.Update", "actor.Update", "l.Update", "n.Update", "lc.Update", "e.LateUpdate", "l.LateUpdate",
+          "n.LateUpdate", "lc.LateUpdate"}},
+        {"component added before",
+         [] {},
+         [&] { early->AddComponent<Recorder>("n"); },
+         {"e.Update", "actor.Update", "n.Awake", "n.OnEnable", "l.Update", "lc.Update", "n.Start",
+          "e.LateUpdate", "n.LateUpdate", "l.LateUpdate", "lc.LateUpdate"},
+         {"e.Update", "n.Update", "actor.Update", "l.Update", "lc.Update", "e.LateUpdate", "n.LateUpdate",
+          "l.LateUpdate", "lc.LateUpdate"}},
+        {"enabled after",
+         [&] { l->SetEnabled(false); },
+         [&] { l->SetEnabled(true); },
+         {"e.Update", "actor.Update", "l.OnEnable", "l.Update", "lc.Update", "e.LateUpdate", "l.LateUpdate",
+          "lc.LateUpdate"},
+         steady},
+        {"enabled before",
+         [&] { e->SetEnabled(false); },
+         [&] { e->SetEnabled(true); },
+         {"actor.Update", "e.OnEnable", "l.Update", "lc.Update", "e.LateUpdate", "l.LateUpdate",
+          "lc.LateUpdate"},
+         steady},
+        {"enabled after before it ever started",
+         [&] {
+             late->AddComponent<Recorder>("n").SetEnabled(false);
+             world.Step(0.0);
+         },
+         [&] { late->GetComponents<Recorder>()[1]->SetEnabled(true); },
+         {"e.Update", "actor.Update", "n.OnEnable", "l.Update", "lc.Update", "n.Start", "e.LateUpdate",
+          "l.LateUpdate", "n.LateUpdate", "lc.LateUpdate"},
+         {"e.Update", "actor.Update", "l.Update", "n.Update", "lc.Update", "e.LateUpdate", "l.LateUpdate",
+          "n.LateUpdate", "lc.LateUpdate"}},
+        {"disabled after",
+         [] {},
+         [&] { l->SetEnabled(false); },
+         {"e.Update", "actor.Update", "l.OnDisable", "lc.Update", "e.LateUpdate", "lc.LateUpdate"},
+         {"e.Update", "actor.Update", "lc.Update", "e.LateUpdate", "lc.LateUpdate"}},
+        {"disabled before",
+         [] {},
+         [&] { e->SetEnabled(false); },
+         {"e.Update", "actor.Update", "e.OnDisable", "l.Update", "lc.Update", "l.LateUpdate",
+          "lc.LateUpdate"},
+         {"actor.Update", "l.Update", "lc.Update", "l.LateUpdate", "lc.LateUpdate"}},
+        {"component destroyed after",
+         [] {},
+         [&] { Destroy(*l); },
+         {"e.Update", "actor.Update", "lc.Update", "e.LateUpdate", "lc.LateUpdate", "l.OnDisable",
+          "l.OnDestroy"},
+         {"e.Update", "actor.Update", "lc.Update", "e.LateUpdate", "lc.LateUpdate"}},
+        {"object destroyed after, with its child",
+         [] {},
+         [&] { Destroy(*late); },
+         {"e.Update", "actor.Update", "e.LateUpdate", "l.OnDisable", "lc.OnDisable", "l.OnDestroy",
+          "lc.OnDestroy"},
+         {"e.Update", "actor.Update", "e.LateUpdate"}},
+        {"object activated after",
+         [&] { late->SetActive(false); },
+         [&] { late->SetActive(true); },
+         {"e.Update", "actor.Update", "l.OnEnable", "lc.OnEnable", "l.Update", "lc.Update", "e.LateUpdate",
+          "l.LateUpdate", "lc.LateUpdate"},
+         steady},
+        {"object deactivated after",
+         [] {},
+         [&] { late->SetActive(false); },
+         {"e.Update", "actor.Update", "l.OnDisable", "lc.OnDisable", "e.LateUpdate"},
+         {"e.Update", "actor.Update", "e.LateUpdate"}},
+        {"child moved under an object the pass is past",
+         [] {},
+         [&] { lateChild->SetParent(early); },
+         {"e.Update", "actor.Update", "l.Update", "e.LateUpdate", "lc.LateUpdate", "l.LateUpdate"},
+         {"e.Update", "lc.Update", "actor.Update", "l.Update", "e.LateUpdate", "lc.LateUpdate",
+          "l.LateUpdate"}},
+        {"object the pass is past moved after it",
+         [] {},
+         [&] { early->SetParent(lateChild); },
+         {"e.Update", "actor.Update", "l.Update", "lc.Update", "l.LateUpdate", "lc.LateUpdate",
+          "e.LateUpdate"},
+         {"actor.Update", "l.Update", "lc.Update", "e.Update", "l.LateUpdate", "lc.LateUpdate",
+          "e.LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build();
+        c.before();
+        Frame();
+        actor->change = c.change;
+        EXPECT_EQ(Frame(), c.frame);
+        EXPECT_EQ(Frame(), c.next);
+    }
+}
+
+TEST_F(FrameOrder, SiblingOrderIsCallOrder) {
+    auto& parent = GameObject::Create("parent");
+    for (const char* tag : {"a", "b", "c"}) parent.CreateChild(tag).AddComponent<UpdateOnly>(tag);
+    world.Step();
+    parent.GetChild(2).transform().SetAsFirstSibling();
+    calls.clear();
+    world.Step(0.0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.Update", "a.Update", "b.Update"}));
+    parent.GetChild(0).transform().SetSiblingIndex(1);
+    calls.clear();
+    world.Step(0.0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "c.Update", "b.Update"}));
 }

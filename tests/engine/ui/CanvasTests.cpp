@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "UiTestWorld.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Layout.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -236,4 +240,118 @@ TEST_F(UiTest, RootCanvasFollowsTheCanvasesAboveAndReparenting) {
     Destroy(middle);
     world.Step();
     EXPECT_TRUE(inner.isRootCanvas());
+}
+
+namespace {
+
+RectTransform& Element(GameObject& parent, const char* name, Vector2 size, Vector2 position = {0, 0}) {
+    RectTransform& rt = RectTransformOf(parent.CreateChild(name));
+    rt.sizeDelta = size;
+    rt.anchoredPosition = position;
+    return rt;
+}
+
+// A canvas with a panel (a, its child a1, and b) and a vertical list of two items.
+struct LayoutTree {
+    explicit LayoutTree(Canvas& canvas) {
+        panel = &Element(canvas.gameObject(), "Panel", {-200, -200});
+        panel->anchorMin = {0, 0};
+        panel->anchorMax = {1, 0.5f};
+        a = &Element(panel->gameObject(), "A", {300, 200}, {-100, 0});
+        a1 = &Element(a->gameObject(), "A1", {50, 20}, {10, -10});
+        a1->anchorMin = a1->anchorMax = a1->pivot = {0, 1};
+        b = &Element(panel->gameObject(), "B", {100, 40}, {200, 0});
+        list = &Element(canvas.gameObject(), "List", {400, 600}, {0, 500});
+        list->gameObject().AddComponent<VerticalLayoutGroup>().spacing = 10;
+        for (RectTransform** item : {&item1, &item2}) {
+            *item = &Element(list->gameObject(), "Item", {400, 50});
+            (*item)->gameObject().AddComponent<LayoutElement>().preferredHeight = 50;
+        }
+    }
+    std::vector<RectTransform*> All() const { return {panel, a, a1, b, list, item1, item2}; }
+    // Every element's rectangle and screen corners.
+    std::vector<float> Snapshot() const {
+        std::vector<float> out;
+        for (const RectTransform* rt : All()) {
+            const Rect r = rt->rect();
+            out.insert(out.end(), {r.x, r.y, r.width, r.height});
+            for (int i = 0; i < 4; ++i)
+                out.insert(out.end(), {rt->screenCorners()[i].x, rt->screenCorners()[i].y});
+        }
+        return out;
+    }
+    RectTransform *panel, *a, *a1, *b, *list, *item1, *item2;
+};
+
+}  // namespace
+
+TEST_F(UiTest, AnIdleFrameLaysOutNothing) {
+    LayoutTree tree(MakeCanvas());
+    ui().UpdateLayout();
+    EXPECT_EQ(ui().lastLayoutCount(), 7);
+    world.Step();  // the frame's own layout
+    EXPECT_EQ(ui().lastLayoutCount(), 0);
+    Draw();
+    EXPECT_EQ(ui().lastLayoutCount(), 0);
+}
+
+// A change lays out the element it touches and what is placed from it, nothing else, and
+// leaves every element where a layout from scratch puts it.
+TEST_F(UiTest, AChangeLaysOutWhatItMovesAndMatchesAFullLayout) {
+    Canvas& canvas = MakeCanvas();
+    LayoutTree tree(canvas);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int laidOut;
+    };
+    const std::vector<Case> cases{
+        {"panel moved",
+         [&] {
+             tree.panel->anchoredPosition = {5, 7};
+         },
+         4},
+        {"leaf resized",
+         [&] {
+             tree.a1->sizeDelta = {60, 30};
+         },
+         1},
+        {"leaf pivot",
+         [&] {
+             tree.b->pivot = {0, 0};
+         },
+         1},
+        {"leaf turned",
+         [&] {
+             tree.b->transform().SetLocalEulerAngles({0, 0, 30});
+         },
+         1},
+        {"inner element scaled",
+         [&] {
+             tree.a->transform().SetLocalScale({2, 2, 1});
+         },
+         2},
+        {"first list item taller",
+         [&] { tree.item1->gameObject().GetComponent<LayoutElement>()->preferredHeight = 80; }, 2},
+        {"last list item taller",
+         [&] { tree.item2->gameObject().GetComponent<LayoutElement>()->preferredHeight = 80; }, 1},
+        {"leaf moved under another parent",
+         [&] { tree.a1->gameObject().SetParent(&tree.b->gameObject(), false); }, 1},
+        {"screen size", [&] { Screen::SetSize(1080, 2340); }, 7},
+        {"canvas scaler", [&] { canvas.gameObject().GetComponent<CanvasScaler>()->matchWidthOrHeight = 1; },
+         7},
+        {"nothing", [] {}, 0},
+    };
+    ui().UpdateLayout();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        ui().UpdateLayout();
+        EXPECT_EQ(ui().lastLayoutCount(), c.laidOut);
+        const std::vector<float> incremental = tree.Snapshot();
+        RectTransform::InvalidateAllLayouts();
+        ui().UpdateLayout();
+        EXPECT_EQ(ui().lastLayoutCount(), 7);
+        EXPECT_EQ(tree.Snapshot(), incremental);
+    }
 }
