@@ -109,8 +109,7 @@ TEST(HoldManager, DisabledHoldsKeepTheirOwnerAndStartNoCapture) {
     EXPECT_TRUE(game.Hold(game.crate, "HoldNorth").gameObject().activeSelf());
 }
 
-// However the object leans, the hands' targets keep its pitch and heading but lose its roll
-// once levelled (the gripping hero's IK does that just before it reads them).
+// However the object leans, the hands' targets keep its pitch and heading but lose its roll.
 TEST(HandsTargets, StayLevelWhenTheObjectRollsKeepingItsPitchAndHeading) {
     Level2 game;
     for (const Vector3 lean : {Vector3(0, 0, 25), Vector3(20, 30, 25), Vector3(-15, 200, -40)}) {
@@ -119,7 +118,7 @@ TEST(HandsTargets, StayLevelWhenTheObjectRollsKeepingItsPitchAndHeading) {
         std::vector<Vector3> leaning;
         for (const auto& hold : game.manager.holdable)
             leaning.push_back(hold->HandsTargets()->transform().eulerAngles());
-        for (const auto& hold : game.manager.holdable) hold->HandsTargets()->Level();
+        game.world.Step();
         for (size_t i = 0; i < leaning.size(); ++i) {
             const engine::Transform& targets = game.manager.holdable[i]->HandsTargets()->transform();
             const engine::Quaternion expected = engine::math::Euler(Vector3(leaning[i].x, leaning[i].y, 0));
