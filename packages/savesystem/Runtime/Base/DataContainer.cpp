@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PersistentStorage.h"
 #include "packages/savesystem/Runtime/Base/AtomicFile.h"
@@ -49,7 +50,19 @@ void DataContainer::Load(Registered& entry, const Factory& create) {
     }
     entry.record->InitDefaultData();
     try {
-        entry.record->PopulateFrom(AtomicFile::Read(path));
+        const std::string text = AtomicFile::Read(path);
+        if (text.size() >= kLargeSave)
+            engine::Log::Info("Reading save file \"{}\" of {:.1f} MB", path.string(), text.size() / 1e6);
+        entry.record->PopulateFrom(text);
+    } catch (const engine::JsonParseStopped&) {
+        // Quitting: the record is not what the file holds, so the file must not be written
+        // over by the save at quit.
+        entry.record = create();
+        entry.record->InitDefaultData();
+        entry.writable = false;
+        entry.loadStopped = true;
+        engine::Log::Info("Stopped reading save file \"{}\": the game is quitting; the file is left as it is",
+                          path.string());
     } catch (const std::exception& e) {
         SetAsideBadFile(entry, create, e.what());
     }
@@ -137,9 +150,10 @@ bool DataContainer::Save() {
     try {
         for (const auto& entry : _registeredSaveable) {
             if (!entry.writable) {
-                engine::Log::Warning(
-                    "Save file \"{}\" was not written: its unreadable original is kept in place",
-                    PathFor(*entry.record).string());
+                if (!entry.loadStopped)
+                    engine::Log::Warning(
+                        "Save file \"{}\" was not written: its unreadable original is kept in place",
+                        PathFor(*entry.record).string());
                 continue;
             }
             const fs::path path = PathFor(*entry.record);

@@ -55,12 +55,16 @@ private:
     struct Registered {
         std::type_index type;
         std::unique_ptr<SaveableBase> record;
-        // False when a bad file could not be moved aside: writing would destroy it.
+        // False when a bad file could not be moved aside, or its reading stopped because the
+        // game is quitting: writing would destroy it.
         bool writable = true;
+        bool loadStopped = false;
     };
 
     static std::filesystem::path SaveLocation();
     static const char* FileExtension() { return ".sav"; }
+    // Files from this size on take a noticeable time to read, and the log says so first.
+    static constexpr size_t kLargeSave = 1u << 20;
 
     SaveableBase* Find(std::type_index type) const;
     SaveableBase& Register(std::type_index type, const Factory& create);
