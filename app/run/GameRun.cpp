@@ -25,6 +25,7 @@ namespace {
 volatile std::sig_atomic_t g_signalled = 0;
 void OnSignal(int) {
     g_signalled = 1;
+    engine::Application::QuitFromSignal();
 }
 
 struct RunLimits {

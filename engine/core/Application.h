@@ -1,4 +1,5 @@
 #pragma once
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -37,7 +38,12 @@ public:
 
     // Asks the engine to quit at the end of this frame (the same path as a window close).
     static void Quit() { s().quitRequested = true; }
-    static bool quitRequested() { return s().quitRequested; }
+    // The same, from a SIGINT or SIGTERM handler (async-signal-safe). Long work inside one
+    // frame (loading a large save) checks quitRequested() between its steps and stops there,
+    // so a quit is answered at once, not when the frame ends.
+    static void QuitFromSignal() { s_quitSignalled = 1; }
+    static void ForgetQuitSignalForTesting() { s_quitSignalled = 0; }
+    static bool quitRequested() { return s().quitRequested || s_quitSignalled != 0; }
 
     // Raised by the engine when focus changes, after components got OnApplicationFocus.
     static Event<OwnedBy<Engine>, bool>& focusChanged() { return s().focusChanged; }
@@ -56,6 +62,7 @@ public:
         st.vsync = defaults.vsync;
         st.multiTouch = defaults.multiTouch;
         st.quitRequested = defaults.quitRequested;
+        s_quitSignalled = 0;
         st.reachability = defaults.reachability;
         st.focusChanged.Clear();
     }
@@ -82,6 +89,7 @@ private:
         static State state;
         return state;
     }
+    inline static volatile std::sig_atomic_t s_quitSignalled = 0;
 };
 
 // The UTC wall clock game code reads for "now"; tests set it.

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/BoundedFile.h"
 
 namespace engine {
@@ -20,6 +21,13 @@ namespace engine {
 class JsonParseError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A parse that stopped because the game is quitting (see ParseBoundedJson's stopOnQuit):
+// nothing is wrong with the text, it was only not read to its end.
+class JsonParseStopped : public std::runtime_error {
+public:
+    JsonParseStopped() : std::runtime_error("reading stopped: the game is quitting") {}
 };
 
 namespace detail {
@@ -39,7 +47,7 @@ public:
     using object_t = typename BasicJson::object_t;
     using array_t = typename BasicJson::array_t;
 
-    explicit BoundedJsonBuilder(int maxDepth) : _maxDepth(maxDepth) {}
+    BoundedJsonBuilder(int maxDepth, bool stopOnQuit) : _maxDepth(maxDepth), _stopOnQuit(stopOnQuit) {}
 
     bool null() { return Put(nullptr) != nullptr; }
     bool boolean(bool value) { return Put(value) != nullptr; }
@@ -78,6 +86,7 @@ public:
 
     BasicJson& Result() { return _root; }
     const std::string& Error() const { return _error; }
+    bool Stopped() const { return _stopped; }
 
 private:
     static constexpr bool kOrdered = std::is_same_v<BasicJson, nlohmann::ordered_json>;
@@ -110,8 +119,15 @@ private:
         }
     };
 
+    // Values between two looks at the quit request: a few hundred microseconds of parsing.
+    static constexpr std::size_t kValuesPerQuitCheck = 4096;
+
     template <class Value>
     BasicJson* Put(Value&& value) {
+        if (_stopOnQuit && ++_values % kValuesPerQuitCheck == 0 && Application::quitRequested()) {
+            _stopped = true;
+            return nullptr;
+        }
         if (_open.empty()) {
             _root = BasicJson(std::forward<Value>(value));
             return &_root;
@@ -131,7 +147,9 @@ private:
             _error = "objects and arrays are nested deeper than the limit of " + std::to_string(_maxDepth);
             return false;
         }
-        _open.push_back(Frame{Put(BasicJson(kind)), nullptr});
+        BasicJson* opened = Put(BasicJson(kind));
+        if (!opened) return false;
+        _open.push_back(Frame{opened, nullptr});
         return true;
     }
 
@@ -141,6 +159,9 @@ private:
     }
 
     int _maxDepth;
+    bool _stopOnQuit;
+    bool _stopped = false;
+    std::size_t _values = 0;
     BasicJson _root;
     std::vector<Frame> _open;
     BasicJson* _member = nullptr;
@@ -150,13 +171,16 @@ private:
 }  // namespace detail
 
 // Parses text as one JSON document in time linear in its length, refusing nesting deeper
-// than maxDepth. Throws JsonParseError.
+// than maxDepth. Throws JsonParseError. With stopOnQuit, a parse that sees the quit request
+// (Application::quitRequested) stops there and throws JsonParseStopped.
 template <class BasicJson>
-BasicJson ParseBoundedJson(std::string_view text, bool allowComments, int maxDepth = FileLimits::kJsonDepth) {
-    detail::BoundedJsonBuilder<BasicJson> builder(maxDepth);
+BasicJson ParseBoundedJson(std::string_view text, bool allowComments, int maxDepth = FileLimits::kJsonDepth,
+                           bool stopOnQuit = false) {
+    detail::BoundedJsonBuilder<BasicJson> builder(maxDepth, stopOnQuit);
     const bool parsed =
         BasicJson::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json,
                              /*strict=*/true, allowComments);
+    if (builder.Stopped()) throw JsonParseStopped();
     if (!parsed) throw JsonParseError(builder.Error().empty() ? "invalid JSON" : builder.Error());
     return std::move(builder.Result());
 }

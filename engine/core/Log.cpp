@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,40 +30,74 @@ struct LogState {
     }
 };
 
+std::atomic<Log::FileWrite> g_fileWrite{&::write};
+
 // The log file, opened by the game itself so that a link in its place is refused rather
 // than followed (spdlog's own file sink would write through it to wherever it points).
+// Each line goes out whole in its own write, with no buffer that a failed write could take
+// with it: when the disk is full the file keeps every line written before, never a torn
+// one, and the first line that fits again is preceded by how many were lost.
 class OwnFileSink : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
 public:
     explicit OwnFileSink(const std::filesystem::path& file) {
-        const int fd =
-            ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-        if (fd < 0) throw std::runtime_error(std::strerror(errno));
+        _fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (_fd < 0) throw std::runtime_error(std::strerror(errno));
         struct stat info {};
-        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-            ::close(fd);
+        if (::fstat(_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(_fd);
             throw std::runtime_error("not a regular file");
         }
-        _file = ::fdopen(fd, "wb");
-        if (!_file) {
-            ::close(fd);
-            throw std::runtime_error(std::strerror(errno));
-        }
     }
-    ~OwnFileSink() override {
-        if (_file) std::fclose(_file);
-    }
+    ~OwnFileSink() override { ::close(_fd); }
 
 protected:
     void sink_it_(const spdlog::details::log_msg& message) override {
         spdlog::memory_buf_t line;
         formatter_->format(message, line);
-        std::fwrite(line.data(), 1, line.size(), _file);
+        if (_lost > 0) {
+            const std::string note = fmt::format(
+                "[lanternfall] {} log line(s) could not be written here: {}\n", _lost, _lostBecause);
+            if (!WriteWhole(note.data(), note.size())) {
+                ++_lost;
+                return;
+            }
+            _lost = 0;
+        }
+        if (!WriteWhole(line.data(), line.size())) ++_lost;
     }
-    void flush_() override { std::fflush(_file); }
+    void flush_() override {}
 
 private:
-    std::FILE* _file = nullptr;
+    // Writes all of text or, failing that, cuts the file back to its last whole line.
+    bool WriteWhole(const char* text, size_t size) {
+        size_t done = 0;
+        while (done < size) {
+            const ssize_t n = g_fileWrite.load(std::memory_order_relaxed)(_fd, text + done, size - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                _lostBecause = n < 0 ? std::strerror(errno) : "nothing was written";
+                if (done > 0 && ::ftruncate(_fd, _written) == 0) ::lseek(_fd, _written, SEEK_SET);
+                return false;
+            }
+            done += static_cast<size_t>(n);
+        }
+        _written += static_cast<off_t>(size);
+        return true;
+    }
+
+    int _fd = -1;
+    off_t _written = 0;  // bytes of whole lines in the file
+    int _lost = 0;       // lines not written since the last one that was
+    std::string _lostBecause;
 };
+
+}  // namespace
+
+void Log::SetFileWriteForTesting(FileWrite write) {
+    g_fileWrite.store(write ? write : &::write, std::memory_order_relaxed);
+}
+
+namespace {
 
 LogState& State() {
     static LogState state;

@@ -1,6 +1,8 @@
 #pragma once
 #include <fmt/format.h>
+#include <sys/types.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -43,6 +45,10 @@ public:
     // the file cannot be opened; the console log goes on.
     static bool OpenFile(const std::filesystem::path& file);
     static void CloseFile();
+    // How the log file is written (::write unless a test makes it fail, as a full disk would);
+    // null puts ::write back.
+    using FileWrite = ssize_t (*)(int fd, const void* data, size_t size);
+    static void SetFileWriteForTesting(FileWrite write);
     // Silences the console (tests keep their output readable); captures still see lines.
     static void SetConsoleEnabled(bool enabled);
 };

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "game/Game/Levels/GameLevel.h"
 #include "game/Infrastructure/Loaders/LevelLoadError.h"
 
@@ -31,6 +32,11 @@ Game::Levels::GameLevel& LevelLoader::InstantiateLevel(IResourceLoader& resource
     try {
         Game::Levels::GameLevel* found = resourceLoader.Load<Game::Levels::GameLevel>(path);
         if (!found) throw LevelLoadError(level + " has no resource with a GameLevel at '" + path + "'");
+        // Without its navigation mesh nobody in the level could walk: refused before placing it.
+        for (const auto* surface : found->gameObject().GetComponentsInChildren<engine::NavMeshSurface>(true))
+            if (std::string problem = surface->BakeProblem(); !problem.empty())
+                throw LevelLoadError(level +
+                                     " cannot be loaded: its navigation mesh cannot be baked: " + problem);
         return engine::Instantiate(*found);
     } catch (const engine::AssetError& e) {
         throw LevelLoadError(level + " cannot be loaded: " + e.what());

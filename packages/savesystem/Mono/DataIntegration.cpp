@@ -1,6 +1,7 @@
 #include "packages/savesystem/Mono/DataIntegration.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -27,9 +28,10 @@ void DataIntegration::OnApplicationFocus(bool hasFocus) {
     }
 }
 
-// The engine's quit path destroys persistent objects last, so this is the final save.
+// The engine's quit path destroys persistent objects last, so this is the final save. No
+// frame is drawn after it, so a failure is said in the log, where a player's report finds it.
 void DataIntegration::OnDestroy() {
-    if (_dataContainer) _dataContainer->Save();
+    if (_dataContainer && !_dataContainer->Save()) engine::Log::Error("{}", kQuitSaveFailedText);
 }
 
 // A strip along the top of the screen, above every canvas but the ad overlay's.

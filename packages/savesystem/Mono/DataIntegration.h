@@ -16,6 +16,9 @@ class DataIntegration : public engine::Component {
 public:
     static constexpr const char* kNoticeName = "SaveFailedNotice";
     static constexpr const char* kNoticeText = "Your progress could not be saved. The game will try again.";
+    // Logged when the save at the end of the run fails: nothing tries again after it.
+    static constexpr const char* kQuitSaveFailedText =
+        "The game ended without saving this session's latest progress; the save files keep the previous save";
     static constexpr double kNoticeSeconds = 4;  // real time
 
     void Construct(Runtime::Base::DataContainer& dataContainer) { _dataContainer = &dataContainer; }

@@ -134,7 +134,9 @@ int KillRounds() {
 
 // Each round stops the saving child at a known point of one file's replacement (before any
 // byte, halfway through the text, after it, after the flush, after the rename), checks the
-// disk is in that state, kills the child there, and checks every file is the old or the new.
+// disk is in that state, kills the child there, and checks every file is the old or the new
+// and that the next start loads the records of a single save point. The hit count walks the
+// stop over the three records, the save point's marker and the renames between them.
 TEST(AtomicSave, ProcessKilledAtEachPointOfASaveLeavesEveryFileOldOrNew) {
     engine::testing::HeadlessWorld world;
     {
@@ -148,7 +150,8 @@ TEST(AtomicSave, ProcessKilledAtEachPointOfASaveLeavesEveryFileOldOrNew) {
     const int rounds = KillRounds();
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
-        // Three files per save: the hit count walks the stop over every file and later saves.
+        // Four files per save (three records and the marker): the hit count walks the stop
+        // over every file, every rename and later saves.
         const Stage stage = kStages[round % std::size(kStages)];
         const int hits = 1 + (round / static_cast<int>(std::size(kStages))) % 7;
         int report[2];
@@ -178,19 +181,32 @@ TEST(AtomicSave, ProcessKilledAtEachPointOfASaveLeavesEveryFileOldOrNew) {
         ASSERT_EQ(stopped.stage, stage);
         ASSERT_TRUE(onDisk) << DiskMatchesStage(stopped).message();
 
-        UserInventory inventory;
-        PlayerData player;
-        AdsDataContainer ads;
-        ASSERT_TRUE(IsCompleteFile(SavesDir() / "UserInventory.sav", inventory));
-        ASSERT_TRUE(IsCompleteFile(SavesDir() / "PlayerData.sav", player));
-        ASSERT_TRUE(IsCompleteFile(SavesDir() / "AdsDataContainer.sav", ads));
+        {
+            UserInventory inventory;
+            PlayerData player;
+            AdsDataContainer ads;
+            ASSERT_TRUE(IsCompleteFile(SavesDir() / "UserInventory.sav", inventory));
+            ASSERT_TRUE(IsCompleteFile(SavesDir() / "PlayerData.sav", player));
+            ASSERT_TRUE(IsCompleteFile(SavesDir() / "AdsDataContainer.sav", ads));
+        }
+        // What the next start loads is one save point: the child saved the same n in all three.
+        DataContainer loaded;
+        const int32_t coins = loaded.Get<UserInventory>().GetItemCount("Coins");
+        auto& player = loaded.Get<PlayerData>();
+        const int32_t inter = loaded.Get<AdsDataContainer>().NextShowInterTime();
+        EXPECT_EQ(player.Level(), coins);
+        EXPECT_EQ(inter, coins);
+        if (coins > 0) {
+            EXPECT_EQ(player.IntFields().GetField("n").Value(), coins);
+        }
+        EXPECT_FALSE(fs::exists(SavesDir() / "SavePoint.journal"));
         // Never older than what an earlier round left.
-        EXPECT_GE(inventory.GetItemCount("Coins"), lastCoins);
+        EXPECT_GE(coins, lastCoins);
         EXPECT_GE(player.Level(), lastLevel);
-        EXPECT_GE(ads.NextShowInterTime(), lastInter);
-        lastCoins = inventory.GetItemCount("Coins");
+        EXPECT_GE(inter, lastInter);
+        lastCoins = coins;
         lastLevel = player.Level();
-        lastInter = ads.NextShowInterTime();
+        lastInter = inter;
     }
     // A container loading what the kills left finds nothing to set aside.
     DataContainer container;

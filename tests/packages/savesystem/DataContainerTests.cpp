@@ -351,3 +351,33 @@ TEST(DataContainer, ReadOnlyContainerLoadsRecordsButNeverTouchesAFile) {
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(SavesDir())) ++files;
     EXPECT_EQ(files, 2u) << "nothing set aside, no temporary file left";
 }
+
+// A quit (SIGTERM, Ctrl+C) while a large save is read stops the reading at its next step: the
+// record starts from its defaults for the rest of the run and the save at quit leaves its
+// file exactly as it was, never setting it aside.
+TEST(DataContainer, QuitWhileReadingALargeSaveStopsTheReadingAndLeavesTheFileAsItIs) {
+    HeadlessWorld world;
+    const std::string large = LargeInventory(20000);
+    WriteText(SavesDir() / "UserInventory.sav", large);
+    {
+        DataContainer container;
+        ASSERT_EQ(container.Get<UserInventory>().GetItemCount("item_19999"), 999) << "a legal save";
+    }
+    struct QuitSignal {
+        QuitSignal() { engine::Application::QuitFromSignal(); }
+        ~QuitSignal() { engine::Application::ForgetQuitSignalForTesting(); }
+    } quit;
+    DataContainer container;
+    auto& inventory = container.Get<UserInventory>();
+    EXPECT_EQ(inventory.GetItemCount("Coins"), 0);
+    EXPECT_TRUE(world.log().Contains(LogLevel::Info, "Stopped reading save file"));
+    // A small record still loads: it is read before the next look at the quit request.
+    WriteText(SavesDir() / "PlayerData.sav", R"({"level": 4})");
+    EXPECT_EQ(container.Get<PlayerData>().Level(), 4);
+    EXPECT_TRUE(container.Save());
+    EXPECT_EQ(ReadText(SavesDir() / "UserInventory.sav"), large);
+    EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
+    EXPECT_EQ(world.log().Count(LogLevel::Warning), 0u);
+    for (const auto& entry : fs::directory_iterator(SavesDir()))
+        EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << entry.path();
+}

@@ -61,6 +61,18 @@ TEST(DataIntegration, SavesWhenTheApplicationEnds) {
     EXPECT_EQ(LevelInFile(), 7);
 }
 
+// Nothing retries after the save at quit, so its failure gets a line of its own.
+TEST(DataIntegration, AFailedSaveAtTheEndIsSaidInTheLog) {
+    DataContainer container;
+    HeadlessWorld world;
+    world.LoadScene("Game", [&](engine::Scene& scene) { AddIntegration(scene, container); });
+    container.Get<PlayerData>().SetPlayerLevel(7);
+    std::filesystem::create_directories(SavesDir() / "PlayerData.sav.tmp");
+    world.engine().Shutdown();
+    EXPECT_EQ(LevelInFile(), 0);
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, DataIntegration::kQuitSaveFailedText));
+}
+
 TEST(DataIntegration, WithoutAContainerFocusLossAndQuitDoNothing) {
     HeadlessWorld world;
     world.LoadScene(

@@ -36,6 +36,17 @@ inline std::string Golden(const std::string& name) {
     return ReadText(std::filesystem::path(testsupport::TestDataDir()) / "saves" / name);
 }
 
+// A legal UserInventory.sav with 120 coins and items more items: large saves are made at
+// test time, never checked in.
+inline std::string LargeInventory(int items) {
+    std::string text = Golden("UserInventory.120coins.sav");
+    std::string more;
+    for (int i = 0; i < items; ++i)
+        more += ",\n    \"item_" + std::to_string(i) + "\": " + std::to_string(i % 1000);
+    text.insert(text.find("\"Coins\": 120") + std::string("\"Coins\": 120").size(), more);
+    return text;
+}
+
 // Makes a folder unwritable for the test's lifetime: by its mode, or, for root (which
 // ignores modes), by the immutable flag. ok() is false when neither is possible here.
 class ReadOnlyFolder {

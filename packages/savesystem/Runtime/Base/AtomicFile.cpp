@@ -61,7 +61,12 @@ void AtomicFile::SetStageHookForTesting(StageHook hook) {
 
 void AtomicFile::Write(const std::filesystem::path& path, std::string_view text, bool flushToDisk) {
     StageWrite(path, text, flushToDisk);
-    CommitWrite(path, text);
+    try {
+        CommitWrite(path, text);
+    } catch (...) {
+        DiscardWrite(path);
+        throw;
+    }
     if (flushToDisk) FlushFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
 }
 
@@ -87,11 +92,7 @@ void AtomicFile::StageWrite(const std::filesystem::path& path, std::string_view 
 
 void AtomicFile::CommitWrite(const std::filesystem::path& path, std::string_view text) {
     const auto tmp = TemporaryPathFor(path);
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(tmp.c_str());
-        Fail("Cannot replace", path, error);
-    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) Fail("Cannot replace", path, errno);
     Reached(Stage::Replaced, path, text);
 }
 

@@ -20,7 +20,7 @@ public:
     // Write in two steps, for several files that must change together: StageWrite writes
     // (and flushes) the temporary file of each, and only when every one is staged does
     // CommitWrite rename each over its file. DiscardWrite removes a staged file that is not to be committed.
-    // Both throw std::runtime_error like Write.
+    // Both throw std::runtime_error like Write; a failed CommitWrite keeps the staged file.
     static void StageWrite(const std::filesystem::path& path, std::string_view text, bool flushToDisk = true);
     static void CommitWrite(const std::filesystem::path& path, std::string_view text);  // text as staged
     static void DiscardWrite(const std::filesystem::path& path);

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PersistentStorage.h"
 #include "packages/savesystem/Runtime/Base/AtomicFile.h"
+#include "packages/savesystem/Runtime/Base/SavePointJournal.h"
 
 namespace com::velmoor::savesystem::Runtime::Base {
 namespace fs = std::filesystem;
@@ -30,6 +32,10 @@ SaveableBase* DataContainer::Find(std::type_index type) const {
 }
 
 SaveableBase& DataContainer::Register(std::type_index type, const Factory& create) {
+    if (!_interruptedSaveChecked) {
+        _interruptedSaveChecked = true;
+        FinishInterruptedSave();
+    }
     Registered& entry = _registeredSaveable.emplace_back(Registered{type, create()});
     Load(entry, create);
     return *entry.record;
@@ -44,7 +50,19 @@ void DataContainer::Load(Registered& entry, const Factory& create) {
     }
     entry.record->InitDefaultData();
     try {
-        entry.record->PopulateFrom(AtomicFile::Read(path));
+        const std::string text = AtomicFile::Read(path);
+        if (text.size() >= kLargeSave)
+            engine::Log::Info("Reading save file \"{}\" of {:.1f} MB", path.string(), text.size() / 1e6);
+        entry.record->PopulateFrom(text);
+    } catch (const engine::JsonParseStopped&) {
+        // Quitting: the record is not what the file holds, so the file must not be written
+        // over by the save at quit.
+        entry.record = create();
+        entry.record->InitDefaultData();
+        entry.writable = false;
+        entry.loadStopped = true;
+        engine::Log::Info("Stopped reading save file \"{}\": the game is quitting; the file is left as it is",
+                          path.string());
     } catch (const std::exception& e) {
         SetAsideBadFile(entry, create, e.what());
     }
@@ -105,58 +123,77 @@ bool DataContainer::Write(const SaveableBase& record) {
     }
 }
 
+bool DataContainer::FinishInterruptedSave() {
+    const SavePointJournal journal(SaveLocation());
+    if (!readOnly()) return journal.Recover() != SavePointJournal::Outcome::Unfinished;
+    if (journal.Pending())
+        engine::Log::Warning(
+            "An interrupted save is pending in \"{}\"; this read-only run leaves it to the next",
+            SaveLocation().string());
+    return true;
+}
+
 bool DataContainer::Save() {
     if (readOnly()) {
         engine::Log::Info("Saves are read-only in this run; no save file was written");
         return true;
     }
-    struct Staged {
-        fs::path path;
-        std::string text;
-    };
-    std::vector<Staged> staged;
+    if (!FinishInterruptedSave()) {
+        engine::Log::Error(
+            "Progress was not saved (an interrupted save could not be finished); the save "
+            "files keep the previous save");
+        return false;
+    }
+    // Stage every record, then write the marker that makes them one save point, then rename.
+    std::vector<SavePointJournal::Entry> staged;
+    const SavePointJournal journal(SaveLocation());
     try {
         for (const auto& entry : _registeredSaveable) {
             if (!entry.writable) {
-                engine::Log::Warning(
-                    "Save file \"{}\" was not written: its unreadable original is kept in place",
-                    PathFor(*entry.record).string());
+                if (!entry.loadStopped)
+                    engine::Log::Warning(
+                        "Save file \"{}\" was not written: its unreadable original is kept in place",
+                        PathFor(*entry.record).string());
                 continue;
             }
-            Staged next{PathFor(*entry.record), entry.record->SerializeData()};
+            const fs::path path = PathFor(*entry.record);
+            SavePointJournal::Entry next{path.filename().string(), entry.record->SerializeData()};
             std::error_code ec;
-            fs::create_directories(next.path.parent_path(), ec);
+            fs::create_directories(path.parent_path(), ec);
             if (ec)
-                throw std::runtime_error("Cannot create folder \"" + next.path.parent_path().string() +
+                throw std::runtime_error("Cannot create folder \"" + path.parent_path().string() +
                                          "\": " + ec.message());
-            AtomicFile::StageWrite(next.path, next.text);
+            AtomicFile::StageWrite(path, next.text);
             staged.push_back(std::move(next));
         }
+        if (!staged.empty()) journal.Write(staged);
     } catch (const std::exception& e) {
-        for (const Staged& s : staged) AtomicFile::DiscardWrite(s.path);
+        for (const auto& s : staged) AtomicFile::DiscardWrite(SaveLocation() / s.fileName);
         engine::Log::Error("Progress was not saved ({}); the save files keep the previous save", e.what());
         return false;
     }
-    // Renames need no space and seldom fail; one that does is logged and the rest go on,
-    // since the files renamed before it are already the new save.
-    bool replacedAll = true;
-    for (const Staged& s : staged) {
+    if (staged.empty()) return true;
+    // The save point is made: a rename that fails now leaves the marker and the rest of the
+    // staged files, and the next save (or start) finishes them before anything else.
+    for (const auto& s : staged) {
         try {
-            AtomicFile::CommitWrite(s.path, s.text);
+            AtomicFile::CommitWrite(SaveLocation() / s.fileName, s.text);
         } catch (const std::exception& e) {
-            engine::Log::Error("Failed to write save file \"{}\": {}", s.path.string(), e.what());
-            replacedAll = false;
+            engine::Log::Error(
+                "Progress was saved only in part ({}); the rest is put in place at the next save", e.what());
+            engine::PersistentDataWritten();
+            return false;
         }
     }
-    if (!staged.empty()) {
-        try {
-            AtomicFile::FlushFolder(staged.front().path.parent_path());
-        } catch (const std::exception& e) {
-            engine::Log::Warning("{}", e.what());
-        }
-        engine::PersistentDataWritten();
+    try {
+        AtomicFile::FlushFolder(SaveLocation());
+        journal.Remove();
+    } catch (const std::exception& e) {
+        // The save files are the new save; a marker left behind is removed at the next save.
+        engine::Log::Warning("{}", e.what());
     }
-    return replacedAll;
+    engine::PersistentDataWritten();
+    return true;
 }
 
 }  // namespace com::velmoor::savesystem::Runtime::Base

@@ -41,9 +41,9 @@ public:
     }
 
     // Writes every registered record to its file, in registration order (nothing when
-    // read-only): every temporary file first, then, only if all of them were written, the
-    // renames. False when the save failed and the files keep the previous save; the next
-    // Save tries again with what is in memory then.
+    // read-only): every temporary file first, then, only if all of them were written, a
+    // commit marker, then the renames (see SavePointJournal). False when the save failed and the files keep
+    // the previous save; the next Save tries again with what is in memory then.
     bool Save();
     bool readOnly() const { return _access == Access::ReadOnly; }
 
@@ -55,23 +55,31 @@ private:
     struct Registered {
         std::type_index type;
         std::unique_ptr<SaveableBase> record;
-        // False when a bad file could not be moved aside: writing would destroy it.
+        // False when a bad file could not be moved aside, or its reading stopped because the
+        // game is quitting: writing would destroy it.
         bool writable = true;
+        bool loadStopped = false;
     };
 
     static std::filesystem::path SaveLocation();
     static const char* FileExtension() { return ".sav"; }
+    // Files from this size on take a noticeable time to read, and the log says so first.
+    static constexpr size_t kLargeSave = 1u << 20;
 
     SaveableBase* Find(std::type_index type) const;
     SaveableBase& Register(std::type_index type, const Factory& create);
     void Load(Registered& entry, const Factory& create);
     void CreateWithDefaults(Registered& entry);
     void SetAsideBadFile(Registered& entry, const Factory& create, const std::string& reason);
+    // Rolls forward or drops what a save interrupted between its steps left on disk (see
+    // SavePointJournal); a read-only container only warns. False when it could not finish.
+    bool FinishInterruptedSave();
     // Writes one record; false (and an error line) when it could not.
     bool Write(const SaveableBase& record);
 
     std::vector<Registered> _registeredSaveable;
     Access _access = Access::ReadWrite;
+    bool _interruptedSaveChecked = false;
 };
 
 }  // namespace com::velmoor::savesystem::Runtime::Base

@@ -172,7 +172,8 @@ std::string SaveJson::Dump(const Json& value) {
 
 Json SaveJson::Parse(std::string_view text) {
     try {
-        return engine::ParseBoundedJson<Json>(text, /*allowComments=*/false);
+        return engine::ParseBoundedJson<Json>(text, /*allowComments=*/false, engine::FileLimits::kJsonDepth,
+                                              /*stopOnQuit=*/true);
     } catch (const engine::JsonParseError& e) {
         throw SaveFormatError(e.what());
     }

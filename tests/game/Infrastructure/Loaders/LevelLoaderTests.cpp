@@ -92,6 +92,37 @@ TEST_F(LevelLoaderTest, ALevelThatDoesNotLoadIsTheSameClearErrorAsAMissingOne) {
     }
 }
 
+// A level the navigation bake refuses is refused whole, with the bake's limit in the message,
+// and so gets the error screen of a missing level instead of a level nobody can walk in.
+TEST(LevelLoaderBakeLimit, ALevelTooLargeToBakeIsTheSameClearErrorAsAMissingOne) {
+    assets_test::AssetWorld w;
+    w.Write("resources/levels/Huge.json", R"({ "name": "Huge",
+        "components": [ { "type": "GameLevel" }, { "type": "NavMeshSurface" } ],
+        "children": [ { "name": "Floor", "components": [ { "type": "BoxCollider",
+            "fields": { "size": [1000, 1, 1000] } } ] } ] })");
+    w.world->LoadScene("Empty", [](engine::Scene&) {});
+    com::velmoor::savesystem::Runtime::Base::DataContainer data;
+    com::velmoor::userprofile::UserProfile profile{data};
+    ResourceLoader resources;
+    auto order = std::make_shared<Game::Levels::LevelsOrderConfig>();
+    order->levelsOrder = {"Huge"};
+    LevelLoader loader(order, resources, profile);
+    try {
+        loader.Load().GetResult();
+        ADD_FAILURE() << "expected an error";
+    } catch (const LevelLoadError& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(
+            message.rfind("Level 'Huge' (position 0 of the level order) cannot be loaded: its navigation "
+                          "mesh cannot be baked: ",
+                          0),
+            0u)
+            << message;
+        EXPECT_NE(message.find("more than the limit of 1048576 cells"), std::string::npos) << message;
+    }
+    EXPECT_FALSE(w.world->log().Contains(engine::LogLevel::Error, "is not baked")) << "nothing was placed";
+}
+
 // The level order is checked when it is read, so the validator refuses what the loader
 // would refuse at run time.
 TEST(LevelsOrderAsset, NamesThatCannotBeLoadedAreRefusedWhenTheOrderIsRead) {
