@@ -274,7 +274,8 @@ struct Actor : Component {
 class MidFrame : public FrameOrder {
 protected:
     void Build() {
-        for (GameObject* o : {early, actorObject, late})
+        // A case may have destroyed some of them already: the references know.
+        for (GameObject* o : {early.Get(), actorObject.Get(), late.Get()})
             if (o) Destroy(*o);
         world.Step(0.0);
         early = &GameObject::Create("early");
@@ -292,10 +293,10 @@ protected:
         world.Step(0.0);
         return calls;
     }
-    GameObject* early = nullptr;
-    GameObject* actorObject = nullptr;
-    GameObject* late = nullptr;
-    GameObject* lateChild = nullptr;
+    Ref<GameObject> early;
+    Ref<GameObject> actorObject;
+    Ref<GameObject> late;
+    Ref<GameObject> lateChild;
     Recorder* e = nullptr;
     Actor* actor = nullptr;
     Recorder* l = nullptr;
@@ -392,13 +393,13 @@ TEST_F(MidFrame, ChangesDuringUpdateTakeEffectInTreeOrder) {
          {"e.Update", "actor.Update", "e.LateUpdate"}},
         {"child moved under an object the pass is past",
          [] {},
-         [&] { lateChild->SetParent(early); },
+         [&] { lateChild->SetParent(early.Get()); },
          {"e.Update", "actor.Update", "l.Update", "e.LateUpdate", "lc.LateUpdate", "l.LateUpdate"},
          {"e.Update", "lc.Update", "actor.Update", "l.Update", "e.LateUpdate", "lc.LateUpdate",
           "l.LateUpdate"}},
         {"object the pass is past moved after it",
          [] {},
-         [&] { early->SetParent(lateChild); },
+         [&] { early->SetParent(lateChild.Get()); },
          {"e.Update", "actor.Update", "l.Update", "lc.Update", "l.LateUpdate", "lc.LateUpdate",
           "e.LateUpdate"},
          {"actor.Update", "l.Update", "lc.Update", "e.Update", "l.LateUpdate", "lc.LateUpdate",
