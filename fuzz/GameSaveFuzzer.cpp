@@ -31,6 +31,7 @@
 #include "game/Analytics/Payloads/StartLevelEventPayload.h"
 #include "game/Game/Levels/GameLevel.h"
 #include "game/Infrastructure/Loaders/LevelLoader.h"
+#include "game/Infrastructure/Loaders/LevelNames.h"
 #include "game/Infrastructure/Loaders/ResourceLoader.h"
 #include "game/Infrastructure/UserProfile/ExtendedUserProfile.h"
 #include "game/Reward/GameRewardService.h"
@@ -56,7 +57,7 @@ public:
         auto& level = root.AddComponent<Game::Levels::GameLevel>();
         level.reward = real.reward;
         level.stars = real.stars;
-        _templates[Infrastructure::Loaders::LevelLoader::kLevelsFolder + name] = &root;
+        _templates[Infrastructure::Loaders::LevelNames::kLevelsFolder + name] = &root;
     }
     engine::GameObject* LoadObject(const std::string& path) override {
         auto it = _templates.find(path);
@@ -95,8 +96,8 @@ struct FuzzGame {
         if (!order) std::abort();
         Infrastructure::Loaders::ResourceLoader real;
         for (const std::string& name : order->levelsOrder) {
-            auto* level = real.Load<Game::Levels::GameLevel>(
-                Infrastructure::Loaders::LevelLoader::kLevelsFolder + name);
+            auto* level =
+                real.Load<Game::Levels::GameLevel>(Infrastructure::Loaders::LevelNames::kLevelsFolder + name);
             if (!level) std::abort();
             levels.Add(*engine->scenes().activeScene(), name, *level);
         }

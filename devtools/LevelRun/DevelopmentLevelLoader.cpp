@@ -3,6 +3,7 @@
 #include "engine/assets/Instantiate.h"
 #include "game/Game/Levels/GameLevel.h"
 #include "game/Infrastructure/Loaders/LevelLoadError.h"
+#include "game/Infrastructure/Loaders/LevelNames.h"
 
 namespace Infrastructure::Development {
 
@@ -21,7 +22,7 @@ engine::Task<Game::Levels::GameLevel*> DevelopmentLevelLoader::Load() {
     }
     const std::string& name = _level.Name();
     _level.SetLoadedName(name);
-    Loaders::LevelLoader::CheckLevelName(name);
+    Loaders::LevelNames::Check(name);
     return engine::FromResult(
         &Loaders::LevelLoader::InstantiateLevel(_resourceLoader, name, "(named on the command line)"));
 }

@@ -12,6 +12,7 @@
 #include "game/Game/CameraLogic/CameraFollow.h"
 #include "game/Game/Levels/GameLevel.h"
 #include "game/Infrastructure/Loaders/LevelLoader.h"
+#include "game/Infrastructure/Loaders/LevelNames.h"
 #include "game/Infrastructure/Scenes.h"
 
 namespace Infrastructure::Development {
@@ -39,7 +40,7 @@ void LevelWatcher::Dispose() {
 
 std::string LevelWatcher::LevelPath() const {
     const std::string& loaded = _level.LoadedName();
-    return Loaders::LevelLoader::kLevelsFolder + (loaded.empty() ? _level.Name() : loaded);
+    return Loaders::LevelNames::kLevelsFolder + (loaded.empty() ? _level.Name() : loaded);
 }
 
 void LevelWatcher::Tick() {

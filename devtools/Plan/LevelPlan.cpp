@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Screenshot.h"
 #include "game/Infrastructure/Loaders/LevelLoader.h"
+#include "game/Infrastructure/Loaders/LevelNames.h"
 
 namespace Tools::Plan {
 namespace {
@@ -193,7 +194,7 @@ int LevelPlan::Write(engine::AssetDatabase& assets, const std::string& name,
     }
     engine::GameObject* level = nullptr;
     try {
-        level = assets.LoadPrefab(Infrastructure::Loaders::LevelLoader::kLevelsFolder + name);
+        level = assets.LoadPrefab(Infrastructure::Loaders::LevelNames::kLevelsFolder + name);
     } catch (const engine::AssetError& e) {
         for (const auto& problem : e.problems()) err << problem.ToString() << "\n";
         err << "lanternfall: --plan: level '" << name << "' does not load; nothing written\n";

@@ -19,7 +19,7 @@ LevelLoader::LevelLoader(std::shared_ptr<Game::Levels::LevelsOrderConfig> levels
 
 engine::Task<Game::Levels::GameLevel*> LevelLoader::Load() {
     const std::string name = ChooseName();
-    CheckLevelName(name);
+    LevelNames::Check(name);
     return engine::FromResult(&InstantiateLevel(
         _resourceLoader, name, "(position " + std::to_string(_loadedLevelNumber) + " of the level order)"));
 }
@@ -27,7 +27,7 @@ engine::Task<Game::Levels::GameLevel*> LevelLoader::Load() {
 Game::Levels::GameLevel& LevelLoader::InstantiateLevel(IResourceLoader& resourceLoader,
                                                        const std::string& name,
                                                        const std::string& described) {
-    const std::string path = kLevelsFolder + name;
+    const std::string path = LevelNames::kLevelsFolder + name;
     const std::string level = "Level '" + name + "' " + described;
     try {
         Game::Levels::GameLevel* found = resourceLoader.Load<Game::Levels::GameLevel>(path);

@@ -21,7 +21,6 @@ class LevelLoader : public ILevelLoader,
                     public com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider {
 public:
     static constexpr uint32_t kRandomSeed = 5;
-    static constexpr const char* kLevelsFolder = LevelNames::kLevelsFolder;
 
     DI_INJECT(LevelLoader(std::shared_ptr<Game::Levels::LevelsOrderConfig> levelsOrderConfig,
                           IResourceLoader& resourceLoader,
@@ -34,7 +33,6 @@ public:
     // The name of the level picked by the last load; empty before the first.
     const std::string& LoadedName() const { return _loadedName; }
 
-    static void CheckLevelName(const std::string& name) { LevelNames::Check(name); }
     // A copy of the named level. One that is missing, or whose file does not parse or build,
     // throws LevelLoadError naming the level as `described` says (the player sees the same
     // error screen for both).

@@ -11,6 +11,7 @@
 #include "game/Game/Levels/GameLevel.h"
 #include "game/Infrastructure/Loaders/LevelLoadError.h"
 #include "game/Infrastructure/Loaders/LevelLoader.h"
+#include "game/Infrastructure/Loaders/LevelNames.h"
 #include "game/Infrastructure/Loaders/ResourceLoader.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 #include "tests/game/FlowTestWorld.h"
@@ -21,11 +22,10 @@ using namespace Infrastructure::Loaders;
 namespace {
 
 TEST(LevelLoaderNames, OnlyPlainResourceNamesBelowLevelsAreAccepted) {
-    for (const char* ok : {"Level_1", "chapter-2/Level_3"})
-        EXPECT_NO_THROW(LevelLoader::CheckLevelName(ok)) << ok;
+    for (const char* ok : {"Level_1", "chapter-2/Level_3"}) EXPECT_NO_THROW(LevelNames::Check(ok)) << ok;
     for (const char* bad :
          {"", "../scenes/Game", "/etc/passwd", "Level 1", "levels\\x", "a/../../b", "Lvl;rm"})
-        EXPECT_THROW(LevelLoader::CheckLevelName(bad), LevelLoadError) << bad;
+        EXPECT_THROW(LevelNames::Check(bad), LevelLoadError) << bad;
 }
 
 class LevelLoaderTest : public ::testing::Test {
