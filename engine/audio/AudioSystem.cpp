@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioError.h"
 #include "engine/audio/WavReader.h"
@@ -52,7 +55,7 @@ bool AudioSystem::Play(SoundId id, float volume) {
     if (id < 0 || static_cast<size_t>(id) >= _sounds.size()) return false;
     if (_muted) return true;
     const Sound& sound = _sounds[static_cast<size_t>(id)];
-    if (_device) {
+    {
         AudioDevice::Lock lock(_device.get());
         _mixer.Play(sound.clip, sound.volume * volume);
     }
@@ -67,9 +70,47 @@ bool AudioSystem::Play(std::string_view name, float volume) {
 
 void AudioSystem::SetMuted(bool muted) {
     _muted = muted;
-    if (!muted || !_device) return;
+    if (!muted) return;
     AudioDevice::Lock lock(_device.get());
     _mixer.StopAll();
+}
+
+void AudioSystem::SetEffectsVolume(float volume) {
+    AudioDevice::Lock lock(_device.get());
+    _mixer.effectsVolume = volume;
+}
+
+bool AudioSystem::PlayMusic(SoundId id, float gain, float fadeSeconds) {
+    if (id < 0 || static_cast<size_t>(id) >= _sounds.size()) return false;
+    AudioDevice::Lock lock(_device.get());
+    _mixer.PlayMusic(_sounds[static_cast<size_t>(id)].clip, gain, fadeSeconds);
+    return true;
+}
+
+void AudioSystem::FadeMusic(float gain, float seconds) {
+    AudioDevice::Lock lock(_device.get());
+    _mixer.FadeMusic(gain, seconds);
+}
+
+void AudioSystem::StopMusic(float fadeSeconds) {
+    AudioDevice::Lock lock(_device.get());
+    _mixer.StopMusic(fadeSeconds);
+}
+
+std::optional<SoundId> AudioSystem::Music() const {
+    AudioDevice::Lock lock(_device.get());
+    for (size_t i = 0; i < _sounds.size(); ++i)
+        if (&_sounds[i].clip == _mixer.MusicClip()) return static_cast<SoundId>(i);
+    return std::nullopt;
+}
+
+void AudioSystem::Update(float unscaledDeltaTime) {
+    if (_device || !(unscaledDeltaTime > 0)) return;
+    // An hour's stall (or an infinite one) plays out every sound and fade there is.
+    _unmixedFrames += static_cast<double>(std::min(unscaledDeltaTime, 3600.0f)) * kMixRate;
+    const double whole = std::floor(_unmixedFrames);
+    _unmixedFrames -= whole;
+    _mixer.Skip(static_cast<size_t>(whole));
 }
 
 }  // namespace engine::audio

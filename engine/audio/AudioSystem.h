@@ -21,7 +21,8 @@ using SoundId = int32_t;
 
 // The audio module: the game's sounds by name and the mixer that plays them. Sounds are
 // loaded ahead of time, so playing one allocates nothing. A headless run opens no device
-// and a run without one plays silently: both skip the mixer entirely.
+// and a run without one plays silently; both keep the mixer's voices in time through
+// Update, so what plays, and how loud, is the same with a device or without.
 class AudioSystem : public EngineModule {
 public:
     static AudioSystem& Get() { return Engine::Current()->GetOrAddModule<AudioSystem>(); }
@@ -49,9 +50,27 @@ public:
     bool Play(SoundId id, float volume = 1);
     bool Play(std::string_view name, float volume = 1);
 
-    // Muting cuts what plays now and keeps later sounds silent.
+    // Muting cuts the effects that play now and keeps later ones silent; the music has
+    // its own switch (PlayMusic, StopMusic).
     void SetMuted(bool muted);
     bool muted() const { return _muted; }
+    // Scales every effect (clamped to 0..1), those playing included.
+    void SetEffectsVolume(float volume);
+
+    // Loops the sound as music at gain, fading over fadeSeconds (Mixer::PlayMusic: the
+    // music playing already goes on). False for an unknown id.
+    bool PlayMusic(SoundId id, float gain, float fadeSeconds);
+    void FadeMusic(float gain, float seconds);
+    void StopMusic(float fadeSeconds);
+    // The sound the music voice plays, if any.
+    std::optional<SoundId> Music() const;
+
+    // Keeps time for the mixer where no device pulls from it (headless, no sound card):
+    // voices end and fades run as they would be heard. Does nothing with a device.
+    void Update(float unscaledDeltaTime);
+
+    // What the voices play now, for tests and tools; read it on the main thread.
+    const Mixer& mixer() const { return _mixer; }
     // Whether sound reaches a device (false headless and without one).
     bool hasDevice() const { return _device != nullptr; }
 
@@ -68,6 +87,7 @@ private:
     std::deque<Sound> _sounds;  // never shrinks: voices point at its clips
     size_t _decodedBytes = 0;   // samples of all of _sounds
     Mixer _mixer;
+    double _unmixedFrames = 0;  // a part frame Update has not given the mixer yet
     std::unique_ptr<AudioDevice> _device;
     bool _muted = false;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -111,6 +112,118 @@ TEST(Mixer, StoppingAClipSilencesEachOfItsVoicesOnly) {
     EXPECT_EQ(mixer.Play(SoundClip{}, 1), -1);  // an empty clip takes no voice
 }
 
+std::vector<int16_t> MixSamples(Mixer& mixer, size_t count) {
+    std::vector<int16_t> out(count);
+    mixer.Mix(out);
+    return out;
+}
+
+constexpr float kSample = 1.0f / engine::audio::kMixRate;  // seconds
+
+TEST(MixerMusic, LoopsSeamlesslyAcrossBuffersBesideTheEffects) {
+    SoundClip loop{{1 / 32768.0f, 2 / 32768.0f, 3 / 32768.0f, 4 / 32768.0f, 5 / 32768.0f}};
+    SoundClip effect{{100 / 32768.0f, 100 / 32768.0f}};
+    Mixer mixer;
+    mixer.PlayMusic(loop, 1);
+    mixer.Play(effect, 1);
+    std::vector<int16_t> all;
+    for (size_t size : {3u, 4u, 6u}) {
+        const auto out = MixSamples(mixer, size);
+        all.insert(all.end(), out.begin(), out.end());
+    }
+    EXPECT_EQ(all, (std::vector<int16_t>{101, 102, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3}));
+    EXPECT_EQ(mixer.MusicClip(), &loop);
+    EXPECT_EQ(mixer.ActiveVoices(), 0);  // the music is no effect voice
+}
+
+struct FadeCase {
+    std::string name;
+    float startGain;
+    float target;
+    int fadeSamples;
+    std::vector<int16_t> expected;  // of a constant 0.5
+};
+void PrintTo(const FadeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class MixerMusicFades : public ::testing::TestWithParam<FadeCase> {};
+
+TEST_P(MixerMusicFades, InAStraightLineFromWhereTheGainIs) {
+    const FadeCase& c = GetParam();
+    SoundClip half{std::vector<float>(4, 0.5f)};
+    Mixer mixer;
+    mixer.PlayMusic(half, c.startGain);
+    mixer.FadeMusic(c.target, static_cast<float>(c.fadeSamples) * kSample);
+    EXPECT_EQ(MixSamples(mixer, c.expected.size()), c.expected);
+    EXPECT_FLOAT_EQ(mixer.MusicGain(), std::clamp(c.target, 0.0f, 1.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MixerMusicFades,
+    ::testing::Values(FadeCase{"Up", 0, 1, 4, {0, 4096, 8192, 12288, 16384, 16384}},
+                      FadeCase{"DownUnderTheFanfare", 1, 0.25f, 3, {16384, 12288, 8192, 4096, 4096}},
+                      FadeCase{"AtOnce", 1, 0.5f, 0, {8192, 8192}},
+                      FadeCase{"ToAGainAboveOneStopsAtOne", 0.5f, 3, 2, {8192, 12288, 16384}}),
+    [](const ::testing::TestParamInfo<FadeCase>& param) { return param.param.name; });
+
+TEST(MixerMusic, StopsAfterItsFadeOutAndEffectsNeitherStealNorMuteIt) {
+    SoundClip half{std::vector<float>(8, 0.5f)};
+    std::vector<SoundClip> effects(Mixer::kVoiceCount + 1, SoundClip{std::vector<float>(100, 0)});
+    Mixer mixer;
+    mixer.PlayMusic(half, 1);
+    for (const auto& e : effects) mixer.Play(e, 1);
+    mixer.StopAll();  // muting the effects
+    mixer.effectsVolume = 0.1f;
+    EXPECT_EQ(MixSamples(mixer, 1), std::vector<int16_t>{16384});
+
+    mixer.StopMusic(2 * kSample);
+    EXPECT_EQ(MixSamples(mixer, 3), (std::vector<int16_t>{16384, 8192, 0}));
+    EXPECT_EQ(mixer.MusicClip(), nullptr);
+}
+
+TEST(MixerMusic, TheSameClipGoesOnWhereItIsAndAnotherStartsFromItsBeginning) {
+    SoundClip a{{1 / 32768.0f, 2 / 32768.0f, 3 / 32768.0f}}, b{{7 / 32768.0f, 8 / 32768.0f}};
+    Mixer mixer;
+    mixer.PlayMusic(a, 1);
+    MixSamples(mixer, 2);
+    mixer.PlayMusic(a, 1, 0);  // a new level keeps the tune going
+    EXPECT_EQ(MixSamples(mixer, 2), (std::vector<int16_t>{3, 1}));
+    mixer.PlayMusic(b, 1, 0);
+    EXPECT_EQ(MixSamples(mixer, 2), (std::vector<int16_t>{7, 8}));
+}
+
+TEST(Mixer, EffectsVolumeScalesTheEffectsOnly) {
+    SoundClip effect{{0.5f}}, music{{0.25f}};
+    Mixer mixer;
+    mixer.effectsVolume = 0.5f;
+    mixer.Play(effect, 1);
+    mixer.PlayMusic(music, 1);
+    EXPECT_EQ(MixSamples(mixer, 1), std::vector<int16_t>{8192 + 8192});
+}
+
+TEST(Mixer, SkippingKeepsTheVoicesAndFadesWhereMixingWouldHaveThem) {
+    SoundClip loop{std::vector<float>(1000, 0.1f)}, shortEffect{std::vector<float>(300, 0.1f)},
+        longEffect{std::vector<float>(5000, 0.1f)};
+    Mixer mixed, skipped;
+    for (Mixer* m : {&mixed, &skipped}) {
+        m->PlayMusic(loop, 1);
+        m->FadeMusic(0.2f, 2000 * kSample);
+        m->Play(shortEffect, 1);
+        m->Play(longEffect, 1);
+    }
+    for (size_t frames : {250u, 1500u, 4000u}) {
+        MixSamples(mixed, frames);
+        skipped.Skip(frames);
+        EXPECT_EQ(skipped.ActiveVoices(), mixed.ActiveVoices()) << frames;
+        EXPECT_EQ(skipped.MusicPosition(), mixed.MusicPosition()) << frames;
+        EXPECT_NEAR(skipped.MusicGain(), mixed.MusicGain(), 1e-4f) << frames;
+    }
+    EXPECT_FLOAT_EQ(skipped.MusicGain(), 0.2f);
+    skipped.StopMusic(10 * kSample);
+    skipped.Skip(1u << 30);
+    EXPECT_EQ(skipped.MusicClip(), nullptr);
+}
+
 TEST(Mixer, PlayingAndMixingAllocateNothing) {
     if (!testsupport::AllocationCount::Available()) GTEST_SKIP() << "sanitizer builds count no allocations";
     SoundClip clip{std::vector<float>(2000, 0.1f)};
@@ -119,6 +232,7 @@ TEST(Mixer, PlayingAndMixingAllocateNothing) {
     const int64_t before = testsupport::AllocationCount::Now();
     for (int i = 0; i < 100; ++i) {
         mixer.Play(clip, 0.5f);
+        mixer.PlayMusic(clip, 0.5f, 0.1f);
         mixer.Mix(out);
     }
     EXPECT_EQ(testsupport::AllocationCount::Now() - before, 0);
