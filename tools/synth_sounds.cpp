@@ -14,25 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "tools/synth/Wav.h"
+
 namespace {
 
 constexpr int kRate = 22050;  // plenty for short effects; the game resamples when it loads them
 constexpr double kTau = 2 * std::numbers::pi;
 
-// A small fixed-seed generator: noise must not change between runs or machines.
-class Noise {
-public:
-    explicit Noise(uint32_t seed) : _state(seed) {}
-    double Next() {
-        _state = _state * 1664525u + 1013904223u;
-        return static_cast<double>(_state >> 8) / static_cast<double>(1u << 23) - 1.0;
-    }
-
-private:
-    uint32_t _state;
-};
-
-using Samples = std::vector<double>;
+using synth::Noise;
+using synth::Samples;
 
 Samples Silence(double seconds) {
     return Samples(static_cast<size_t>(seconds * kRate), 0.0);
@@ -185,36 +175,6 @@ Samples DoorMove() {
     return s;
 }
 
-void WriteU32(std::ofstream& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-void WriteU16(std::ofstream& out, uint16_t v) {
-    out.put(static_cast<char>(v & 0xFF));
-    out.put(static_cast<char>(v >> 8));
-}
-
-bool WriteWav(const std::filesystem::path& path, const Samples& s) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    const uint32_t dataBytes = static_cast<uint32_t>(s.size() * 2);
-    out.write("RIFF", 4);
-    WriteU32(out, 36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    WriteU32(out, 16);
-    WriteU16(out, 1);  // PCM
-    WriteU16(out, 1);  // mono
-    WriteU32(out, kRate);
-    WriteU32(out, kRate * 2);
-    WriteU16(out, 2);
-    WriteU16(out, 16);
-    out.write("data", 4);
-    WriteU32(out, dataBytes);
-    for (double v : s) {
-        const double clipped = std::clamp(v, -1.0, 1.0);
-        WriteU16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lrint(clipped * 32767))));
-    }
-    return static_cast<bool>(out);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -229,7 +189,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const auto& [name, make] : sounds) {
         const auto path = folder / (std::string(name) + ".wav");
-        if (WriteWav(path, make())) {
+        if (synth::WriteWav(path, make(), kRate)) {
             std::cout << "wrote " << path.string() << "\n";
         } else {
             std::cerr << "synth_sounds: cannot write " << path.string() << "\n";
