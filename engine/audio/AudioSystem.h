@@ -44,6 +44,7 @@ public:
     std::optional<SoundId> Find(std::string_view name) const;
     const std::string& Name(SoundId id) const { return _sounds.at(static_cast<size_t>(id)).name; }
     float Volume(SoundId id) const { return _sounds.at(static_cast<size_t>(id)).volume; }
+    float Duration(SoundId id) const { return _sounds.at(static_cast<size_t>(id)).clip.Duration(); }
 
     // Starts the sound at its own volume times volume, unless muted. An unknown id or name
     // plays nothing (false).

@@ -17,6 +17,8 @@ inline constexpr std::string_view kPowerUp = "powerup";
 inline constexpr std::string_view kVase = "vase";
 inline constexpr std::string_view kDoor = "door";
 inline constexpr std::string_view kCaptureMiss = "miss";
+// The music loop (tools/synth_music), played by the sound service itself.
+inline constexpr std::string_view kMusic = "music";
 }  // namespace Sounds
 
 }  // namespace Infrastructure::Sound

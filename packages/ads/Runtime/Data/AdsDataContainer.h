@@ -12,6 +12,8 @@ public:
     static constexpr std::string_view kTypeTag =
         "com.velmoor.ads.Runtime.Data.AdsDataContainer, com.velmoor.ads";
     std::string_view TypeTag() const override { return kTypeTag; }
+    // The ads' pacing, not the player's progress: a reset must not bring the next ad forward.
+    bool HoldsProgress() const override { return false; }
 
     // Whole seconds since 1970-01-01 UTC; 0 until the first interstitial.
     int32_t NextShowInterTime() const { return _nextShowInterTime; }

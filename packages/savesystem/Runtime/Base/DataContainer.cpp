@@ -31,12 +31,12 @@ SaveableBase* DataContainer::Find(std::type_index type) const {
     return nullptr;
 }
 
-SaveableBase& DataContainer::Register(std::type_index type, const Factory& create) {
+SaveableBase& DataContainer::Register(std::type_index type, const Factory& create, Reset reset) {
     if (!_interruptedSaveChecked) {
         _interruptedSaveChecked = true;
         FinishInterruptedSave();
     }
-    Registered& entry = _registeredSaveable.emplace_back(Registered{type, create()});
+    Registered& entry = _registeredSaveable.emplace_back(Registered{type, create(), reset});
     Load(entry, create);
     return *entry.record;
 }
@@ -131,6 +131,17 @@ bool DataContainer::FinishInterruptedSave() {
             "An interrupted save is pending in \"{}\"; this read-only run leaves it to the next",
             SaveLocation().string());
     return true;
+}
+
+bool DataContainer::ResetProgress() {
+    for (auto& entry : _registeredSaveable) {
+        if (!entry.record->HoldsProgress()) continue;
+        // A bad file that could not be kept aside stays untouched, as at every save: it
+        // reads as the defaults anyway.
+        entry.reset(*entry.record);
+    }
+    engine::Log::Info("Progress was reset");
+    return Save();
 }
 
 bool DataContainer::Save() {

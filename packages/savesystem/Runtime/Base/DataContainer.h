@@ -36,8 +36,15 @@ public:
     T& Get() {
         static_assert(std::is_base_of_v<SaveableBase, T>, "a saved record derives from SaveableBase");
         static_assert(std::is_default_constructible_v<T>, "a saved record needs a parameterless constructor");
+        static_assert(std::is_move_assignable_v<T>, "a saved record can be reset to its defaults in place");
         if (SaveableBase* record = Find(typeid(T))) return static_cast<T&>(*record);
-        return static_cast<T&>(Register(typeid(T), [] { return std::make_unique<T>(); }));
+        return static_cast<T&>(Register(
+            typeid(T), [] { return std::make_unique<T>(); },
+            [](SaveableBase& live) {
+                T defaults;
+                defaults.InitDefaultData();
+                static_cast<T&>(live) = std::move(defaults);
+            }));
     }
 
     // Writes every registered record to its file, in registration order (nothing when
@@ -47,14 +54,23 @@ public:
     bool Save();
     bool readOnly() const { return _access == Access::ReadOnly; }
 
+    // Puts every registered record that holds progress back to its defaults, in memory and
+    // on disk, as one save point with the rest (the settings are written as they are): the
+    // files show the whole reset or none of it. False when the save failed; memory is reset
+    // either way, and the next Save tries again.
+    bool ResetProgress();
+
     // Where a record's file lives.
     static std::filesystem::path PathFor(const SaveableBase& record);
 
 private:
     using Factory = std::function<std::unique_ptr<SaveableBase>()>;
+    // Gives a live record its defaults in place: clients keep their references to it.
+    using Reset = void (*)(SaveableBase&);
     struct Registered {
         std::type_index type;
         std::unique_ptr<SaveableBase> record;
+        Reset reset = nullptr;
         // False when a bad file could not be moved aside, or its reading stopped because the
         // game is quitting: writing would destroy it.
         bool writable = true;
@@ -67,7 +83,7 @@ private:
     static constexpr size_t kLargeSave = 1u << 20;
 
     SaveableBase* Find(std::type_index type) const;
-    SaveableBase& Register(std::type_index type, const Factory& create);
+    SaveableBase& Register(std::type_index type, const Factory& create, Reset reset);
     void Load(Registered& entry, const Factory& create);
     void CreateWithDefaults(Registered& entry);
     void SetAsideBadFile(Registered& entry, const Factory& create, const std::string& reason);

@@ -24,6 +24,10 @@ public:
     // not JSON or does not fit the record; the record may then be partly filled.
     void PopulateFrom(std::string_view text);
 
+    // Whether the record is part of the player's progress, which a progress reset clears.
+    // Records are, unless they say otherwise: the settings, and what is not the player's.
+    virtual bool HoldsProgress() const { return true; }
+
     // "full.Name, module" of the record's class.
     virtual std::string_view TypeTag() const = 0;
     // The class name without namespace: the file is named after it.
