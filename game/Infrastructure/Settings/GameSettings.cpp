@@ -16,7 +16,8 @@ void WriteVolume(Json& object, const char* key, const std::optional<float>& valu
     if (value) object[key] = SaveJson::WriteFloat(*value);
 }
 void ReadBool(const Json& object, const char* key, std::optional<bool>& value) {
-    if (auto it = object.find(key); it != object.end()) value = SaveJson::ReadBool(*it, std::string("/") + key);
+    if (auto it = object.find(key); it != object.end())
+        value = SaveJson::ReadBool(*it, std::string("/") + key);
 }
 void ReadVolume(const Json& object, const char* key, std::optional<float>& value) {
     auto it = object.find(key);
