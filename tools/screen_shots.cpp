@@ -1,7 +1,9 @@
 // Pictures of the game's screens for the docs, from the real game rendered offscreen at a
 // phone's 540 x 960: the level playing, the pause screen, the victory screen of a two-star
-// win in the middle of its star animation, and the fail screen with its late "No, thanks".
-//   screen_shots [OUT_DIR] [ASSETS]     defaults: docs/ and the source tree's assets
+// win in the middle of its star animation, the fail screen with its late "No, thanks", and
+// the settings with the question of their progress reset.
+//   screen_shots [OUT_DIR] [ASSETS] [WIDTHxHEIGHT]   defaults: docs/, the source tree's
+//   assets, 540x960 (other sizes check the layouts on other screens)
 // Needs a GL context: SDL's offscreen driver gives one without a display.
 #include <unistd.h>
 
@@ -29,6 +31,7 @@
 #include "game/Infrastructure/Signals/Signals.h"
 #include "game/UI/Windows/GameWindow.h"
 #include "game/UI/Windows/PauseWindow.h"
+#include "game/UI/Windows/SettingsWindow.h"
 #include "game/UI/Windows/VictoryWindow.h"
 #include "packages/userprofile/UserProfile.h"
 #include "packages/windows/Runtime/Windows/WindowService.h"
@@ -119,6 +122,16 @@ int Run(engine::Engine& engine, const std::filesystem::path& out) {
     shots.Tap(shots.Top<UI::Windows::GameWindow>()->pauseButton->gameObject());
     shots.Seconds(0.3);
     ok = shots.Write("screen_pause.png") && ok;
+    if (auto* pause = shots.Top<UI::Windows::PauseWindow>()) shots.Tap(pause->settingsButton->gameObject());
+    shots.Seconds(0.3);
+    ok = shots.Write("settings_window.png") && ok;
+    if (auto* settings = shots.Top<UI::Windows::SettingsWindow>()) {
+        shots.Tap(settings->resetButton->gameObject());
+        shots.Seconds(0.3);
+        ok = shots.Write("settings_reset_question.png") && ok;
+        shots.Tap(settings->cancelResetButton->gameObject());
+        shots.Tap(settings->backButton->gameObject());
+    }
     if (auto* pause = shots.Top<UI::Windows::PauseWindow>()) shots.Tap(pause->resumeButton->gameObject());
 
     // A two-star time, then the win: the victory window opens 2 s later.
@@ -155,7 +168,12 @@ int main(int argc, char** argv) {
     int result = 1;
     {
         std::string error;
-        auto window = engine::Window::Open("screen shots", 540, 960, error);
+        int width = 540, height = 960;
+        if (argc > 3 && std::sscanf(argv[3], "%dx%d", &width, &height) != 2) {
+            std::fprintf(stderr, "screen_shots: a size is WIDTHxHEIGHT, not %s\n", argv[3]);
+            return 2;
+        }
+        auto window = engine::Window::Open("screen shots", width, height, error);
         if (!window) {
             std::fprintf(stderr, "screen_shots: no window: %s\n", error.c_str());
             return 1;

@@ -9,6 +9,7 @@
 #include "game/Infrastructure/Sound/Sounds.h"
 #include "game/UI/Windows/FailWindow.h"
 #include "game/UI/Windows/PauseWindow.h"
+#include "game/UI/Windows/SettingsWindow.h"
 #include "game/UI/Windows/SkinWindow.h"
 #include "game/UI/Windows/VictoryWindow.h"
 
@@ -123,6 +124,7 @@ void PauseWindow::Construct(IWindowService& windowService, Components::UiCamera&
 engine::Task<> PauseWindow::Show() {
     _pauseService->Pause();
     if (auto* b = resumeButton.Get()) b->onClick.Subscribe(this, &PauseWindow::OnResumeClick);
+    if (auto* b = settingsButton.Get()) b->onClick.Subscribe(this, &PauseWindow::OnSettingsClick);
     if (_soundService) {
         if (auto* b = soundButton.Get()) b->onClick.Subscribe(this, &PauseWindow::OnSoundClick);
         _soundService->OnSoundChange.Subscribe(this, &PauseWindow::DrawSound);
@@ -133,6 +135,7 @@ engine::Task<> PauseWindow::Show() {
 
 engine::Task<> PauseWindow::Hide() {
     if (auto* b = resumeButton.Get()) b->onClick.Unsubscribe(this, &PauseWindow::OnResumeClick);
+    if (auto* b = settingsButton.Get()) b->onClick.Unsubscribe(this, &PauseWindow::OnSettingsClick);
     if (auto* b = soundButton.Get()) b->onClick.Unsubscribe(this, &PauseWindow::OnSoundClick);
     if (_soundService) _soundService->OnSoundChange.Unsubscribe(this, &PauseWindow::DrawSound);
     return BaseWindow::Hide();
@@ -149,6 +152,10 @@ engine::Task<> PauseWindow::Resume() {
 
 void PauseWindow::OnSoundClick() {
     _soundService->ToggleSound();  // the change event redraws the switch
+}
+
+void PauseWindow::OnSettingsClick() {
+    _windowService->Show<SettingsWindow>().Forget();  // hides this window; Back shows it again
 }
 
 void PauseWindow::DrawSound(bool on) {
@@ -259,6 +266,7 @@ const engine::ComponentRegistration<PauseWindow> kPause("PauseWindow", [](auto& 
     type.Reference("resumeButton", &PauseWindow::resumeButton, Propose::None);
     type.Reference("soundButton", &PauseWindow::soundButton, Propose::None);
     type.Reference("soundLabel", &PauseWindow::soundLabel, Propose::None);
+    type.Reference("settingsButton", &PauseWindow::settingsButton, Propose::None).Optional();
 });
 const engine::ComponentRegistration<SkinWindow> kSkin("SkinWindow", [](auto& type) {
     type.Reference("defaultSkinButton", &SkinWindow::defaultSkinButton, Propose::None);
