@@ -1,0 +1,138 @@
+// The settings window of the real game, reached from the pause screen and pressed by taps
+// at its buttons: the sound rows, Back, and the progress reset behind its question.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Time.h"
+#include "game/Game/Services/IPauseService.h"
+#include "game/Infrastructure/Sound/ISoundService.h"
+#include "game/UI/Windows/GameWindow.h"
+#include "game/UI/Windows/PauseWindow.h"
+#include "game/UI/Windows/SettingsWindow.h"
+#include "packages/ads/Runtime/Ads/Analytics/ILevelAnalyticsDataProvider.h"
+#include "packages/userprofile/UserProfile.h"
+#include "packages/windows/Runtime/Windows/WindowService.h"
+#include "tests/game/FlowTestWorld.h"
+#include "tests/packages/savesystem/SaveTestSupport.h"
+
+using com::velmoor::userprofile::UserProfile;
+using com::velmoor::windows::Runtime::Windows::WindowService;
+using UI::Components::SoundSettingRow;
+using UI::Windows::PauseWindow;
+using UI::Windows::SettingsWindow;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Settings {
+    flowtest::FlowWorld flow;
+    explicit Settings(const fs::path& dataDir = {}) : flow(dataDir) { flow.Boot(); }
+
+    WindowService& windows() { return flow.game().Resolve<WindowService>(); }
+    UserProfile& profile() { return flow.app().Resolve<UserProfile>(); }
+    Infrastructure::Sound::ISoundService& sound() {
+        return flow.app().Resolve<Infrastructure::Sound::ISoundService>();
+    }
+    void Click(engine::ui::Button& button) { flow.Click(button.gameObject()); }
+    // Pause from the HUD, then Settings: the way a player gets there.
+    SettingsWindow& Open() {
+        auto* game = dynamic_cast<UI::Windows::GameWindow*>(windows().Top());
+        EXPECT_NE(game, nullptr);
+        flow.Click(game->pauseButton->gameObject());
+        auto* pause = dynamic_cast<PauseWindow*>(windows().Top());
+        EXPECT_NE(pause, nullptr);
+        Click(*pause->settingsButton);
+        auto* settings = dynamic_cast<SettingsWindow*>(windows().Top());
+        EXPECT_NE(settings, nullptr);
+        return *settings;
+    }
+};
+
+TEST(SettingsWindowScreen, TheRowsSetAndShowEachSettingAndBackReturnsToThePause) {
+    Settings s;
+    s.flow.Drag();  // the pause button shows once the level has started
+    s.flow.world.StepSeconds(0.5);
+    SettingsWindow& window = s.Open();
+    SoundSettingRow& effects = *window.effectsRow;
+    SoundSettingRow& music = *window.musicRow;
+    EXPECT_EQ(effects.toggleLabel->text, SoundSettingRow::kOnText);
+    EXPECT_EQ(music.valueLabel->text, "100%");
+    EXPECT_FALSE(music.upButton->interactable) << "no step past full";
+
+    s.Click(*effects.toggleButton);
+    EXPECT_FALSE(s.sound().AreEffectsOn());
+    EXPECT_EQ(effects.toggleLabel->text, SoundSettingRow::kOffText);
+    for (int i = 0; i < 3; ++i) s.Click(*music.downButton);
+    EXPECT_FLOAT_EQ(s.sound().MusicVolume(), 0.7f);
+    EXPECT_EQ(music.valueLabel->text, "70%");
+    s.Click(*music.upButton);
+    EXPECT_FLOAT_EQ(s.sound().MusicVolume(), 0.8f);
+    s.Click(*music.toggleButton);
+    EXPECT_FALSE(s.sound().IsMusicOn());
+    s.sound().ToggleSound();  // the M key, while the window is open
+    EXPECT_EQ(effects.toggleLabel->text, SoundSettingRow::kOnText);
+    EXPECT_EQ(music.toggleLabel->text, SoundSettingRow::kOnText);
+
+    s.Click(*window.backButton);
+    auto* pause = dynamic_cast<PauseWindow*>(s.windows().Top());
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(s.flow.game().Resolve<Game::Services::IPauseService>().IsPause()) << "still paused";
+    // Hidden, the window's buttons do nothing.
+    window.musicRow->toggleButton->Click();
+    window.backButton->Click();
+    EXPECT_TRUE(s.sound().IsMusicOn());
+    EXPECT_EQ(s.windows().Top(), pause);
+}
+
+TEST(SettingsWindowScreen, ResetAsksFirstThenClearsProgressKeepsSettingsAndStartsTheFirstLevel) {
+    const auto dir = fs::temp_directory_path() / ("lanternfall-settings-reset-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    {
+        Settings s(dir);
+        s.profile().TryUpdateWallet("Coins", 120);
+        s.profile().UpPlayerLevel();
+        s.profile().UpPlayerLevel();
+        s.sound().SetMusicVolume(0.4f);
+        s.flow.Drag();
+        s.flow.world.StepSeconds(0.5);
+        SettingsWindow& window = s.Open();
+
+        s.Click(*window.resetButton);
+        ASSERT_TRUE(window.IsAskingToReset());
+        s.Click(*window.cancelResetButton);
+        EXPECT_FALSE(window.IsAskingToReset());
+        EXPECT_EQ(s.profile().GetCurrencyCount("Coins"), 120) << "cancel resets nothing";
+        // The question covers the rows: a tap there is the shade's.
+        s.Click(*window.resetButton);
+        s.Click(*window.musicRow->toggleButton);
+        EXPECT_TRUE(s.sound().IsMusicOn());
+
+        engine::Scene* old = &s.flow.scene();
+        s.Click(*window.confirmResetButton);
+        EXPECT_EQ(s.profile().GetCurrencyCount("Coins"), 0);
+        EXPECT_EQ(s.profile().Level(), 0);
+        s.flow.StepUntilGameScene(old);
+        auto& level =
+            s.flow.app().Resolve<com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider>();
+        EXPECT_EQ(level.LoadedLevelNumber(), 0) << "the first place of the level order";
+        EXPECT_FALSE(level.RandomLevel());
+        EXPECT_FALSE(s.flow.game().Resolve<Game::Services::IPauseService>().IsPause());
+        EXPECT_EQ(engine::Time::timeScale(), 1) << "the first level does not start stopped";
+        EXPECT_FLOAT_EQ(s.sound().MusicVolume(), 0.4f);
+        EXPECT_TRUE(s.flow.ads.interstitials.empty()) << "no ad for a fresh start";
+        // On disk at once, before any focus loss.
+        EXPECT_EQ(savetest::ReadText(dir / "Saves" / "PlayerData.sav"),
+                  savetest::Golden("PlayerData.new.sav"));
+    }
+    Settings s(dir);
+    EXPECT_EQ(s.profile().GetCurrencyCount("Coins"), 0);
+    EXPECT_EQ(s.profile().Level(), 0);
+    EXPECT_FLOAT_EQ(s.sound().MusicVolume(), 0.4f);
+    fs::remove_all(dir);
+}
+
+}  // namespace
