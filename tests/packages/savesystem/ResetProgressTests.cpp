@@ -81,6 +81,31 @@ struct Records {
     }
 };
 
+TEST(ResetProgress, RemovesTheFilesOfRecordsNotAskedForAndKeepsEverythingElseInTheFolder) {
+    engine::testing::HeadlessWorld world;
+    {
+        Records records;
+        records.Play();
+        ASSERT_TRUE(records.container.Save());
+    }
+    WriteText(SavesDir() / "PlayerData.sav.corrupt-17", "kept by hand");
+    {
+        DataContainer container;
+        container.Get<KeptSettings>();
+        ASSERT_TRUE(container.ResetProgress());
+    }
+    EXPECT_FALSE(fs::exists(SavesDir() / "BestTimes.sav"));
+    EXPECT_FALSE(fs::exists(SavesDir() / "UserInventory.sav"));
+    EXPECT_FALSE(fs::exists(SavesDir() / "SavePoint.journal"));
+    EXPECT_TRUE(fs::exists(SavesDir() / "PlayerData.sav.corrupt-17"));
+    Records loaded;
+    EXPECT_TRUE(loaded.Cleared());
+    EXPECT_EQ(loaded.settings.volume, 2);
+    // A record that is no progress is asked for at start, before any reset; one that was
+    // not is gone with the rest.
+    EXPECT_EQ(loaded.ads.NextShowInterTime(), 0);
+}
+
 TEST(ResetProgress, ClearsEveryProgressRecordInPlaceAndOnDiskAndKeepsTheRest) {
     engine::testing::HeadlessWorld world;
     {
@@ -127,8 +152,8 @@ TEST(ResetProgress, KilledAtAnyPointLeavesThePlayedGameOrTheResetOneWhole) {
                                              AtomicFile::Stage::Written, AtomicFile::Stage::Flushed,
                                              AtomicFile::Stage::Replaced};
     int reset = 0, played = 0;
-    // Five records and the marker: the hit count walks the stop over all six files.
-    for (int hits = 1; hits <= 6; ++hits) {
+    // Four records and the marker: the hit count walks the stop over all five files.
+    for (int hits = 1; hits <= 5; ++hits) {
         for (AtomicFile::Stage stage : kStages) {
             SCOPED_TRACE(::testing::Message() << "stage " << static_cast<int>(stage) << ", hit " << hits);
             fs::remove_all(SavesDir());
@@ -145,9 +170,14 @@ TEST(ResetProgress, KilledAtAnyPointLeavesThePlayedGameOrTheResetOneWhole) {
                 ::close(report[0]);
                 g_stop = {stage, hits, report[1]};
                 try {
-                    Records records;
+                    // Best times are not asked for in this run: the reset removes their file.
+                    DataContainer container;
+                    container.Get<UserInventory>();
+                    container.Get<PlayerData>();
+                    container.Get<AdsDataContainer>();
+                    container.Get<KeptSettings>();
                     AtomicFile::SetStageHookForTesting(&StopAt);
-                    records.Reset();
+                    container.ResetProgress();
                 } catch (...) {
                 }
                 ::_exit(3);  // the reset ended before the stop point
@@ -169,6 +199,7 @@ TEST(ResetProgress, KilledAtAnyPointLeavesThePlayedGameOrTheResetOneWhole) {
             reset += loaded.Cleared();
             played += loaded.Played();
             EXPECT_EQ(loaded.settings.volume, 2);
+            EXPECT_FALSE(fs::exists(SavesDir() / "SavePoint.journal"));
             EXPECT_EQ(loaded.ads.NextShowInterTime(), 99);
         }
     }

@@ -209,6 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
                                             (m.parent_path().parent_path() / "victim.sav").string()));
                    },
                    "is not a record file"},
+        MarkerCase{"RemovalOfAPath",
+                   [](const fs::path& m, std::string text) {
+                       WriteText(m, Replace(text, "\nend\n", "\n../victim.sav remove\nend\n"));
+                   },
+                   "is not a record file"},
         MarkerCase{"ChecksumOfOtherText",
                    [](const fs::path& m, std::string text) {
                        const size_t line = text.find("PlayerData.sav");

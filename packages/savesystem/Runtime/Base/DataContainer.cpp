@@ -1,5 +1,8 @@
 #include "packages/savesystem/Runtime/Base/DataContainer.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <stdexcept>
@@ -140,11 +143,32 @@ bool DataContainer::ResetProgress() {
         // reads as the defaults anyway.
         entry.reset(*entry.record);
     }
+    if (readOnly()) return Save();
+    const std::vector<std::string> removals = UnregisteredRecordFiles();
     engine::Log::Info("Progress was reset");
-    return Save();
+    return Commit(removals);
+}
+
+std::vector<std::string> DataContainer::UnregisteredRecordFiles() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(SaveLocation(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!SavePointJournal::IsRecordFileName(name) || !it->is_regular_file(ec)) continue;
+        const bool registered =
+            std::any_of(_registeredSaveable.begin(), _registeredSaveable.end(),
+                        [&](const auto& e) { return PathFor(*e.record).filename() == name; });
+        if (!registered) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());  // the marker lists them the same way every time
+    return names;
 }
 
 bool DataContainer::Save() {
+    return Commit({});
+}
+
+bool DataContainer::Commit(const std::vector<std::string>& removals) {
     if (readOnly()) {
         engine::Log::Info("Saves are read-only in this run; no save file was written");
         return true;
@@ -177,13 +201,15 @@ bool DataContainer::Save() {
             AtomicFile::StageWrite(path, next.text);
             staged.push_back(std::move(next));
         }
-        if (!staged.empty()) journal.Write(staged);
+        std::vector<SavePointJournal::Entry> marked = staged;
+        for (const std::string& name : removals) marked.push_back({name, {}, true});
+        if (!marked.empty()) journal.Write(marked);
     } catch (const std::exception& e) {
         for (const auto& s : staged) AtomicFile::DiscardWrite(SaveLocation() / s.fileName);
         engine::Log::Error("Progress was not saved ({}); the save files keep the previous save", e.what());
         return false;
     }
-    if (staged.empty()) return true;
+    if (staged.empty() && removals.empty()) return true;
     // The save point is made: a rename that fails now leaves the marker and the rest of the
     // staged files, and the next save (or start) finishes them before anything else.
     for (const auto& s : staged) {
@@ -192,6 +218,17 @@ bool DataContainer::Save() {
         } catch (const std::exception& e) {
             engine::Log::Error(
                 "Progress was saved only in part ({}); the rest is put in place at the next save", e.what());
+            engine::PersistentDataWritten();
+            return false;
+        }
+    }
+    for (const std::string& name : removals) {
+        const fs::path path = SaveLocation() / name;
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+            engine::Log::Error(
+                "Progress was saved only in part (cannot remove \"{}\": {}); the rest is done at "
+                "the next save",
+                path.string(), std::generic_category().message(errno));
             engine::PersistentDataWritten();
             return false;
         }

@@ -55,9 +55,12 @@ public:
     bool readOnly() const { return _access == Access::ReadOnly; }
 
     // Puts every registered record that holds progress back to its defaults, in memory and
-    // on disk, as one save point with the rest (the settings are written as they are): the
-    // files show the whole reset or none of it. False when the save failed; memory is reset
-    // either way, and the next Save tries again.
+    // on disk, as one save point with the rest (the settings are written as they are), and
+    // removes in the same save point the record files no one asked for in this run (a
+    // record requested later starts from its defaults): the files show the whole reset or
+    // none of it. The records that are no progress are requested at start, so theirs are
+    // never among them. False when the save failed; memory is reset either way, and the
+    // files of unrequested records stay until a reset that works.
     bool ResetProgress();
 
     // Where a record's file lives.
@@ -92,6 +95,10 @@ private:
     bool FinishInterruptedSave();
     // Writes one record; false (and an error line) when it could not.
     bool Write(const SaveableBase& record);
+    // Save, also removing the record files named (as part of the save point).
+    bool Commit(const std::vector<std::string>& removals);
+    // The record files in the folder that no registered record owns.
+    std::vector<std::string> UnregisteredRecordFiles() const;
 
     std::vector<Registered> _registeredSaveable;
     Access _access = Access::ReadWrite;

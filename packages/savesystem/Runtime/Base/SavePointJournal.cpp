@@ -22,6 +22,7 @@ namespace {
 
 constexpr std::string_view kHeader = "lanternfall save point 1";
 constexpr std::string_view kEnd = "end";
+constexpr std::string_view kRemove = "remove";
 
 // FNV-1a, 64 bits: tells a staged file from one of another save or a damaged one.
 std::string Checksum(std::string_view text) {
@@ -66,7 +67,10 @@ void SavePointJournal::Write(const std::vector<Entry>& entries) const {
     for (const Entry& entry : entries) {
         if (!IsRecordFileName(entry.fileName))
             throw std::runtime_error(fmt::format("\"{}\" is not a record file name", entry.fileName));
-        text += fmt::format("{} {} {}\n", entry.fileName, entry.text.size(), Checksum(entry.text));
+        if (entry.remove)
+            text += fmt::format("{} {}\n", entry.fileName, kRemove);
+        else
+            text += fmt::format("{} {} {}\n", entry.fileName, entry.text.size(), Checksum(entry.text));
     }
     text += kEnd;
     text += '\n';
@@ -109,6 +113,12 @@ std::vector<SavePointJournal::Listed> SavePointJournal::Parse(const std::string&
         std::istringstream fields(line);
         Listed entry;
         std::string extra;
+        if (std::istringstream removal(line); (removal >> entry.fileName >> extra) && extra == kRemove &&
+                                              !(removal >> extra) && IsRecordFileName(entry.fileName)) {
+            entry.remove = true;
+            listed.push_back(std::move(entry));
+            continue;
+        }
         if (!(fields >> entry.fileName >> entry.size >> entry.checksum) || (fields >> extra) ||
             !IsRecordFileName(entry.fileName) || !IsHex16(entry.checksum) ||
             entry.size > engine::FileLimits::kSave) {
@@ -146,6 +156,19 @@ SavePointJournal::Outcome SavePointJournal::Drop(const std::string& reason) cons
     return Outcome::Discarded;
 }
 
+bool SavePointJournal::RemoveListed(const std::vector<Listed>& listed) const {
+    for (const Listed& entry : listed) {
+        if (!entry.remove) continue;
+        const fs::path target = _folder / entry.fileName;
+        if (::unlink(target.c_str()) != 0 && errno != ENOENT) {
+            engine::Log::Error("Could not remove \"{}\" for the interrupted save: {}; will try again",
+                               target.string(), std::strerror(errno));
+            return false;
+        }
+    }
+    return true;
+}
+
 SavePointJournal::Outcome SavePointJournal::Recover() const {
     const fs::path marker = MarkerPath();
     const Kind kind = KindAt(marker);
@@ -175,7 +198,11 @@ SavePointJournal::Outcome SavePointJournal::Recover() const {
     bool anyRenamed = false, anyMismatch = false;
     for (const Listed& entry : listed) {
         const fs::path staged = AtomicFile::TemporaryPathFor(_folder / entry.fileName);
-        kinds.push_back(KindAt(staged));
+        kinds.push_back(entry.remove ? Kind::Missing : KindAt(staged));
+        if (entry.remove) {
+            matches.push_back(true);  // nothing staged: neither renamed nor mismatched
+            continue;
+        }
         bool match = false;
         if (kinds.back() == Kind::Regular) {
             try {
@@ -194,7 +221,7 @@ SavePointJournal::Outcome SavePointJournal::Recover() const {
     for (std::size_t i = 0; i < listed.size(); ++i) {
         const fs::path target = _folder / listed[i].fileName;
         const fs::path staged = AtomicFile::TemporaryPathFor(target);
-        if (kinds[i] == Kind::Missing) continue;  // renamed before the interruption
+        if (listed[i].remove || kinds[i] == Kind::Missing) continue;  // renamed before the interruption
         if (!matches[i]) {
             engine::Log::Warning("Staged save file \"{}\" does not match its save point and was dropped",
                                  staged.string());
@@ -208,6 +235,7 @@ SavePointJournal::Outcome SavePointJournal::Recover() const {
         }
         ++renamed;
     }
+    if (!RemoveListed(listed)) return Outcome::Unfinished;
     try {
         AtomicFile::FlushFolder(_folder);
         Remove();

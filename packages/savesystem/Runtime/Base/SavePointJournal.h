@@ -16,7 +16,8 @@ namespace com::velmoor::savesystem::Runtime::Base {
 // process dies between two renames, Recover() at the next start (or before the next save)
 // finishes them from the marker. A marker that is incomplete or does not describe the staged
 // files stands for no save point: the staged files are dropped and the records keep the
-// previous save.
+// previous save. A save point may also remove record files (a line "Name.sav remove"):
+// after its renames, as part of it, so a roll-forward removes them too.
 //
 // The marker is outside input like any file we read: read with a size limit, a regular file
 // only, and every name in it a plain record file name ("PlayerData.sav"), never a path.
@@ -25,6 +26,9 @@ public:
     struct Entry {
         std::string fileName;  // "PlayerData.sav"
         std::string text;      // what was staged for it
+        // The save point removes the file instead (a record back to its defaults that no
+        // one in this run asked for); nothing is staged for it.
+        bool remove = false;
     };
 
     explicit SavePointJournal(std::filesystem::path folder) : _folder(std::move(folder)) {}
@@ -56,12 +60,15 @@ private:
         std::string fileName;
         std::size_t size = 0;
         std::string checksum;
+        bool remove = false;
     };
     // The marker's entries; empty with reason set when it is incomplete or malformed.
     std::vector<Listed> Parse(const std::string& text, std::string& reason) const;
     void DiscardStagedFiles() const;
     // Drops the marker and every staged file, logging why.
     Outcome Drop(const std::string& reason) const;
+    // Removes the files the save point removes; false (and an error line) when one stays.
+    bool RemoveListed(const std::vector<Listed>& listed) const;
 
     std::filesystem::path _folder;
 };
