@@ -1,6 +1,7 @@
 // Audio figures: mixing one 10 ms device buffer (441 samples at 44.1 kHz) with 1 and 16
-// voices playing (the whole pool), from the game's own sound files; and starting a sound by name
-// through the audio module, headless. Both report heap allocations per iteration.
+// voices playing (the whole pool), from the game's own sound files, without and with the
+// music fading beside them; keeping a frame's time without a device; and starting a sound by
+// name through the audio module, headless. All report heap allocations per iteration.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -55,6 +56,52 @@ void BM_MixTenMilliseconds(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * voices * static_cast<int64_t>(kBufferSamples));
 }
 BENCHMARK(BM_MixTenMilliseconds)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+SoundClip Music() {
+    return engine::audio::LoadWav(engine::SourceAssetsDir() + "/audio/music.wav");
+}
+
+// The whole pool and the music, always in the middle of a fade (the dearest case).
+void BM_MixTenMillisecondsWithFadingMusic(benchmark::State& state) {
+    const auto clips = GameClips();
+    const SoundClip music = Music();
+    Mixer mixer;
+    std::vector<int16_t> buffer(kBufferSamples);
+    mixer.PlayMusic(music, 0.45f);
+    bench_support::AllocationCounter allocations;
+    int buffers = 0;
+    for (auto _ : state) {
+        if (mixer.ActiveVoices() < Mixer::kVoiceCount) {
+            mixer.StopAll();
+            for (int i = 0; i < Mixer::kVoiceCount; ++i)
+                mixer.Play(clips[static_cast<size_t>(i) % clips.size()], 0.6f);
+        }
+        if (buffers++ % 50 == 0) mixer.FadeMusic(buffers % 100 < 50 ? 0.1f : 0.45f, 1.0f);
+        mixer.Mix(buffer);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    allocations.Report(state);
+}
+BENCHMARK(BM_MixTenMillisecondsWithFadingMusic)->Unit(benchmark::kMicrosecond);
+
+// What a headless frame (1/60 s) costs the mixer: moving the pool and the music on.
+void BM_SkipAFrameWithoutADevice(benchmark::State& state) {
+    const auto clips = GameClips();
+    const SoundClip music = Music();
+    Mixer mixer;
+    mixer.PlayMusic(music, 0.45f);
+    mixer.FadeMusic(0.1f, 1000.0f);
+    bench_support::AllocationCounter allocations;
+    for (auto _ : state) {
+        if (mixer.ActiveVoices() < Mixer::kVoiceCount)
+            for (int i = 0; i < Mixer::kVoiceCount; ++i)
+                mixer.Play(clips[static_cast<size_t>(i) % clips.size()], 0.6f);
+        mixer.Skip(engine::audio::kMixRate / 60);
+        benchmark::DoNotOptimize(mixer.MusicPosition());
+    }
+    allocations.Report(state);
+}
+BENCHMARK(BM_SkipAFrameWithoutADevice);
 
 void BM_PlayByNameHeadless(benchmark::State& state) {
     engine::testing::HeadlessWorld world;
