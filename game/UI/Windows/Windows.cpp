@@ -266,7 +266,7 @@ const engine::ComponentRegistration<PauseWindow> kPause("PauseWindow", [](auto& 
     type.Reference("resumeButton", &PauseWindow::resumeButton, Propose::None);
     type.Reference("soundButton", &PauseWindow::soundButton, Propose::None);
     type.Reference("soundLabel", &PauseWindow::soundLabel, Propose::None);
-    type.Reference("settingsButton", &PauseWindow::settingsButton, Propose::None).Optional();
+    type.Reference("settingsButton", &PauseWindow::settingsButton, Propose::None);
 });
 const engine::ComponentRegistration<SkinWindow> kSkin("SkinWindow", [](auto& type) {
     type.Reference("defaultSkinButton", &SkinWindow::defaultSkinButton, Propose::None);
