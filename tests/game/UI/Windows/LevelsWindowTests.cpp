@@ -140,6 +140,7 @@ TEST(LevelsWindowScreen, AReplayPlaysThatLevelAndNextReturnsToThePlayersLevel) {
     EXPECT_EQ(s.LevelName(), s.order[1]);
     EXPECT_EQ(s.LevelLabel(), "Level 2");
     EXPECT_EQ(s.profile().Level(), 3) << "a replay does not move the player's level";
+    EXPECT_EQ(s.flow.ads.interstitials, std::vector<std::string>{"play_level"});
     EXPECT_EQ(engine::Time::timeScale(), 1) << "the pause ends with the level it paused";
 
     s.bus().Fire<VictoryLevelSignal>();  // at once: three stars
