@@ -28,8 +28,8 @@ public:
 
     engine::Color playedColor{0.361f, 0.420f, 0.753f, 1};   // indigo
     engine::Color currentColor{0.239f, 0.745f, 0.545f, 1};  // green
-    engine::Color lockedColor{0.227f, 0.306f, 0.431f, 1};  // greyed further by the disabled tint
-    engine::Color earnedStarColor{1, 0.784f, 0.341f, 1};  // gold
+    engine::Color lockedColor{0.227f, 0.306f, 0.431f, 1};   // greyed further by the disabled tint
+    engine::Color earnedStarColor{1, 0.784f, 0.341f, 1};    // gold
     engine::Color emptyStarColor{0.055f, 0.086f, 0.149f, 0.7f};
 
     // Raised with the level's number (0-based) when the tile is tapped.
