@@ -7,6 +7,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Register.h"
+#include "engine/ui/FocusNavigator.h"
 
 namespace UI::Windows {
 
@@ -76,6 +77,7 @@ int64_t LevelsWindow::PageCount() const {
 engine::Task<> LevelsWindow::Show() {
     if (_levelProgress) _page = _levelProgress->CurrentNumber() / PerPage();
     Draw();
+    FocusCurrentLevel();
     Wire(true);
     return BaseWindow::Show();
 }
@@ -103,6 +105,17 @@ void LevelsWindow::Draw() {
     }
     if (auto* b = previousPageButton.Get()) b->gameObject().SetActive(_page > 0);
     if (auto* b = nextPageButton.Get()) b->gameObject().SetActive(_page + 1 < pages);
+}
+
+// With the keys or a gamepad the player starts on the level they are at, not on level 1.
+void LevelsWindow::FocusCurrentLevel() {
+    auto* focus = engine::ui::FocusNavigator::Find();
+    if (!focus) return;
+    for (const auto& ref : _tiles) {
+        LevelTile* tile = ref.Get();
+        if (tile && tile->gameObject().activeSelf() && tile->Number() == _levelProgress->CurrentNumber())
+            if (auto* b = tile->button.Get()) focus->SetFocused(*b);
+    }
 }
 
 void LevelsWindow::Wire(bool on) {

@@ -16,9 +16,10 @@
 namespace UI::Windows {
 
 // Every level played so far, a page of columns x rows at a time, with its best stars; the
-// player's current level is framed and its page opens first. Tapping a level plays it: an
-// earlier one as a replay, the current one as the player's next play. Back returns to the
-// window below (pause or victory). Its buttons are wired only while it is shown.
+// player's current level is framed, and its page opens first with the keys' focus on it.
+// Tapping a level plays it: an earlier one as a replay, the current one as the player's
+// next play. Back returns to the window below (pause or victory). Its buttons are wired
+// only while it is shown.
 class LevelsWindow : public BaseCameraWindow {
 public:
     const char* TypeName() const override { return "LevelsWindow"; }
@@ -51,6 +52,7 @@ private:
     int32_t PerPage() const { return std::max(columns, 1) * std::max(rows, 1); }
     void BuildTiles();
     void Draw();
+    void FocusCurrentLevel();
     void Wire(bool on);
     void OnPreviousPage();
     void OnNextPage();

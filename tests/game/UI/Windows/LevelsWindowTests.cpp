@@ -8,6 +8,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
 #include "engine/di/SignalBus.h"
+#include "engine/ui/FocusNavigator.h"
 #include "game/Game/Levels/GameLevel.h"
 #include "game/Game/Levels/Progress/PlayedLevels.h"
 #include "game/Game/Services/IPauseService.h"
@@ -106,6 +107,8 @@ TEST(LevelsWindowScreen, OpensFromPauseAndFromVictoryAndBackShowsThatWindowAgain
         EXPECT_TRUE(s.TileOf(*levels, 2)->frame->enabled()) << "the current level is framed";
         EXPECT_FALSE(s.TileOf(*levels, 1)->frame->enabled());
         EXPECT_EQ(s.TileOf(*levels, 1)->numberLabel->text, "2");
+        EXPECT_EQ(engine::ui::FocusNavigator::Get().Focused(), s.TileOf(*levels, 2)->button.Get())
+            << "the keys start on the current level";
 
         s.Click(*levels->backButton);
         EXPECT_EQ(s.windows().openedCount(), 2u);
