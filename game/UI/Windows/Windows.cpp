@@ -8,6 +8,7 @@
 #include "game/Infrastructure/Signals/Signals.h"
 #include "game/Infrastructure/Sound/Sounds.h"
 #include "game/UI/Windows/FailWindow.h"
+#include "game/UI/Windows/LevelsWindow.h"
 #include "game/UI/Windows/PauseWindow.h"
 #include "game/UI/Windows/SkinWindow.h"
 #include "game/UI/Windows/VictoryWindow.h"
@@ -33,25 +34,35 @@ void VictoryWindow::Start() {
 }
 
 engine::Task<> VictoryWindow::Show() {
-    if (auto* group = canvasGroup.Get()) {
-        engine::Tweens::To(
-            *group, [](engine::ui::CanvasGroup& g) { return g.alpha; },
-            [](engine::ui::CanvasGroup& g, float a) { g.alpha = a; }, 1.0f, kContentFadeDuration)
-            .SetLink(gameObject());
-    }
+    // Shown again when the levels screen closes over it: the opening played once, and the
+    // reward must not be paid twice.
+    const bool opening = !_opened;
+    _opened = true;
     const auto& reward = _levelRewardProvider->Reward();
-    if (auto* widget = rewardWidget.Get(); widget && reward) widget->Draw(*reward);
+    if (opening) {
+        if (auto* group = canvasGroup.Get()) {
+            engine::Tweens::To(
+                *group, [](engine::ui::CanvasGroup& g) { return g.alpha; },
+                [](engine::ui::CanvasGroup& g, float a) { g.alpha = a; }, 1.0f, kContentFadeDuration)
+                .SetLink(gameObject());
+        }
+        if (auto* widget = rewardWidget.Get(); widget && reward) widget->Draw(*reward);
+    }
     if (auto* b = nextLevelButton.Get()) b->onClick.Subscribe(this, &VictoryWindow::OnNextClick);
     if (auto* b = restartLevelButton.Get()) b->onClick.Subscribe(this, &VictoryWindow::OnRestartClick);
-    if (auto* stars = starsAnimation.Get()) stars->StartAnimation();
-    // The level's own resource type is not consulted: a level pays coins.
-    if (reward) _rewardService->GiveReward(::Reward::GameResourceType::Coins, reward->amount);
+    if (auto* b = levelsButton.Get()) b->onClick.Subscribe(this, &VictoryWindow::OnLevelsClick);
+    if (opening) {
+        if (auto* stars = starsAnimation.Get()) stars->StartAnimation();
+        // The level's own resource type is not consulted: a level pays coins.
+        if (reward) _rewardService->GiveReward(::Reward::GameResourceType::Coins, reward->amount);
+    }
     return BaseWindow::Show();
 }
 
 engine::Task<> VictoryWindow::Hide() {
     if (auto* b = nextLevelButton.Get()) b->onClick.Unsubscribe(this, &VictoryWindow::OnNextClick);
     if (auto* b = restartLevelButton.Get()) b->onClick.Unsubscribe(this, &VictoryWindow::OnRestartClick);
+    if (auto* b = levelsButton.Get()) b->onClick.Unsubscribe(this, &VictoryWindow::OnLevelsClick);
     return BaseWindow::Hide();
 }
 
@@ -60,6 +71,9 @@ void VictoryWindow::OnNextClick() {
 }
 void VictoryWindow::OnRestartClick() {
     _signalBus->Fire<RestartLevelSignal>();
+}
+void VictoryWindow::OnLevelsClick() {
+    _windowService->Show<LevelsWindow>().Forget();
 }
 
 void FailWindow::Construct(IWindowService& windowService, Components::UiCamera& uiCamera,
@@ -123,6 +137,7 @@ void PauseWindow::Construct(IWindowService& windowService, Components::UiCamera&
 engine::Task<> PauseWindow::Show() {
     _pauseService->Pause();
     if (auto* b = resumeButton.Get()) b->onClick.Subscribe(this, &PauseWindow::OnResumeClick);
+    if (auto* b = levelsButton.Get()) b->onClick.Subscribe(this, &PauseWindow::OnLevelsClick);
     if (_soundService) {
         if (auto* b = soundButton.Get()) b->onClick.Subscribe(this, &PauseWindow::OnSoundClick);
         _soundService->OnSoundChange.Subscribe(this, &PauseWindow::DrawSound);
@@ -134,6 +149,7 @@ engine::Task<> PauseWindow::Show() {
 engine::Task<> PauseWindow::Hide() {
     if (auto* b = resumeButton.Get()) b->onClick.Unsubscribe(this, &PauseWindow::OnResumeClick);
     if (auto* b = soundButton.Get()) b->onClick.Unsubscribe(this, &PauseWindow::OnSoundClick);
+    if (auto* b = levelsButton.Get()) b->onClick.Unsubscribe(this, &PauseWindow::OnLevelsClick);
     if (_soundService) _soundService->OnSoundChange.Unsubscribe(this, &PauseWindow::DrawSound);
     return BaseWindow::Hide();
 }
@@ -149,6 +165,10 @@ engine::Task<> PauseWindow::Resume() {
 
 void PauseWindow::OnSoundClick() {
     _soundService->ToggleSound();  // the change event redraws the switch
+}
+
+void PauseWindow::OnLevelsClick() {
+    _windowService->Show<LevelsWindow>().Forget();
 }
 
 void PauseWindow::DrawSound(bool on) {
@@ -247,6 +267,7 @@ std::string NonNegative(float seconds, const char* field) {
 const engine::ComponentRegistration<VictoryWindow> kVictory("VictoryWindow", [](auto& type) {
     type.Reference("nextLevelButton", &VictoryWindow::nextLevelButton, Propose::None);
     type.Reference("restartLevelButton", &VictoryWindow::restartLevelButton, Propose::None);
+    type.Reference("levelsButton", &VictoryWindow::levelsButton, Propose::None);
     type.Reference("starsAnimation", &VictoryWindow::starsAnimation, Propose::SelfOrDescendants);
     type.Reference("rewardWidget", &VictoryWindow::rewardWidget, Propose::SelfOrDescendants);
     type.Reference("canvasGroup", &VictoryWindow::canvasGroup, Propose::None);
@@ -259,6 +280,7 @@ const engine::ComponentRegistration<PauseWindow> kPause("PauseWindow", [](auto& 
     type.Reference("resumeButton", &PauseWindow::resumeButton, Propose::None);
     type.Reference("soundButton", &PauseWindow::soundButton, Propose::None);
     type.Reference("soundLabel", &PauseWindow::soundLabel, Propose::None);
+    type.Reference("levelsButton", &PauseWindow::levelsButton, Propose::None);
 });
 const engine::ComponentRegistration<SkinWindow> kSkin("SkinWindow", [](auto& type) {
     type.Reference("defaultSkinButton", &SkinWindow::defaultSkinButton, Propose::None);
