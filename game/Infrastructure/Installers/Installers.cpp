@@ -6,6 +6,7 @@
 #include "game/Analytics/GameAnalyticsInstaller.h"
 #include "game/Game/CameraLogic/CameraConfig.h"
 #include "game/Game/Levels/LevelsOrderConfig.h"
+#include "game/Game/Levels/Progress/LevelProgress.h"
 #include "game/Game/PowerUp/Money/MoneyPowerUpConfig.h"
 #include "game/Game/PowerUp/Speed/SpeedPowerUpConfig.h"
 #include "game/Game/PowerUp/Times/TimePowerUpConfig.h"
@@ -38,6 +39,7 @@ void AppInstaller::InstallBindings(DiContainer& container) {
     InstallGameAnalytics(container);
     InstallRewardService(container);
     InstallSoundService(container);
+    InstallLevelProgress(container);
 }
 
 void AppInstaller::InstallUserProfile(DiContainer& container) {
@@ -74,6 +76,12 @@ void AppInstaller::InstallRewardService(DiContainer& container) {
 void AppInstaller::InstallSoundService(DiContainer& container) {
     // Eager: the sounds load, and the setting applies, before the first scene shows.
     container.BindInterfacesAndSelfTo<Sound::SoundService>().AsSingle().Eager();
+}
+
+void AppInstaller::InstallLevelProgress(DiContainer& container) {
+    // Eager: its record is registered with the other saves from the start, so a save (or a
+    // reset of the saved records) always covers it.
+    container.Bind<Game::Levels::Progress::LevelProgress>().AsSingle().Eager();
 }
 
 ConfigsInstaller::ConfigsInstaller(const engine::Json& fields) {

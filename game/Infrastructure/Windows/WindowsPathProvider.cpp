@@ -4,6 +4,7 @@
 
 #include "game/UI/Windows/FailWindow.h"
 #include "game/UI/Windows/GameWindow.h"
+#include "game/UI/Windows/LevelsWindow.h"
 #include "game/UI/Windows/PauseWindow.h"
 #include "game/UI/Windows/SettingsWindow.h"
 #include "game/UI/Windows/VictoryWindow.h"
@@ -18,6 +19,7 @@ WindowsPathProvider::WindowsPathProvider() {
     _map.emplace(typeid(UI::Windows::FailWindow), "windows/fail_window");
     _map.emplace(typeid(UI::Windows::PauseWindow), "windows/pause_window");
     _map.emplace(typeid(UI::Windows::SettingsWindow), "windows/settings_window");
+    _map.emplace(typeid(UI::Windows::LevelsWindow), "windows/levels_window");
 }
 
 std::string WindowsPathProvider::Get(const WindowType& type) const {

@@ -3,6 +3,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/Game/Levels/Progress/LevelProgress.h"
 #include "game/UI/Components/CurrencyWidget.h"
 #include "game/UI/Game/Buttons/BaseButton.h"
 #include "game/UI/Windows/BaseCameraWindow.h"
@@ -28,7 +29,8 @@ public:
 
     void Construct(com::velmoor::windows::Runtime::Windows::IWindowService& windowService,
                    Components::UiCamera& uiCamera, engine::di::SignalBus& signalBus,
-                   com::velmoor::userprofile::UserProfile& userProfile);
+                   com::velmoor::userprofile::UserProfile& userProfile,
+                   ::Game::Levels::Progress::LevelProgress& levelProgress);
 
     void Start() override;
     void OnDestroy() override;
@@ -40,6 +42,7 @@ private:
 
     engine::di::SignalBus* _signalBus = nullptr;
     com::velmoor::userprofile::UserProfile* _userProfile = nullptr;
+    ::Game::Levels::Progress::LevelProgress* _levelProgress = nullptr;
     bool _subscribed = false;
 };
 

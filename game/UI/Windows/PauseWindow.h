@@ -9,8 +9,9 @@
 namespace UI::Windows {
 
 // Pauses the game while it is open; resume closes it and lets the game run again. The
-// sound switch flips the sound setting and shows it, also when M changes it meanwhile;
-// the settings button opens the settings over it.
+// sound switch flips the sound setting and shows it, also when M changes it meanwhile.
+// Levels opens the levels screen over it, and Settings the settings; the game stays paused
+// there.
 class PauseWindow : public BaseCameraWindow {
 public:
     const char* TypeName() const override { return "PauseWindow"; }
@@ -21,6 +22,7 @@ public:
     engine::Ref<engine::ui::Button> soundButton;
     engine::Ref<engine::ui::Text> soundLabel;  // on the switch
     engine::Ref<engine::ui::Button> settingsButton;
+    engine::Ref<engine::ui::Button> levelsButton;
 
     void Construct(com::velmoor::windows::Runtime::Windows::IWindowService& windowService,
                    Components::UiCamera& uiCamera, ::Game::Services::IPauseService& pauseService,
@@ -34,6 +36,7 @@ private:
     engine::Task<> Resume();
     void OnSoundClick();
     void OnSettingsClick();
+    void OnLevelsClick();
     void DrawSound(bool on);
 
     ::Game::Services::IPauseService* _pauseService = nullptr;

@@ -8,6 +8,7 @@
 #include "game/Infrastructure/Signals/Signals.h"
 #include "game/Infrastructure/Sound/Sounds.h"
 #include "game/UI/Windows/FailWindow.h"
+#include "game/UI/Windows/LevelsWindow.h"
 #include "game/UI/Windows/PauseWindow.h"
 #include "game/UI/Windows/SettingsWindow.h"
 #include "game/UI/Windows/SkinWindow.h"
@@ -34,25 +35,35 @@ void VictoryWindow::Start() {
 }
 
 engine::Task<> VictoryWindow::Show() {
-    if (auto* group = canvasGroup.Get()) {
-        engine::Tweens::To(
-            *group, [](engine::ui::CanvasGroup& g) { return g.alpha; },
-            [](engine::ui::CanvasGroup& g, float a) { g.alpha = a; }, 1.0f, kContentFadeDuration)
-            .SetLink(gameObject());
-    }
+    // Shown again when the levels screen closes over it: the opening played once, and the
+    // reward must not be paid twice.
+    const bool opening = !_opened;
+    _opened = true;
     const auto& reward = _levelRewardProvider->Reward();
-    if (auto* widget = rewardWidget.Get(); widget && reward) widget->Draw(*reward);
+    if (opening) {
+        if (auto* group = canvasGroup.Get()) {
+            engine::Tweens::To(
+                *group, [](engine::ui::CanvasGroup& g) { return g.alpha; },
+                [](engine::ui::CanvasGroup& g, float a) { g.alpha = a; }, 1.0f, kContentFadeDuration)
+                .SetLink(gameObject());
+        }
+        if (auto* widget = rewardWidget.Get(); widget && reward) widget->Draw(*reward);
+    }
     if (auto* b = nextLevelButton.Get()) b->onClick.Subscribe(this, &VictoryWindow::OnNextClick);
     if (auto* b = restartLevelButton.Get()) b->onClick.Subscribe(this, &VictoryWindow::OnRestartClick);
-    if (auto* stars = starsAnimation.Get()) stars->StartAnimation();
-    // The level's own resource type is not consulted: a level pays coins.
-    if (reward) _rewardService->GiveReward(::Reward::GameResourceType::Coins, reward->amount);
+    if (auto* b = levelsButton.Get()) b->onClick.Subscribe(this, &VictoryWindow::OnLevelsClick);
+    if (opening) {
+        if (auto* stars = starsAnimation.Get()) stars->StartAnimation();
+        // The level's own resource type is not consulted: a level pays coins.
+        if (reward) _rewardService->GiveReward(::Reward::GameResourceType::Coins, reward->amount);
+    }
     return BaseWindow::Show();
 }
 
 engine::Task<> VictoryWindow::Hide() {
     if (auto* b = nextLevelButton.Get()) b->onClick.Unsubscribe(this, &VictoryWindow::OnNextClick);
     if (auto* b = restartLevelButton.Get()) b->onClick.Unsubscribe(this, &VictoryWindow::OnRestartClick);
+    if (auto* b = levelsButton.Get()) b->onClick.Unsubscribe(this, &VictoryWindow::OnLevelsClick);
     return BaseWindow::Hide();
 }
 
@@ -61,6 +72,9 @@ void VictoryWindow::OnNextClick() {
 }
 void VictoryWindow::OnRestartClick() {
     _signalBus->Fire<RestartLevelSignal>();
+}
+void VictoryWindow::OnLevelsClick() {
+    _windowService->Show<LevelsWindow>().Forget();
 }
 
 void FailWindow::Construct(IWindowService& windowService, Components::UiCamera& uiCamera,
@@ -125,6 +139,7 @@ engine::Task<> PauseWindow::Show() {
     _pauseService->Pause();
     if (auto* b = resumeButton.Get()) b->onClick.Subscribe(this, &PauseWindow::OnResumeClick);
     if (auto* b = settingsButton.Get()) b->onClick.Subscribe(this, &PauseWindow::OnSettingsClick);
+    if (auto* b = levelsButton.Get()) b->onClick.Subscribe(this, &PauseWindow::OnLevelsClick);
     if (_soundService) {
         if (auto* b = soundButton.Get()) b->onClick.Subscribe(this, &PauseWindow::OnSoundClick);
         _soundService->OnSoundChange.Subscribe(this, &PauseWindow::DrawSound);
@@ -137,6 +152,7 @@ engine::Task<> PauseWindow::Hide() {
     if (auto* b = resumeButton.Get()) b->onClick.Unsubscribe(this, &PauseWindow::OnResumeClick);
     if (auto* b = settingsButton.Get()) b->onClick.Unsubscribe(this, &PauseWindow::OnSettingsClick);
     if (auto* b = soundButton.Get()) b->onClick.Unsubscribe(this, &PauseWindow::OnSoundClick);
+    if (auto* b = levelsButton.Get()) b->onClick.Unsubscribe(this, &PauseWindow::OnLevelsClick);
     if (_soundService) _soundService->OnSoundChange.Unsubscribe(this, &PauseWindow::DrawSound);
     return BaseWindow::Hide();
 }
@@ -156,6 +172,10 @@ void PauseWindow::OnSoundClick() {
 
 void PauseWindow::OnSettingsClick() {
     _windowService->Show<SettingsWindow>().Forget();  // hides this window; Back shows it again
+}
+
+void PauseWindow::OnLevelsClick() {
+    _windowService->Show<LevelsWindow>().Forget();
 }
 
 void PauseWindow::DrawSound(bool on) {
@@ -254,6 +274,7 @@ std::string NonNegative(float seconds, const char* field) {
 const engine::ComponentRegistration<VictoryWindow> kVictory("VictoryWindow", [](auto& type) {
     type.Reference("nextLevelButton", &VictoryWindow::nextLevelButton, Propose::None);
     type.Reference("restartLevelButton", &VictoryWindow::restartLevelButton, Propose::None);
+    type.Reference("levelsButton", &VictoryWindow::levelsButton, Propose::None);
     type.Reference("starsAnimation", &VictoryWindow::starsAnimation, Propose::SelfOrDescendants);
     type.Reference("rewardWidget", &VictoryWindow::rewardWidget, Propose::SelfOrDescendants);
     type.Reference("canvasGroup", &VictoryWindow::canvasGroup, Propose::None);
@@ -267,6 +288,7 @@ const engine::ComponentRegistration<PauseWindow> kPause("PauseWindow", [](auto& 
     type.Reference("soundButton", &PauseWindow::soundButton, Propose::None);
     type.Reference("soundLabel", &PauseWindow::soundLabel, Propose::None);
     type.Reference("settingsButton", &PauseWindow::settingsButton, Propose::None);
+    type.Reference("levelsButton", &PauseWindow::levelsButton, Propose::None);
 });
 const engine::ComponentRegistration<SkinWindow> kSkin("SkinWindow", [](auto& type) {
     type.Reference("defaultSkinButton", &SkinWindow::defaultSkinButton, Propose::None);

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "game/Game/Levels/Progress/PlayedLevels.h"
 #include "game/Game/Services/IPauseService.h"
 #include "game/Infrastructure/Sound/ISoundService.h"
 #include "game/UI/Windows/GameWindow.h"
 #include "game/UI/Windows/PauseWindow.h"
 #include "game/UI/Windows/SettingsWindow.h"
 #include "packages/ads/Runtime/Ads/Analytics/ILevelAnalyticsDataProvider.h"
+#include "packages/savesystem/Runtime/Base/DataContainer.h"
 #include "packages/userprofile/UserProfile.h"
 #include "packages/windows/Runtime/Windows/WindowService.h"
 #include "tests/game/FlowTestWorld.h"
@@ -34,6 +36,11 @@ struct Settings {
 
     WindowService& windows() { return flow.game().Resolve<WindowService>(); }
     UserProfile& profile() { return flow.app().Resolve<UserProfile>(); }
+    Game::Levels::Progress::PlayedLevels& played() {
+        return flow.app()
+            .Resolve<com::velmoor::savesystem::Runtime::Base::DataContainer>()
+            .Get<Game::Levels::Progress::PlayedLevels>();
+    }
     Infrastructure::Sound::ISoundService& sound() {
         return flow.app().Resolve<Infrastructure::Sound::ISoundService>();
     }
@@ -96,6 +103,7 @@ TEST(SettingsWindowScreen, ResetAsksFirstThenClearsProgressKeepsSettingsAndStart
         s.profile().TryUpdateWallet("Coins", 120);
         s.profile().UpPlayerLevel();
         s.profile().UpPlayerLevel();
+        s.played().RecordWin(1, "Level_1", 3);
         s.sound().SetMusicVolume(0.4f);
         s.flow.Drag();
         s.flow.world.StepSeconds(0.5);
@@ -115,6 +123,7 @@ TEST(SettingsWindowScreen, ResetAsksFirstThenClearsProgressKeepsSettingsAndStart
         s.Click(*window.confirmResetButton);
         EXPECT_EQ(s.profile().GetCurrencyCount("Coins"), 0);
         EXPECT_EQ(s.profile().Level(), 0);
+        EXPECT_TRUE(s.played().Levels().empty()) << "the best stars go too";
         s.flow.StepUntilGameScene(old);
         auto& level =
             s.flow.app().Resolve<com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider>();
@@ -129,6 +138,7 @@ TEST(SettingsWindowScreen, ResetAsksFirstThenClearsProgressKeepsSettingsAndStart
                   savetest::Golden("PlayerData.new.sav"));
     }
     Settings s(dir);
+    EXPECT_TRUE(s.played().Levels().empty());
     EXPECT_EQ(s.profile().GetCurrencyCount("Coins"), 0);
     EXPECT_EQ(s.profile().Level(), 0);
     EXPECT_FLOAT_EQ(s.sound().MusicVolume(), 0.4f);
