@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "game/Infrastructure/Settings/GameSettings.h"
 #include "game/Game/Levels/Progress/PlayedLevels.h"
+#include "game/Infrastructure/Settings/GameSettings.h"
 #include "packages/ads/Runtime/Data/AdsDataContainer.h"
 #include "packages/userprofile/PlayerData.h"
 #include "packages/userprofile/UserInventory.h"
