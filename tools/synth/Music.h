@@ -1,5 +1,5 @@
 #pragma once
-// The game's music: one calm loop of four bars (C major 7, A minor 7, F major 7, G 6) with a
+// The game's music: one calm loop of four bars in 3/4 (C major 7, A minor 7, F major 7, G 6) with a
 // soft pad, a round bass and a sparse plucked tune picked by a fixed-seed walk over the
 // pentatonic scale. Every note is laid into the loop modulo its length, so the tails of
 // the last bar ring on into the first and the loop has no seam.
@@ -17,7 +17,7 @@ namespace synth {
 inline constexpr uint32_t kMusicRate = 8000;
 inline constexpr int kMusicBeatsPerMinute = 96;
 inline constexpr int kMusicBars = 4;
-inline constexpr int kMusicBeatsPerBar = 4;
+inline constexpr int kMusicBeatsPerBar = 3;  // a slow waltz
 inline constexpr uint32_t kMusicSeed = 20270103;
 
 namespace music_detail {
@@ -47,8 +47,11 @@ inline void AddNote(Samples& loop, double start, double hz, double gain, const V
             level *= 0.5 + 0.5 * std::cos(std::numbers::pi * (t - v.attack - v.hold) / v.release);
         if (v.decay > 0 && t > v.attack) level *= std::exp(-(t - v.attack) / v.decay);
         double sample = 0;
-        for (size_t h = 0; h < v.harmonics.size(); ++h)
-            sample += v.harmonics[h] * std::sin(kTau * hz * static_cast<double>(h + 1) * t);
+        for (size_t h = 0; h < v.harmonics.size(); ++h) {
+            const double partial = hz * static_cast<double>(h + 1);
+            if (partial > kMusicRate * 0.45) break;  // nothing at or past the rate's half: no alias
+            sample += v.harmonics[h] * std::sin(kTau * partial * t);
+        }
         loop[(first + i) % loop.size()] += gain * level * sample;
     }
 }
