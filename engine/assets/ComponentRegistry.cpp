@@ -1,9 +1,9 @@
 #include "engine/assets/ComponentRegistry.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/core/TypeNames.h"
 
 namespace engine {
 
@@ -24,6 +24,7 @@ void ComponentRegistry::Add(std::unique_ptr<TypeInfo> type) {
     const TypeInfo* raw = type.get();
     byName[raw->name()] = raw;
     _byType.emplace(raw->type(), raw);
+    TypeNames::Record(raw->type(), raw->name().c_str());
     _types.push_back(std::move(type));
 }
 
@@ -106,13 +107,7 @@ bool TypeInfo::IsA(std::type_index other) const {
 namespace detail {
 
 std::string TargetName(std::type_index type) {
-    if (const TypeInfo* info = ComponentRegistry::Instance().Find(type)) return info->name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
-    return name;
+    return TypeNames::Of(type);
 }
 
 }  // namespace detail

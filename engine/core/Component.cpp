@@ -1,8 +1,8 @@
 #include "engine/core/Component.h"
 
-#include <glm/gtc/matrix_inverse.hpp>
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeNames.h"
 
 namespace engine {
 
@@ -17,6 +17,10 @@ void Component::SetEnabled(bool enabled) {
         _live = false;
         OnDisable();
     }
+}
+
+const char* Component::TypeName() const {
+    return TypeNames::Of(typeid(*this));
 }
 
 Transform& Component::transform() const {

@@ -15,7 +15,6 @@ namespace UI::Windows {
 // shows throughout.
 class GameWindow : public BaseCameraWindow {
 public:
-    const char* TypeName() const override { return "GameWindow"; }
     static constexpr float kRevealDuration = 0.4f;
 
     engine::Ref<engine::ui::Text> levelLabel;

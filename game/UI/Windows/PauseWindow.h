@@ -12,7 +12,6 @@ namespace UI::Windows {
 // sound switch flips the sound setting and shows it, also when M changes it meanwhile.
 class PauseWindow : public BaseCameraWindow {
 public:
-    const char* TypeName() const override { return "PauseWindow"; }
     static constexpr const char* kSoundOnText = "Sound: on";
     static constexpr const char* kSoundOffText = "Sound: off";
 

@@ -16,7 +16,6 @@ namespace UI::Windows {
 // only while it is shown, so a hidden window never reacts to a click.
 class VictoryWindow : public BaseCameraWindow {
 public:
-    const char* TypeName() const override { return "VictoryWindow"; }
     static constexpr float kContentFadeDuration = 0.3f;  // seconds
 
     engine::Ref<engine::ui::Button> nextLevelButton;
