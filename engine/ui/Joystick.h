@@ -23,8 +23,6 @@ class Joystick final : public Component,
                        public IDragHandler,
                        public IInitializePotentialDragHandler {
 public:
-    const char* TypeName() const override { return "Joystick"; }
-
     enum class AxisOptions { Both, Horizontal, Vertical };
 
     Ref<RectTransform> background;  // circle the handle moves in; its half width is the radius

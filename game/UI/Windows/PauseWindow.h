@@ -13,7 +13,6 @@ namespace UI::Windows {
 // Levels opens the levels screen over it; the game stays paused there.
 class PauseWindow : public BaseCameraWindow {
 public:
-    const char* TypeName() const override { return "PauseWindow"; }
     static constexpr const char* kSoundOnText = "Sound: on";
     static constexpr const char* kSoundOffText = "Sound: off";
 

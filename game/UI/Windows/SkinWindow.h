@@ -10,7 +10,6 @@ namespace UI::Windows {
 // yet (it has no window path) and no skin is granted; it only logs the choice.
 class SkinWindow : public BaseCameraWindow {
 public:
-    const char* TypeName() const override { return "SkinWindow"; }
     static constexpr const char* kVipPlacement = "restart_level";
 
     engine::Ref<engine::ui::Button> defaultSkinButton;
