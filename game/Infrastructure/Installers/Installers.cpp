@@ -9,6 +9,8 @@
 #include "game/Game/PowerUp/Money/MoneyPowerUpConfig.h"
 #include "game/Game/PowerUp/Speed/SpeedPowerUpConfig.h"
 #include "game/Game/PowerUp/Times/TimePowerUpConfig.h"
+#include "game/Game/Skins/HeroSkinService.h"
+#include "game/Game/Skins/HeroSkinsConfig.h"
 #include "game/Infrastructure/Installers/AppInstaller.h"
 #include "game/Infrastructure/Installers/ConfigsInstaller.h"
 #include "game/Infrastructure/Installers/CoroutineServiceInstaller.h"
@@ -38,6 +40,7 @@ void AppInstaller::InstallBindings(DiContainer& container) {
     InstallGameAnalytics(container);
     InstallRewardService(container);
     InstallSoundService(container);
+    InstallHeroSkins(container);
 }
 
 void AppInstaller::InstallUserProfile(DiContainer& container) {
@@ -58,6 +61,11 @@ void AppInstaller::InstallPerformanceService(DiContainer& container) {
 
 void AppInstaller::InstallGameAnalytics(DiContainer& container) {
     container.Install<Analytics::GameAnalyticsInstaller>();
+}
+
+void AppInstaller::InstallHeroSkins(DiContainer& container) {
+    // Eager: the skins record is registered with the save system from the start of the run.
+    container.Bind<Game::Skins::HeroSkinService>().AsSingle().Eager();
 }
 
 void LevelLoaderInstaller::InstallBindings(DiContainer& container) {
@@ -82,6 +90,7 @@ ConfigsInstaller::ConfigsInstaller(const engine::Json& fields) {
     moneyPowerUpConfig = fields.value("moneyPowerUpConfig", moneyPowerUpConfig);
     speedPowerUpConfig = fields.value("speedPowerUpConfig", speedPowerUpConfig);
     timePowerUpConfig = fields.value("timePowerUpConfig", timePowerUpConfig);
+    heroSkinsConfig = fields.value("heroSkinsConfig", heroSkinsConfig);
 }
 
 template <class C>
@@ -104,6 +113,8 @@ void ConfigsInstaller::InstallBindings(DiContainer& container) {
         Load<PowerUp::Speed::SpeedPowerUpConfig>(speedPowerUpConfig, "SpeedPowerUpConfig"));
     container.Bind<PowerUp::Times::TimePowerUpConfig>().FromInstance(
         Load<PowerUp::Times::TimePowerUpConfig>(timePowerUpConfig, "TimePowerUpConfig"));
+    container.Bind<Game::Skins::HeroSkinsConfig>().FromInstance(
+        Load<Game::Skins::HeroSkinsConfig>(heroSkinsConfig, "HeroSkinsConfig"));
 }
 
 void CoroutineServiceInstaller::InstallBindings(DiContainer& container) {

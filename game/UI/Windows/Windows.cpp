@@ -1,5 +1,5 @@
-// The pause, victory, fail and skin windows, and the asset registrations of every window
-// but the game window.
+// The pause, victory and fail windows, and the asset registrations of every window but
+// the game and skin windows.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,7 +9,6 @@
 #include "game/Infrastructure/Sound/Sounds.h"
 #include "game/UI/Windows/FailWindow.h"
 #include "game/UI/Windows/PauseWindow.h"
-#include "game/UI/Windows/SkinWindow.h"
 #include "game/UI/Windows/VictoryWindow.h"
 
 namespace UI::Windows {
@@ -155,27 +154,6 @@ void PauseWindow::DrawSound(bool on) {
     if (auto* label = soundLabel.Get()) label->SetText(on ? kSoundOnText : kSoundOffText);
 }
 
-void SkinWindow::Construct(IWindowService& windowService, Components::UiCamera& uiCamera,
-                           IAdsService& adsService) {
-    BaseCameraWindow::Construct(windowService, uiCamera);
-    _adsService = &adsService;
-}
-
-void SkinWindow::Start() {
-    if (auto* b = defaultSkinButton.Get()) b->onClick.Subscribe(this, &SkinWindow::OnDefaultSkinClick);
-    if (auto* b = vipSkinButton.Get()) b->onClick.Subscribe(this, &SkinWindow::OnVipSkinClick);
-}
-
-void SkinWindow::OnDefaultSkinClick() {
-    engine::Log::Info("default skin add");
-}
-
-void SkinWindow::OnVipSkinClick() {
-    _adsService->ShowRewarded(kVipPlacement, [](bool watched) {
-        engine::Log::Info(watched ? "vip and default skin add" : "default skin add");
-    });
-}
-
 void VictoryStar::Start() {
     if (auto* group = tooltipGroup.Get()) group->alpha = 0;
     if (auto* image = internalPart.Get()) image->color.a = 0;
@@ -234,7 +212,6 @@ engine::Tween VictoryStarsAnimation::StarAnimation(VictoryStar& star, int index,
 DI_REGISTER(VictoryWindow);
 DI_REGISTER(FailWindow);
 DI_REGISTER(PauseWindow);
-DI_REGISTER(SkinWindow);
 DI_REGISTER(VictoryStarsAnimation);
 
 namespace {
@@ -259,10 +236,6 @@ const engine::ComponentRegistration<PauseWindow> kPause("PauseWindow", [](auto& 
     type.Reference("resumeButton", &PauseWindow::resumeButton, Propose::None);
     type.Reference("soundButton", &PauseWindow::soundButton, Propose::None);
     type.Reference("soundLabel", &PauseWindow::soundLabel, Propose::None);
-});
-const engine::ComponentRegistration<SkinWindow> kSkin("SkinWindow", [](auto& type) {
-    type.Reference("defaultSkinButton", &SkinWindow::defaultSkinButton, Propose::None);
-    type.Reference("vipSkinButton", &SkinWindow::vipSkinButton, Propose::None);
 });
 const engine::ComponentRegistration<VictoryStar> kStar("VictoryStar", [](auto& type) {
     type.Reference("outline", &VictoryStar::outline, Propose::None);
