@@ -53,6 +53,7 @@ engine::Task<> SkinWindow::Hide() {
 void SkinWindow::OnDefaultSkinClick() {
     if (_skins && _skins->Catalog().Default()) _skins->Choose(_skins->Catalog().Default()->id);
     engine::Log::Info("default skin add");
+    SetStatus("");
     Draw();
 }
 
