@@ -96,6 +96,13 @@ TEST(HeroSkins, ASaveWithoutTheSkinsFileOrWithUnknownIdsIsTheDefaultSkinOnly) {
     }
 }
 
+// The first start writes the record in the save files' format: the default skin only.
+TEST(HeroSkins, ANewGameWritesTheSkinsFileWithTheDefaultSkinOnly) {
+    engine::testing::HeadlessWorld world;
+    GameRun run;
+    EXPECT_EQ(ReadText(SavesDir() / "HeroSkinsData.sav"), Golden("HeroSkinsData.new.sav"));
+}
+
 TEST(HeroSkins, ABoughtSkinAndItsChoiceComeBackAfterARestart) {
     engine::testing::HeadlessWorld world;
     SaveCoins(100);
