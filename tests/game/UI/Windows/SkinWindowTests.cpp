@@ -23,6 +23,7 @@
 #include "game/UI/Windows/SkinWindow.h"
 #include "packages/windows/Runtime/Windows/WindowService.h"
 #include "tests/game/FlowTestWorld.h"
+#include "tests/support/PressKey.h"
 
 using Game::Characters::HeroRoot;
 using Game::Characters::HeroSkinView;
@@ -132,6 +133,9 @@ TEST(SkinWindowScreen, TheHudButtonOpensItACoinSkinIsBoughtAndWornOneTooDearStay
 
     s.flow.Click(window.closeButton->gameObject());
     EXPECT_NE(dynamic_cast<UI::Windows::GameWindow*>(s.windows().Top()), nullptr);
+    keytest::PressKey(s.flow.world, "k");
+    EXPECT_EQ(s.windows().Top(), &window) << "K presses the skins button";
+    s.flow.Click(window.closeButton->gameObject());
     s.flow.Drag();  // the level starts: the button gives its corner to the pause button
     EXPECT_FALSE(s.skinsButton().IsInteractable());
 }
