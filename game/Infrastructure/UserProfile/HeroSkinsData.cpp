@@ -1,6 +1,7 @@
 #include "game/Infrastructure/UserProfile/HeroSkinsData.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace Infrastructure::UserProfile {
 using com::velmoor::savesystem::Runtime::Base::Json;
@@ -25,8 +26,12 @@ void HeroSkinsData::ReadMembers(const Json& object) {
     if (auto it = object.find("ownedSkins"); it != object.end()) {
         const Json& values = SaveJson::ExpectArray(*it, kOwnedTypeTag, "/ownedSkins");
         _ownedSkins.clear();
-        for (size_t i = 0; i < values.size(); ++i)
-            Own(SaveJson::ReadString(values[i], "/ownedSkins/$values/" + std::to_string(i)));
+        // A file is outside input: a set keeps reading a long list of repeats linear.
+        std::unordered_set<std::string> seen;
+        for (size_t i = 0; i < values.size(); ++i) {
+            std::string id = SaveJson::ReadString(values[i], "/ownedSkins/$values/" + std::to_string(i));
+            if (seen.insert(id).second) _ownedSkins.push_back(std::move(id));
+        }
     }
     if (auto it = object.find("chosenSkin"); it != object.end())
         _chosenSkin = SaveJson::ReadString(*it, "/chosenSkin");
