@@ -13,11 +13,13 @@ using ::Game::Skins::SkinPurchase;
 
 void SkinWindow::Construct(IWindowService& windowService, Components::UiCamera& uiCamera,
                            IAdsService& adsService, ::Game::Skins::HeroSkinService& skinService,
-                           com::velmoor::userprofile::UserProfile& userProfile) {
+                           com::velmoor::userprofile::UserProfile& userProfile,
+                           GameInput::IInputService& inputService) {
     BaseCameraWindow::Construct(windowService, uiCamera);
     _adsService = &adsService;
     _skins = &skinService;
     _userProfile = &userProfile;
+    _inputService = &inputService;
 }
 
 // The default and video buttons keep their own handlers; every other row buys or wears.
@@ -38,6 +40,10 @@ void SkinWindow::Start() {
 }
 
 engine::Task<> SkinWindow::Show() {
+    if (_inputService) {
+        _joystickWasOn = _inputService->Joystick().IsActive();
+        _inputService->EnableJoystick(false);
+    }
     if (auto* widget = currencyWidget.Get(); widget && _userProfile) widget->SetUserProfile(*_userProfile);
     if (auto* b = closeButton.Get()) b->onClick.Subscribe(this, &SkinWindow::OnCloseClick);
     SetStatus("");
@@ -47,6 +53,7 @@ engine::Task<> SkinWindow::Show() {
 
 engine::Task<> SkinWindow::Hide() {
     if (auto* b = closeButton.Get()) b->onClick.Unsubscribe(this, &SkinWindow::OnCloseClick);
+    if (_inputService && _joystickWasOn) _inputService->EnableJoystick(true);
     return BaseWindow::Hide();
 }
 

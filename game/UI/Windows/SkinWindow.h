@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Game/Skins/HeroSkinService.h"
+#include "game/GameInput/IInputService.h"
 #include "game/UI/Components/CurrencyWidget.h"
 #include "game/UI/Windows/BaseCameraWindow.h"
 #include "game/UI/Windows/SkinOffer.h"
@@ -15,7 +16,8 @@ namespace UI::Windows {
 
 // The hero skins, opened from the in-level screen before the level starts. An owned skin is
 // worn with a tap; any other is bought with coins, or the VIP one for a watched rewarded
-// video. A tap on a skin the wallet cannot pay says so and changes nothing.
+// video. A tap on a skin the wallet cannot pay says so and changes nothing. While it is
+// open the joystick is off, so keys and sticks that move its focus never walk the hero.
 class SkinWindow : public BaseCameraWindow {
 public:
     const char* TypeName() const override { return "SkinWindow"; }
@@ -34,7 +36,8 @@ public:
                    Components::UiCamera& uiCamera,
                    com::velmoor::ads::Runtime::Services::IAdsService& adsService,
                    ::Game::Skins::HeroSkinService& skinService,
-                   com::velmoor::userprofile::UserProfile& userProfile);
+                   com::velmoor::userprofile::UserProfile& userProfile,
+                   GameInput::IInputService& inputService);
 
     void Start() override;
     engine::Task<> Show() override;
@@ -53,6 +56,8 @@ private:
     com::velmoor::ads::Runtime::Services::IAdsService* _adsService = nullptr;
     ::Game::Skins::HeroSkinService* _skins = nullptr;
     com::velmoor::userprofile::UserProfile* _userProfile = nullptr;
+    GameInput::IInputService* _inputService = nullptr;
+    bool _joystickWasOn = false;  // the joystick's state when the window opened
 };
 
 }  // namespace UI::Windows

@@ -18,6 +18,7 @@
 #include "game/Game/Levels/Times/ILevelTimeService.h"
 #include "game/Game/Services/IPauseService.h"
 #include "game/Game/Skins/HeroSkinService.h"
+#include "game/GameInput/IInputService.h"
 #include "game/Infrastructure/Signals/Signals.h"
 #include "game/Infrastructure/Sound/ISoundService.h"
 #include "game/Reward/ILevelRewardProvider.h"
@@ -414,7 +415,8 @@ TEST(SkinWindowScreen, TheButtonsLogTheSkinChosenTheVipOneOnlyForAWatchedVideo) 
     window.vipSkinButton = engine::Ref<engine::ui::Button>(&vipSkin);
     window.Construct(s.windows(), s.flow.game().Resolve<UI::Components::UiCamera>(),
                      s.flow.game().Resolve<com::velmoor::ads::Runtime::Services::IAdsService>(),
-                     s.flow.app().Resolve<Game::Skins::HeroSkinService>(), s.profile());
+                     s.flow.app().Resolve<Game::Skins::HeroSkinService>(), s.profile(),
+                     s.flow.game().Resolve<GameInput::IInputService>());
     s.flow.world.Step();
 
     struct Case {

@@ -103,6 +103,7 @@ std::filesystem::path FreshDataDir(const char* name) {
 TEST(SkinWindowScreen, TheHudButtonOpensItACoinSkinIsBoughtAndWornOneTooDearStaysLocked) {
     Skins s;
     s.profile().TryUpdateWallet("Coins", 100);
+    const UI::Game::Buttons::SkinsButton& skinsButton = s.skinsButton();
     SkinWindow& window = s.OpenByTheButton();
     const int emberPrice = s.service().Catalog().Find("ember")->price;
     const int royalPrice = s.service().Catalog().Find("royal")->price;
@@ -131,13 +132,23 @@ TEST(SkinWindowScreen, TheHudButtonOpensItACoinSkinIsBoughtAndWornOneTooDearStay
     EXPECT_EQ(WornId(hero), "classic");
     EXPECT_EQ(window.statusLabel->text, "");
 
+    // Keys that move the window's focus leave the level waiting and the hero where it was.
+    const engine::Vector3 standing = hero.transform().position();
+    auto& input = engine::input::InputSystem::Get();
+    input.Queue(engine::input::InputEvent::Key(true, "down"));
+    s.flow.world.StepSeconds(0.5);
+    input.Queue(engine::input::InputEvent::Key(false, "down"));
+    s.flow.world.Step();
+    EXPECT_TRUE(skinsButton.IsInteractable()) << "the level has not started";
+    EXPECT_LT(glm::length(hero.transform().position() - standing), 0.01f);
+
     s.flow.Click(window.closeButton->gameObject());
     EXPECT_NE(dynamic_cast<UI::Windows::GameWindow*>(s.windows().Top()), nullptr);
     keytest::PressKey(s.flow.world, "k");
     EXPECT_EQ(s.windows().Top(), &window) << "K presses the skins button";
     s.flow.Click(window.closeButton->gameObject());
     s.flow.Drag();  // the level starts: the button gives its corner to the pause button
-    EXPECT_FALSE(s.skinsButton().IsInteractable());
+    EXPECT_FALSE(skinsButton.IsInteractable());
 }
 
 TEST(SkinWindowScreen, TheVipSkinIsGrantedOnlyForAWatchedVideo) {
