@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/Game/Levels/Progress/PlayedLevels.h"
+#include "game/Infrastructure/UserProfile/HeroSkinsData.h"
 #include "packages/ads/Runtime/Data/AdsDataContainer.h"
 #include "packages/userprofile/PlayerData.h"
 #include "packages/userprofile/UserInventory.h"
@@ -37,5 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check<com::velmoor::userprofile::UserInventory>(text);
     Check<com::velmoor::ads::Runtime::Data::AdsDataContainer>(text);
     Check<Game::Levels::Progress::PlayedLevels>(text);
+    Check<Infrastructure::UserProfile::HeroSkinsData>(text);
     return 0;
 }

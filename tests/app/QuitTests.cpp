@@ -56,6 +56,7 @@ TEST(Quit, SigtermWhileLoadingALargeSaveExitsCleanlyAndKeepsTheSaves) {
     WriteText(SavesDir() / "PlayerData.sav", Golden("PlayerData.new.sav"));
     WriteText(SavesDir() / "AdsDataContainer.sav", Golden("AdsDataContainer.new.sav"));
     WriteText(SavesDir() / "PlayedLevels.sav", Golden("PlayedLevels.new.sav"));
+    WriteText(SavesDir() / "HeroSkinsData.sav", Golden("HeroSkinsData.new.sav"));
     const auto before = FilesIn(SavesDir());
     const fs::path log = data / "lanternfall.log";
 

@@ -3,6 +3,7 @@
 #include "engine/di/Register.h"
 #include "game/Analytics/GameAnalyticsInstaller.h"
 #include "game/Game/Levels/Progress/LevelProgress.h"
+#include "game/Game/Skins/HeroSkinService.h"
 #include "game/Infrastructure/Loaders/ResourceLoader.h"
 #include "game/Infrastructure/Loaders/SceneLoader.h"
 #include "game/Infrastructure/Services/PerformanceService.h"
@@ -24,6 +25,7 @@ void AppInstaller::InstallBindings(DiContainer& container) {
     InstallRewardService(container);
     InstallSoundService(container);
     InstallLevelProgress(container);
+    InstallHeroSkins(container);
 }
 
 void AppInstaller::InstallUserProfile(DiContainer& container) {
@@ -60,6 +62,11 @@ void AppInstaller::InstallLevelProgress(DiContainer& container) {
     // Eager: its record is registered with the other saves from the start, so a save (or a
     // reset of the saved records) always covers it.
     container.Bind<Game::Levels::Progress::LevelProgress>().AsSingle().Eager();
+}
+
+void AppInstaller::InstallHeroSkins(DiContainer& container) {
+    // Eager: the skins record is registered with the save system from the start of the run.
+    container.Bind<Game::Skins::HeroSkinService>().AsSingle().Eager();
 }
 
 DI_INSTALLER(AppInstaller);

@@ -9,6 +9,7 @@
 #include "game/Game/PowerUp/Money/MoneyPowerUpConfig.h"
 #include "game/Game/PowerUp/Speed/SpeedPowerUpConfig.h"
 #include "game/Game/PowerUp/Times/TimePowerUpConfig.h"
+#include "game/Game/Skins/HeroSkinsConfig.h"
 
 namespace Infrastructure::Installers {
 
@@ -20,6 +21,7 @@ ConfigsInstaller::ConfigsInstaller(const engine::Json& fields) {
     moneyPowerUpConfig = fields.value("moneyPowerUpConfig", moneyPowerUpConfig);
     speedPowerUpConfig = fields.value("speedPowerUpConfig", speedPowerUpConfig);
     timePowerUpConfig = fields.value("timePowerUpConfig", timePowerUpConfig);
+    heroSkinsConfig = fields.value("heroSkinsConfig", heroSkinsConfig);
 }
 
 template <class C>
@@ -42,6 +44,8 @@ void ConfigsInstaller::InstallBindings(DiContainer& container) {
         Load<PowerUp::Speed::SpeedPowerUpConfig>(speedPowerUpConfig, "SpeedPowerUpConfig"));
     container.Bind<PowerUp::Times::TimePowerUpConfig>().FromInstance(
         Load<PowerUp::Times::TimePowerUpConfig>(timePowerUpConfig, "TimePowerUpConfig"));
+    container.Bind<Game::Skins::HeroSkinsConfig>().FromInstance(
+        Load<Game::Skins::HeroSkinsConfig>(heroSkinsConfig, "HeroSkinsConfig"));
 }
 
 DI_INSTALLER(ConfigsInstaller);

@@ -6,7 +6,6 @@
 #include "game/UI/Windows/LevelTile.h"
 #include "game/UI/Windows/LevelsWindow.h"
 #include "game/UI/Windows/PauseWindow.h"
-#include "game/UI/Windows/SkinWindow.h"
 #include "game/UI/Windows/VictoryWindow.h"
 
 namespace UI::Windows {
@@ -14,7 +13,6 @@ namespace UI::Windows {
 DI_REGISTER(VictoryWindow);
 DI_REGISTER(FailWindow);
 DI_REGISTER(PauseWindow);
-DI_REGISTER(SkinWindow);
 DI_REGISTER(VictoryStarsAnimation);
 
 namespace {
@@ -41,10 +39,6 @@ const engine::ComponentRegistration<PauseWindow> kPause("PauseWindow", [](auto& 
     type.Reference("soundButton", &PauseWindow::soundButton, Propose::None);
     type.Reference("soundLabel", &PauseWindow::soundLabel, Propose::None);
     type.Reference("levelsButton", &PauseWindow::levelsButton, Propose::None);
-});
-const engine::ComponentRegistration<SkinWindow> kSkin("SkinWindow", [](auto& type) {
-    type.Reference("defaultSkinButton", &SkinWindow::defaultSkinButton, Propose::None);
-    type.Reference("vipSkinButton", &SkinWindow::vipSkinButton, Propose::None);
 });
 const engine::ComponentRegistration<VictoryStar> kStar("VictoryStar", [](auto& type) {
     type.Reference("outline", &VictoryStar::outline, Propose::None);
