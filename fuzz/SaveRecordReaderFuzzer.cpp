@@ -8,6 +8,7 @@
 
 #include "game/Game/Levels/Progress/PlayedLevels.h"
 #include "game/Infrastructure/Settings/GameSettings.h"
+#include "game/Infrastructure/UserProfile/HeroSkinsData.h"
 #include "packages/ads/Runtime/Data/AdsDataContainer.h"
 #include "packages/userprofile/PlayerData.h"
 #include "packages/userprofile/UserInventory.h"
@@ -39,5 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check<com::velmoor::ads::Runtime::Data::AdsDataContainer>(text);
     Check<Infrastructure::Settings::GameSettings>(text);
     Check<Game::Levels::Progress::PlayedLevels>(text);
+    Check<Infrastructure::UserProfile::HeroSkinsData>(text);
     return 0;
 }

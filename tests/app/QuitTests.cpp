@@ -57,6 +57,7 @@ TEST(Quit, SigtermWhileLoadingALargeSaveExitsCleanlyAndKeepsTheSaves) {
     WriteText(SavesDir() / "AdsDataContainer.sav", Golden("AdsDataContainer.new.sav"));
     WriteText(SavesDir() / "GameSettings.sav", Golden("GameSettings.new.sav"));
     WriteText(SavesDir() / "PlayedLevels.sav", Golden("PlayedLevels.new.sav"));
+    WriteText(SavesDir() / "HeroSkinsData.sav", Golden("HeroSkinsData.new.sav"));
     const auto before = FilesIn(SavesDir());
     const fs::path log = data / "lanternfall.log";
 

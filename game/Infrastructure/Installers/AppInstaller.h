@@ -20,6 +20,7 @@ private:
     void InstallRewardService(engine::di::DiContainer& container);
     void InstallSoundService(engine::di::DiContainer& container);
     void InstallLevelProgress(engine::di::DiContainer& container);
+    void InstallHeroSkins(engine::di::DiContainer& container);
 };
 
 }  // namespace Infrastructure::Installers

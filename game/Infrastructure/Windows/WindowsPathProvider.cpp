@@ -7,6 +7,7 @@
 #include "game/UI/Windows/LevelsWindow.h"
 #include "game/UI/Windows/PauseWindow.h"
 #include "game/UI/Windows/SettingsWindow.h"
+#include "game/UI/Windows/SkinWindow.h"
 #include "game/UI/Windows/VictoryWindow.h"
 
 namespace Infrastructure::Windows {
@@ -20,6 +21,7 @@ WindowsPathProvider::WindowsPathProvider() {
     _map.emplace(typeid(UI::Windows::PauseWindow), "windows/pause_window");
     _map.emplace(typeid(UI::Windows::SettingsWindow), "windows/settings_window");
     _map.emplace(typeid(UI::Windows::LevelsWindow), "windows/levels_window");
+    _map.emplace(typeid(UI::Windows::SkinWindow), "windows/skin_window");
 }
 
 std::string WindowsPathProvider::Get(const WindowType& type) const {

@@ -13,7 +13,6 @@ namespace UI::Components {
 // asked for; the screen applies it.
 class SoundSettingRow : public engine::Component {
 public:
-    const char* TypeName() const override { return "SoundSettingRow"; }
     static constexpr const char* kOnText = "On";
     static constexpr const char* kOffText = "Off";
     static constexpr int kSteps = 10;  // of the volume, from silent to full

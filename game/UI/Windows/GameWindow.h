@@ -16,7 +16,6 @@ namespace UI::Windows {
 // shows throughout.
 class GameWindow : public BaseCameraWindow {
 public:
-    const char* TypeName() const override { return "GameWindow"; }
     static constexpr float kRevealDuration = 0.4f;
 
     engine::Ref<engine::ui::Text> levelLabel;

@@ -17,7 +17,6 @@ namespace UI::Windows {
 // takes no tap.
 class LevelTile : public engine::Component {
 public:
-    const char* TypeName() const override { return "LevelTile"; }
     static constexpr const char* kNumberFormat = "{0}";
 
     engine::Ref<engine::ui::Button> button;

@@ -1,9 +1,7 @@
-// The levels screen and its tiles, with their asset registrations.
 #include "game/UI/Windows/LevelsWindow.h"
 
 #include <fmt/format.h>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Register.h"
@@ -13,27 +11,6 @@ namespace UI::Windows {
 
 using com::velmoor::windows::Runtime::Windows::IWindowService;
 using ::Game::Levels::Progress::LevelProgress;
-
-void LevelTile::Awake() {
-    if (auto* b = button.Get()) b->onClick.Subscribe(this, &LevelTile::OnClick);
-}
-
-void LevelTile::Draw(const LevelProgress::Entry& entry) {
-    _number = entry.number;
-    if (auto* label = numberLabel.Get())
-        label->SetText(fmt::format(kNumberFormat, int64_t{entry.number} + 1));
-    if (auto* image = face.Get())
-        image->color = entry.current ? currentColor : entry.playable ? playedColor : lockedColor;
-    if (auto* image = frame.Get()) image->SetEnabled(entry.current);
-    if (auto* b = button.Get()) b->SetInteractable(entry.playable);
-    for (size_t i = 0; i < stars.size(); ++i)
-        if (auto* star = stars[i].Get())
-            star->color = static_cast<int32_t>(i) < entry.bestStars ? earnedStarColor : emptyStarColor;
-}
-
-void LevelTile::OnClick() {
-    if (_number >= 0) OnChosen.Invoke(_number);
-}
 
 void LevelsWindow::Construct(IWindowService& windowService, Components::UiCamera& uiCamera,
                              LevelProgress& levelProgress,
@@ -169,38 +146,5 @@ void LevelsWindow::OnLevelChosen(int32_t number) {
 }
 
 DI_REGISTER(LevelsWindow);
-
-namespace {
-using engine::Propose;
-
-const engine::ComponentRegistration<LevelTile> kTile("LevelTile", [](auto& type) {
-    type.Reference("button", &LevelTile::button, Propose::SelfOrDescendants);
-    type.Reference("face", &LevelTile::face, Propose::None);
-    type.Reference("frame", &LevelTile::frame, Propose::None);
-    type.Reference("numberLabel", &LevelTile::numberLabel, Propose::None);
-    type.Reference("stars", &LevelTile::stars, Propose::None);
-    type.Field("playedColor", &LevelTile::playedColor);
-    type.Field("currentColor", &LevelTile::currentColor);
-    type.Field("lockedColor", &LevelTile::lockedColor);
-    type.Field("earnedStarColor", &LevelTile::earnedStarColor);
-    type.Field("emptyStarColor", &LevelTile::emptyStarColor);
-});
-const engine::ComponentRegistration<LevelsWindow> kLevels("LevelsWindow", [](auto& type) {
-    type.Reference("tileTemplate", &LevelsWindow::tileTemplate, Propose::None);
-    type.Reference("grid", &LevelsWindow::grid, Propose::None);
-    type.Field("columns", &LevelsWindow::columns);
-    type.Field("rows", &LevelsWindow::rows);
-    type.Reference("pageLabel", &LevelsWindow::pageLabel, Propose::None);
-    type.Reference("previousPageButton", &LevelsWindow::previousPageButton, Propose::None);
-    type.Reference("nextPageButton", &LevelsWindow::nextPageButton, Propose::None);
-    type.Reference("backButton", &LevelsWindow::backButton, Propose::None);
-    type.Check([](const LevelsWindow& w) {
-        // A page is a screenful of thumb-sized tiles.
-        if (w.columns < 1 || w.columns > 8) return std::string("columns must be 1 to 8");
-        if (w.rows < 1 || w.rows > 10) return std::string("rows must be 1 to 10");
-        return std::string();
-    });
-});
-}  // namespace
 
 }  // namespace UI::Windows

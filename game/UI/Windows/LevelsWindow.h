@@ -22,7 +22,6 @@ namespace UI::Windows {
 // only while it is shown.
 class LevelsWindow : public BaseCameraWindow {
 public:
-    const char* TypeName() const override { return "LevelsWindow"; }
     static constexpr const char* kPageFormat = "Page {0} of {1}";
 
     // An inactive tile in the prefab, copied once into each cell of the grid.

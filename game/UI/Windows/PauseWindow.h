@@ -14,7 +14,6 @@ namespace UI::Windows {
 // there.
 class PauseWindow : public BaseCameraWindow {
 public:
-    const char* TypeName() const override { return "PauseWindow"; }
     static constexpr const char* kSoundOnText = "Sound: on";
     static constexpr const char* kSoundOffText = "Sound: off";
 

@@ -15,8 +15,6 @@ namespace UI::Windows {
 // pause screen. Like the other screens it listens to its buttons only while shown.
 class SettingsWindow : public BaseCameraWindow {
 public:
-    const char* TypeName() const override { return "SettingsWindow"; }
-
     engine::Ref<Components::SoundSettingRow> effectsRow;
     engine::Ref<Components::SoundSettingRow> musicRow;
     engine::Ref<engine::ui::Button> resetButton;

@@ -17,7 +17,6 @@ namespace UI::Windows {
 // levels screen over it; back from there it shows again as it was, paying nothing more.
 class VictoryWindow : public BaseCameraWindow {
 public:
-    const char* TypeName() const override { return "VictoryWindow"; }
     static constexpr float kContentFadeDuration = 0.3f;  // seconds
 
     engine::Ref<engine::ui::Button> nextLevelButton;

@@ -11,6 +11,7 @@
 #include "game/Game/Levels/Progress/PlayedLevels.h"
 #include "game/Game/Services/IPauseService.h"
 #include "game/Infrastructure/Sound/ISoundService.h"
+#include "game/Infrastructure/UserProfile/HeroSkinsData.h"
 #include "game/UI/Windows/GameWindow.h"
 #include "game/UI/Windows/PauseWindow.h"
 #include "game/UI/Windows/SettingsWindow.h"
@@ -36,6 +37,11 @@ struct Settings {
 
     WindowService& windows() { return flow.game().Resolve<WindowService>(); }
     UserProfile& profile() { return flow.app().Resolve<UserProfile>(); }
+    Infrastructure::UserProfile::HeroSkinsData& skins() {
+        return flow.app()
+            .Resolve<com::velmoor::savesystem::Runtime::Base::DataContainer>()
+            .Get<Infrastructure::UserProfile::HeroSkinsData>();
+    }
     Game::Levels::Progress::PlayedLevels& played() {
         return flow.app()
             .Resolve<com::velmoor::savesystem::Runtime::Base::DataContainer>()
@@ -104,6 +110,8 @@ TEST(SettingsWindowScreen, ResetAsksFirstThenClearsProgressKeepsSettingsAndStart
         s.profile().UpPlayerLevel();
         s.profile().UpPlayerLevel();
         s.played().RecordWin(1, "Level_1", 3);
+        s.skins().Own("ember");
+        s.skins().SetChosenSkin("ember");
         s.sound().SetMusicVolume(0.4f);
         s.flow.Drag();
         s.flow.world.StepSeconds(0.5);
@@ -124,6 +132,8 @@ TEST(SettingsWindowScreen, ResetAsksFirstThenClearsProgressKeepsSettingsAndStart
         EXPECT_EQ(s.profile().GetCurrencyCount("Coins"), 0);
         EXPECT_EQ(s.profile().Level(), 0);
         EXPECT_TRUE(s.played().Levels().empty()) << "the best stars go too";
+        EXPECT_FALSE(s.skins().Owns("ember")) << "and the skins bought with the coins";
+        EXPECT_EQ(s.skins().ChosenSkin(), "");
         s.flow.StepUntilGameScene(old);
         auto& level =
             s.flow.app().Resolve<com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider>();
