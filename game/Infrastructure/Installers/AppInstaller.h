@@ -19,6 +19,7 @@ private:
     void InstallGameAnalytics(engine::di::DiContainer& container);
     void InstallRewardService(engine::di::DiContainer& container);
     void InstallSoundService(engine::di::DiContainer& container);
+    void InstallLocalization(engine::di::DiContainer& container);
 };
 
 }  // namespace Infrastructure::Installers

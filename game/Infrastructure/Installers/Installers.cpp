@@ -17,6 +17,7 @@
 #include "game/Infrastructure/Loaders/LevelLoader.h"
 #include "game/Infrastructure/Loaders/ResourceLoader.h"
 #include "game/Infrastructure/Loaders/SceneLoader.h"
+#include "game/Infrastructure/Localization/LocalizationService.h"
 #include "game/Infrastructure/Services/CoroutineService.h"
 #include "game/Infrastructure/Services/PerformanceService.h"
 #include "game/Infrastructure/Sound/SoundService.h"
@@ -32,6 +33,7 @@ namespace Ads = com::velmoor::ads::Runtime::Ads;
 
 void AppInstaller::InstallBindings(DiContainer& container) {
     InstallUserProfile(container);
+    InstallLocalization(container);
     InstallSceneLoader(container);
     InstallResourceLoader(container);
     InstallPerformanceService(container);
@@ -42,6 +44,11 @@ void AppInstaller::InstallBindings(DiContainer& container) {
 
 void AppInstaller::InstallUserProfile(DiContainer& container) {
     container.Install<UserProfile::ExtendedUserProfileInstaller>();
+}
+
+void AppInstaller::InstallLocalization(DiContainer& container) {
+    // Eager: the language is chosen, and its table read, before the first scene shows.
+    container.BindInterfacesAndSelfTo<Localization::LocalizationService>().AsSingle().Eager();
 }
 
 void AppInstaller::InstallSceneLoader(DiContainer& container) {

@@ -1,7 +1,5 @@
 #include "game/UI/Windows/GameWindow.h"
 
-#include <fmt/format.h>
-
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Register.h"
@@ -37,7 +35,7 @@ void GameWindow::OnDestroy() {
 
 engine::Task<> GameWindow::Show() {
     if (auto* label = levelLabel.Get(); label && _userProfile) {
-        label->SetText(fmt::format("Level {0}", _userProfile->Level() + 1));
+        label->SetFormat(kLevelText.str(), {std::to_string(_userProfile->Level() + 1)});
     }
     if (auto* widget = currencyWidget.Get(); widget && _userProfile) widget->SetUserProfile(*_userProfile);
     return BaseWindow::Show();

@@ -152,7 +152,7 @@ void PauseWindow::OnSoundClick() {
 }
 
 void PauseWindow::DrawSound(bool on) {
-    if (auto* label = soundLabel.Get()) label->SetText(on ? kSoundOnText : kSoundOffText);
+    if (auto* label = soundLabel.Get()) label->SetText((on ? kSoundOnText : kSoundOffText).str());
 }
 
 void SkinWindow::Construct(IWindowService& windowService, Components::UiCamera& uiCamera,
