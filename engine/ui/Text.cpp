@@ -82,6 +82,7 @@ const Font* Text::ResolveFont() {
 
 bool Text::KeyMatches(const Font* f, const Rect& rect) const {
     return _key.font == f && _key.fontSize == fontSize && _key.lineSpacing == lineSpacing &&
+           _key.bestFit == resizeTextForBestFit && _key.minFontSize == resizeTextMinSize &&
            _key.alignment == alignment && _key.wrap == horizontalOverflow &&
            _key.vertical == verticalOverflow && _key.rect == rect && _key.text == text && _key.args == args &&
            _key.catalogVersion == CatalogVersion();
@@ -139,16 +140,18 @@ void Text::BreakLines(const Font& f, float scale, float maxWidth) {
 
 void Text::Layout(const Font& f, const Rect& rect) {
     ++_layoutCount;
-    _key = {text,
-            args,
-            CatalogVersion(),
-            &f,
-            fontSize,
-            lineSpacing,
-            alignment,
-            horizontalOverflow,
-            verticalOverflow,
-            rect};
+    _key.text = text;
+    _key.args = args;
+    _key.catalogVersion = CatalogVersion();
+    _key.font = &f;
+    _key.fontSize = fontSize;
+    _key.lineSpacing = lineSpacing;
+    _key.bestFit = resizeTextForBestFit;
+    _key.minFontSize = resizeTextMinSize;
+    _key.alignment = alignment;
+    _key.wrap = horizontalOverflow;
+    _key.vertical = verticalOverflow;
+    _key.rect = rect;
     DecodeUtf8(ShownText(), _codepoints);
     if (PlaceGlyphs(f, rect, fontSize) || !resizeTextForBestFit || resizeTextMinSize >= fontSize) return;
     // The largest size that fits, to a tenth of a unit; the smallest when none does.

@@ -87,6 +87,8 @@ private:
         uint32_t catalogVersion = 0;
         const Font* font = nullptr;
         float fontSize = 0, lineSpacing = 0;
+        bool bestFit = false;
+        float minFontSize = 0;
         TextAnchor alignment{};
         HorizontalWrapMode wrap{};
         VerticalWrapMode vertical{};

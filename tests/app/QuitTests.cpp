@@ -48,6 +48,7 @@ TEST(Quit, SigtermWhileLoadingALargeSaveExitsCleanlyAndKeepsTheSaves) {
     WriteText(SavesDir() / "UserInventory.sav", LargeInventory(600000));
     WriteText(SavesDir() / "PlayerData.sav", Golden("PlayerData.new.sav"));
     WriteText(SavesDir() / "AdsDataContainer.sav", Golden("AdsDataContainer.new.sav"));
+    WriteText(SavesDir() / "LanguageSettings.sav", Golden("LanguageSettings.new.sav"));
     const auto before = FilesIn(SavesDir());
     const fs::path log = data / "lanternfall.log";
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "devtools/Language/ForcedLanguageInstaller.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SourceTree.h"
@@ -43,10 +42,7 @@ std::vector<std::string> WindowPrefabs() {
 // The real game in one language on one screen, from its loading screen on.
 struct LocalizedGame {
     flowtest::FlowWorld flow;
-    LocalizedGame(const char* language, const ScreenSize& size) {
-        engine::di::ContextModule::Get()
-            .application()
-            .AddInstaller<Infrastructure::Development::ForcedLanguageInstaller>(language);
+    LocalizedGame(const char* language, const ScreenSize& size) : flow({}, language) {
         engine::Screen::SetSize(size.width, size.height);
     }
 };
