@@ -1,8 +1,9 @@
 #pragma once
 // Whether a screen's labels fit their boxes: the check behind LabelFitTests. A label fails
 // when the font lacks one of its characters, when a word had to be split, when a truncating
-// label left lines out, when its drawn glyphs stand out of its rectangle, or when they run
-// off the screen. Each failure names the screen, the label's object path, the text and the
+// label left lines out, when its drawn glyphs stand out of its rectangle or of the graphic
+// it sits on (the nearest ancestor with an image: its button, pill or panel), or when they
+// run off the screen. Each failure names the screen, the label's object path, the text and the
 // sizes.
 #include <fmt/format.h>
 
@@ -12,6 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -52,6 +55,20 @@ inline std::string Problem(engine::ui::Text& text) {
                            box.width, box.height);
     const engine::Vector2 low = rt.LocalToScreenPoint(facts.inkMin),
                           high = rt.LocalToScreenPoint(facts.inkMax);
+    for (engine::GameObject* up = text.gameObject().parent(); up; up = up->parent()) {
+        auto* image = up->GetComponent<engine::ui::Image>();
+        if (!image || !image->enabled()) continue;
+        const engine::ui::RectTransform& plateTransform = engine::ui::RectTransformOf(*up);
+        const engine::ui::Rect plate = plateTransform.screenRect();
+        const engine::ui::Canvas* canvas = plateTransform.canvas();
+        const float px = kTolerance * (canvas ? canvas->scaleFactor() : 1.0f);
+        if (std::min(low.x, high.x) < plate.xMin() - px || std::max(low.x, high.x) > plate.xMax() + px ||
+            std::min(low.y, high.y) < plate.yMin() - px || std::max(low.y, high.y) > plate.yMax() + px)
+            return fmt::format("overflows the {} it sits on (text {:.0f}x{:.0f}, {} {:.0f}x{:.0f})",
+                               up->name(), ink.x, ink.y, up->name(), plateTransform.rect().width,
+                               plateTransform.rect().height);
+        break;
+    }
     const float w = static_cast<float>(engine::Screen::width()),
                 h = static_cast<float>(engine::Screen::height());
     if (std::min(low.x, high.x) < -kTolerance || std::max(low.x, high.x) > w + kTolerance ||
