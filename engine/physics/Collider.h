@@ -52,6 +52,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class ContactTracker;
     friend class Rigidbody;
 
     bool _isTrigger = false;

@@ -105,6 +105,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class ContactTracker;
     friend class ConfigurableJoint;
 
     void ApplyMassProperties();
