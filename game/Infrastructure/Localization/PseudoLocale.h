@@ -9,7 +9,7 @@ namespace Infrastructure::Localization {
 
 // A made-up language for the layout checks, generated from English: every letter accented,
 // every word about 40 % longer, the whole text in brackets, so a label that would clip a
-// longer language, drop an accent or hide its ends shows it ("Paused" -> "[Påüšéédë]").
+// longer language, drop an accent or hide its ends shows it ("Paused" -> "[Påüsédéëä]").
 // Placeholders, line breaks and texts without words stay as they are.
 class PseudoLocale : public engine::ui::ITextTable {
 public:
