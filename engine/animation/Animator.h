@@ -35,8 +35,6 @@ public:
     Ref<Transform> leftUpperArm, leftForeArm, leftHand;
     Ref<Transform> rightUpperArm, rightForeArm, rightHand;
 
-    const char* TypeName() const override { return "Animator"; }
-
     static int32_t StringToHash(std::string_view name);
 
     void SetController(std::shared_ptr<const AnimatorController> controller);

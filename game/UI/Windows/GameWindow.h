@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DeclaredText.h"
 #include "engine/ui/Text.h"
+#include "game/Game/Levels/Progress/LevelProgress.h"
 #include "game/UI/Components/CurrencyWidget.h"
 #include "game/UI/Game/Buttons/BaseButton.h"
 #include "game/UI/Windows/BaseCameraWindow.h"
@@ -16,7 +17,6 @@ namespace UI::Windows {
 // shows throughout.
 class GameWindow : public BaseCameraWindow {
 public:
-    const char* TypeName() const override { return "GameWindow"; }
     // The label before the first drag: the level's number, counted from 1.
     static inline const engine::ui::DeclaredText kLevelText{"Level {0}"};
     static constexpr float kRevealDuration = 0.4f;
@@ -31,7 +31,8 @@ public:
 
     void Construct(com::velmoor::windows::Runtime::Windows::IWindowService& windowService,
                    Components::UiCamera& uiCamera, engine::di::SignalBus& signalBus,
-                   com::velmoor::userprofile::UserProfile& userProfile);
+                   com::velmoor::userprofile::UserProfile& userProfile,
+                   ::Game::Levels::Progress::LevelProgress& levelProgress);
 
     void Start() override;
     void OnDestroy() override;
@@ -43,6 +44,7 @@ private:
 
     engine::di::SignalBus* _signalBus = nullptr;
     com::velmoor::userprofile::UserProfile* _userProfile = nullptr;
+    ::Game::Levels::Progress::LevelProgress* _levelProgress = nullptr;
     bool _subscribed = false;
 };
 
