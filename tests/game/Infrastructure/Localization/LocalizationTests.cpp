@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "devtools/Language/ShownTexts.h"
+#include "devtools/Language/StringTablesCheck.h"
 #include "engine/assets/AssetError.h"
 #include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
@@ -22,9 +24,7 @@
 #include "game/Infrastructure/Localization/ILocalizationService.h"
 #include "game/Infrastructure/Localization/LocalizationService.h"
 #include "game/Infrastructure/Localization/PseudoLocale.h"
-#include "game/Infrastructure/Localization/ShownTexts.h"
 #include "game/Infrastructure/Localization/StringTable.h"
-#include "game/Infrastructure/Localization/StringTablesCheck.h"
 #include "game/UI/Windows/GameWindow.h"
 #include "game/UI/Windows/PauseWindow.h"
 #include "packages/windows/Runtime/Windows/WindowService.h"
@@ -36,9 +36,9 @@ using Infrastructure::Localization::ILocalizationService;
 using Infrastructure::Localization::Languages;
 using Infrastructure::Localization::LocalizationService;
 using Infrastructure::Localization::PseudoLocale;
-using Infrastructure::Localization::ShownTexts;
 using Infrastructure::Localization::StringTable;
-using Infrastructure::Localization::StringTablesCheck;
+using Tools::Language::ShownTexts;
+using Tools::Language::StringTablesCheck;
 
 namespace {
 

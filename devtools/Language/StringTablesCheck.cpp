@@ -1,12 +1,14 @@
-#include "game/Infrastructure/Localization/StringTablesCheck.h"
+#include "devtools/Language/StringTablesCheck.h"
 
+#include "devtools/Language/ShownTexts.h"
 #include "engine/assets/AssetValidator.h"
 #include "engine/core/Engine.h"
 #include "game/Infrastructure/Localization/Languages.h"
-#include "game/Infrastructure/Localization/ShownTexts.h"
 #include "game/Infrastructure/Localization/StringTable.h"
 
-namespace Infrastructure::Localization {
+namespace Tools::Language {
+
+using namespace Infrastructure::Localization;
 
 std::vector<engine::AssetProblem> StringTablesCheck::Problems(const std::filesystem::path& assets,
                                                               std::string_view language) {
@@ -42,4 +44,4 @@ const bool kValidated = [] {
 
 }  // namespace
 
-}  // namespace Infrastructure::Localization
+}  // namespace Tools::Language

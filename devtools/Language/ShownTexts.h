@@ -4,8 +4,10 @@
 #include <vector>
 
 namespace Infrastructure::Localization {
-
 class StringTable;
+}
+
+namespace Tools::Language {
 
 // Every text a player can read, as the checks see it: the "text" of every UI label in the
 // scenes and the resources (windows, prefabs, levels), found by walking the files, and
@@ -21,7 +23,8 @@ public:
     // Those that need a translation (StringTable::NeedsTranslation), each text once.
     static std::vector<ShownText> Collect(const std::filesystem::path& assets);
     // Those a table has no entry for.
-    static std::vector<ShownText> MissingFrom(const StringTable& table, const std::vector<ShownText>& shown);
+    static std::vector<ShownText> MissingFrom(const Infrastructure::Localization::StringTable& table,
+                                              const std::vector<ShownText>& shown);
 };
 
-}  // namespace Infrastructure::Localization
+}  // namespace Tools::Language

@@ -5,7 +5,7 @@
 
 #include "engine/assets/AssetError.h"
 
-namespace Infrastructure::Localization {
+namespace Tools::Language {
 
 // The check that no text ships untranslated: a language's table must read, and must have
 // every text a player can read (ShownTexts) at least as a format that covers it. The asset
@@ -17,4 +17,4 @@ public:
                                                       std::string_view language);
 };
 
-}  // namespace Infrastructure::Localization
+}  // namespace Tools::Language

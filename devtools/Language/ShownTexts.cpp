@@ -1,4 +1,4 @@
-#include "game/Infrastructure/Localization/ShownTexts.h"
+#include "devtools/Language/ShownTexts.h"
 
 #include <algorithm>
 
@@ -8,7 +8,9 @@
 #include "engine/ui/DeclaredText.h"
 #include "game/Infrastructure/Localization/StringTable.h"
 
-namespace Infrastructure::Localization {
+namespace Tools::Language {
+
+using namespace Infrastructure::Localization;
 namespace {
 
 using Json = nlohmann::json;
@@ -68,4 +70,4 @@ std::vector<ShownText> ShownTexts::MissingFrom(const StringTable& table,
     return missing;
 }
 
-}  // namespace Infrastructure::Localization
+}  // namespace Tools::Language
