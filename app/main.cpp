@@ -12,6 +12,7 @@ public:
                              : opt.level    ? "--level"
                              : opt.watch    ? "--watch"
                              : opt.validate ? "--validate"
+                             : opt.language ? "--language"
                                             : nullptr;
         if (!option) return {};
         return std::string(option) + " is a development option: run lanternfall-dev, the game with its tools";

@@ -2,8 +2,10 @@
 // phone's 540 x 960: the level playing, the pause screen, the victory screen of a two-star
 // win in the middle of its star animation, the fail screen with its late "No, thanks", and
 // the settings with the question of their progress reset.
-//   screen_shots [OUT_DIR] [ASSETS] [WIDTHxHEIGHT]   defaults: docs/, the source tree's
-//   assets, 540x960 (other sizes check the layouts on other screens)
+//   screen_shots [OUT_DIR] [ASSETS] [LANGUAGE] [WIDTHxHEIGHT]
+// defaults: docs/, the source tree's assets, English whatever the machine's locale, and
+// 540x960 (other sizes check the layouts on other screens); in another language (es, de,
+// pseudo) each picture's name ends in it: screen_pause_de.png.
 // Needs a GL context: SDL's offscreen driver gives one without a display.
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "devtools/Language/ForcedLanguageInstaller.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -46,7 +49,8 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class Shots {
 public:
-    Shots(engine::Engine& engine, std::filesystem::path out) : _engine(engine), _out(std::move(out)) {}
+    Shots(engine::Engine& engine, std::filesystem::path out, std::string language)
+        : _engine(engine), _out(std::move(out)), _language(std::move(language)) {}
 
     void Seconds(double seconds) {
         for (double t = 0; t < seconds; t += kFrame) _engine.Frame(kFrame);
@@ -89,7 +93,8 @@ public:
     }
     bool Write(const std::string& name) {
         std::string error;
-        const auto file = _out / name;
+        const std::string stem = name.substr(0, name.size() - 4);
+        const auto file = _out / (_language == "en" ? name : stem + "_" + _language + ".png");
         if (engine::WriteScreenshot(file, error)) {
             std::printf("%s\n", file.c_str());
             return true;
@@ -101,10 +106,14 @@ public:
 private:
     engine::Engine& _engine;
     std::filesystem::path _out;
+    std::string _language;
 };
 
-int Run(engine::Engine& engine, const std::filesystem::path& out) {
-    Shots shots(engine, out);
+int Run(engine::Engine& engine, const std::filesystem::path& out, const std::string& language) {
+    Shots shots(engine, out, language);
+    engine::di::ContextModule::Get()
+        .application()
+        .AddInstaller<Infrastructure::Development::ForcedLanguageInstaller>(language);
     engine.scenes().LoadScene("Loading");
     if (!shots.UntilGameScene(nullptr)) {
         std::fprintf(stderr, "screen_shots: the game scene did not start\n");
@@ -169,8 +178,8 @@ int main(int argc, char** argv) {
     {
         std::string error;
         int width = 540, height = 960;
-        if (argc > 3 && std::sscanf(argv[3], "%dx%d", &width, &height) != 2) {
-            std::fprintf(stderr, "screen_shots: a size is WIDTHxHEIGHT, not %s\n", argv[3]);
+        if (argc > 4 && std::sscanf(argv[4], "%dx%d", &width, &height) != 2) {
+            std::fprintf(stderr, "screen_shots: a size is WIDTHxHEIGHT, not %s\n", argv[4]);
             return 2;
         }
         auto window = engine::Window::Open("screen shots", width, height, error);
@@ -194,7 +203,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         engine::Renderer::Install(std::move(backend));
-        result = Run(engine, out);
+        result = Run(engine, out, argc > 3 ? argv[3] : "en");
         engine.Shutdown();
     }
     std::error_code ec;

@@ -5,12 +5,14 @@
 
 #include "app/run/GameRun.h"
 #include "devtools/Autoplay/AutoplayBot.h"
+#include "devtools/Language/ForcedLanguageInstaller.h"
 #include "devtools/LevelRun/LevelRun.h"
 #include "devtools/Plan/LevelPlan.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetValidator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/di/Context.h"
 
 namespace {
 
@@ -56,6 +58,8 @@ public:
 
     void Configure(engine::di::ApplicationContext& app, const engine::CommandLineOptions& opt) override {
         if (opt.level) LevelRun::Configure(app, *opt.level, opt.watch);
+        if (opt.language)
+            app.AddInstaller<Infrastructure::Development::ForcedLanguageInstaller>(*opt.language);
     }
 
     std::optional<std::string> FirstScene(const engine::CommandLineOptions& opt) const override {

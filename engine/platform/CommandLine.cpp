@@ -93,6 +93,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
              o.level = v;
              return std::string();
          }},
+        {"--language",
+         [&](const std::string& v) {
+             if (v != "en" && v != "es" && v != "de" && v != "pseudo")
+                 return "--language takes en, es, de or pseudo, got '" + v + "'";
+             o.language = v;
+             return std::string();
+         }},
         {"--frames",
          [&](const std::string& v) {
              int64_t n = 0;
@@ -200,6 +207,8 @@ std::string CommandLineUsage(const std::string& program) {
   --watch               with --level: reload the level when its files change on disk
   --autoplay            a bot plays the level from its solution plan (LEVEL.solution);
                         headless, it exits when the level is won (0) or the plan fails (1)
+  --language CODE       speak en, es, de or pseudo (accented, 40 % longer texts for the
+                        layout checks), whatever the saves and the system locale say
   --screenshot FILE     write the last rendered frame as PNG
   --plan NAME           with --screenshot FILE: draw level NAME seen from above (no window)
   --input FILE          replay a timed input script

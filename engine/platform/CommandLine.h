@@ -27,7 +27,8 @@ struct CommandLineOptions {
     bool autoplay = false;             // a bot plays the level from its solution plan
     bool validate = false;
     bool analyticsReport = false;
-    std::optional<std::string> plan;  // a level to draw from above into --screenshot
+    std::optional<std::string> plan;      // a level to draw from above into --screenshot
+    std::optional<std::string> language;  // en, es, de or pseudo, whatever the saves and locale say
 };
 
 struct CommandLineResult {

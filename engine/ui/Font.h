@@ -39,6 +39,8 @@ public:
 
     // The glyph of a code point, or of '?' when the font has none baked.
     const GlyphInfo& Glyph(uint32_t codepoint) const;
+    // Whether the font draws the code point itself (Glyph answers '?' for one it lacks).
+    bool Has(uint32_t codepoint) const { return codepoint == '?' || &Glyph(codepoint) != &Glyph('?'); }
     // Extra advance between two code points, pixels at the bake size.
     float Kerning(uint32_t left, uint32_t right) const;
     float ascent() const { return _ascent; }    // above the baseline, > 0

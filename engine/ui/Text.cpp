@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/TextCatalog.h"
 
 namespace engine::ui {
 namespace {
@@ -34,6 +35,10 @@ bool SameVec(Vector2 a, Vector2 b) {
     return a.x == b.x && a.y == b.y;
 }
 
+// How far ink may stand out of its rectangle before a best fit calls it too large: the
+// antialiased edge of a glyph box.
+constexpr float kInkTolerance = 0.5f;
+
 }  // namespace
 
 bool Text::ScreenKey::operator==(const ScreenKey& o) const {
@@ -52,6 +57,23 @@ void Text::SetFontName(const std::string& name) {
     if (!font) Log::Error("Text {}: {}; using the default font", gameObject().name(), error);
 }
 
+uint32_t Text::CatalogVersion() {
+    const TextCatalog* catalog = TextCatalog::Find();
+    return catalog ? catalog->version() : 0;
+}
+
+const std::string& Text::ShownText() {
+    const uint32_t version = CatalogVersion();
+    if (_shownVersion == version && _shownSource == text && _shownArgs == args && !_shown.empty())
+        return _shown;
+    const TextCatalog* catalog = TextCatalog::Find();
+    _shown = catalog ? catalog->Shown(text, args) : (args.empty() ? text : FormatText(text, args));
+    _shownSource = text;
+    _shownArgs = args;
+    _shownVersion = version;
+    return _shown;
+}
+
 const Font* Text::ResolveFont() {
     if (font) return font.get();
     if (!_resolved) _resolved = Font::Default();
@@ -60,12 +82,15 @@ const Font* Text::ResolveFont() {
 
 bool Text::KeyMatches(const Font* f, const Rect& rect) const {
     return _key.font == f && _key.fontSize == fontSize && _key.lineSpacing == lineSpacing &&
+           _key.bestFit == resizeTextForBestFit && _key.minFontSize == resizeTextMinSize &&
            _key.alignment == alignment && _key.wrap == horizontalOverflow &&
-           _key.vertical == verticalOverflow && _key.rect == rect && _key.text == text;
+           _key.vertical == verticalOverflow && _key.rect == rect && _key.text == text && _key.args == args &&
+           _key.catalogVersion == CatalogVersion();
 }
 
 void Text::BreakLines(const Font& f, float scale, float maxWidth) {
     _lines.clear();
+    _brokeWord = false;
     size_t begin = 0;
     float width = 0;
     size_t lastSpace = std::string::npos;
@@ -101,6 +126,7 @@ void Text::BreakLines(const Font& f, float scale, float maxWidth) {
                 // A word longer than the line breaks inside.
                 _lines.push_back({begin, i, width});
                 begin = i;
+                _brokeWord = true;
             }
             lastSpace = std::string::npos;
             width = widthOf(begin, i);
@@ -114,18 +140,45 @@ void Text::BreakLines(const Font& f, float scale, float maxWidth) {
 
 void Text::Layout(const Font& f, const Rect& rect) {
     ++_layoutCount;
-    _key = {text, &f, fontSize, lineSpacing, alignment, horizontalOverflow, verticalOverflow, rect};
+    _key.text = text;
+    _key.args = args;
+    _key.catalogVersion = CatalogVersion();
+    _key.font = &f;
+    _key.fontSize = fontSize;
+    _key.lineSpacing = lineSpacing;
+    _key.bestFit = resizeTextForBestFit;
+    _key.minFontSize = resizeTextMinSize;
+    _key.alignment = alignment;
+    _key.wrap = horizontalOverflow;
+    _key.vertical = verticalOverflow;
+    _key.rect = rect;
+    DecodeUtf8(ShownText(), _codepoints);
+    if (PlaceGlyphs(f, rect, fontSize) || !resizeTextForBestFit || resizeTextMinSize >= fontSize) return;
+    // The largest size that fits, to a tenth of a unit; the smallest when none does.
+    float fits = resizeTextMinSize, tooLarge = fontSize;
+    if (!PlaceGlyphs(f, rect, resizeTextMinSize)) return;
+    while (tooLarge - fits > 0.1f) {
+        const float mid = (fits + tooLarge) / 2;
+        (PlaceGlyphs(f, rect, mid) ? fits : tooLarge) = mid;
+    }
+    PlaceGlyphs(f, rect, fits);
+}
+
+bool Text::PlaceGlyphs(const Font& f, const Rect& rect, float size) {
     _glyphs.clear();
-    DecodeUtf8(text, _codepoints);
-    const float scale = fontSize / Font::kBakeSize;
+    _facts = {};
+    _facts.fontSize = size;
+    const float scale = size / Font::kBakeSize;
     const float lineHeight = (f.ascent() - f.descent() + f.lineGap()) * scale * lineSpacing;
     const float maxWidth =
         horizontalOverflow == HorizontalWrapMode::Wrap ? rect.width : std::numeric_limits<float>::infinity();
     BreakLines(f, scale, maxWidth);
+    _facts.brokeWord = _brokeWord;
     size_t lines = _lines.size();
     if (verticalOverflow == VerticalWrapMode::Truncate && lineHeight > 0)
         lines = std::min(lines, static_cast<size_t>(std::floor(rect.height / lineHeight + 1e-4f)));
     _lineCount = static_cast<int>(lines);
+    _facts.hiddenLines = static_cast<int>(_lines.size() - lines);
 
     Vector2 frac = AnchorFractions(alignment);
     const float block = lines * lineHeight;
@@ -136,35 +189,54 @@ void Text::Layout(const Font& f, const Rect& rect) {
         float baseline = top - li * lineHeight - f.ascent() * scale;
         for (size_t i = line.begin; i < line.end; ++i) {
             if (i > line.begin) pen += f.Kerning(_codepoints[i - 1], _codepoints[i]) * scale;
+            if (!f.Has(_codepoints[i])) ++_facts.missingGlyphs;
             const GlyphInfo& g = f.Glyph(_codepoints[i]);
-            if (g.visible())
-                _glyphs.push_back({{pen + g.boxMin.x * scale, baseline + g.boxMin.y * scale},
-                                   {pen + g.boxMax.x * scale, baseline + g.boxMax.y * scale},
-                                   g.uv0,
-                                   g.uv1});
+            if (g.visible()) {
+                const PlacedGlyph& placed = _glyphs.emplace_back(
+                    PlacedGlyph{{pen + g.boxMin.x * scale, baseline + g.boxMin.y * scale},
+                                {pen + g.boxMax.x * scale, baseline + g.boxMax.y * scale},
+                                g.uv0,
+                                g.uv1});
+                _facts.inkMin = _facts.hasInk ? glm::min(_facts.inkMin, placed.min) : placed.min;
+                _facts.inkMax = _facts.hasInk ? glm::max(_facts.inkMax, placed.max) : placed.max;
+                _facts.hasInk = true;
+            }
             pen += g.advance * scale;
         }
     }
+    const bool inkInside =
+        !_facts.hasInk ||
+        (_facts.inkMin.x >= rect.xMin() - kInkTolerance && _facts.inkMax.x <= rect.xMax() + kInkTolerance &&
+         _facts.inkMin.y >= rect.yMin() - kInkTolerance && _facts.inkMax.y <= rect.yMax() + kInkTolerance);
+    return inkInside && !_facts.brokeWord && _facts.hiddenLines == 0;
 }
 
 Vector2 Text::PreferredSize() {
     const Font* f = ResolveFont();
     if (!f) return {0, 0};
+    const std::string& shown = ShownText();
     if (_preferredFont == f && _preferredFontSize == fontSize && _preferredSpacing == lineSpacing &&
-        _preferredText == text)
+        _preferredText == shown)
         return _preferred;
     _preferredFont = f;
     _preferredFontSize = fontSize;
     _preferredSpacing = lineSpacing;
-    _preferredText = text;
+    _preferredText = shown;
     const float scale = fontSize / Font::kBakeSize;
-    DecodeUtf8(text, _codepoints);
+    DecodeUtf8(shown, _codepoints);
     BreakLines(*f, scale, std::numeric_limits<float>::infinity());
     float width = 0;
     for (const Line& l : _lines) width = std::max(width, l.width);
     _preferred = {width, _lines.size() * (f->ascent() - f->descent() + f->lineGap()) * scale * lineSpacing};
     _key.font = nullptr;  // _lines now hold the unwrapped breaks; lay out again when drawn
     return _preferred;
+}
+
+void Text::UpdateLayout() {
+    const Font* f = ResolveFont();
+    if (!f) return;
+    const Rect rect = RectTransformOf(gameObject()).rect();
+    if (!KeyMatches(f, rect)) Layout(*f, rect);
 }
 
 void Text::Populate(UiDrawList& list, const RectTransform& rt, const DrawContext& context) {

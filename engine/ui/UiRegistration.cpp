@@ -95,6 +95,8 @@ const ComponentRegistration<Text> kText("Text", [](auto& type) {
     type.Field("horizontalOverflow", &Text::horizontalOverflow);
     type.Field("verticalOverflow", &Text::verticalOverflow);
     type.Field("lineSpacing", &Text::lineSpacing);
+    type.Field("resizeTextForBestFit", &Text::resizeTextForBestFit);
+    type.Field("resizeTextMinSize", &Text::resizeTextMinSize);
 });
 const ComponentRegistration<Button> kButton("Button", [](auto& type) {
     type.Field("interactable", &Button::interactable);

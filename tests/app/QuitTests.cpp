@@ -56,6 +56,7 @@ TEST(Quit, SigtermWhileLoadingALargeSaveExitsCleanlyAndKeepsTheSaves) {
     WriteText(SavesDir() / "PlayerData.sav", Golden("PlayerData.new.sav"));
     WriteText(SavesDir() / "AdsDataContainer.sav", Golden("AdsDataContainer.new.sav"));
     WriteText(SavesDir() / "GameSettings.sav", Golden("GameSettings.new.sav"));
+    WriteText(SavesDir() / "LanguageSettings.sav", Golden("LanguageSettings.new.sav"));
     WriteText(SavesDir() / "PlayedLevels.sav", Golden("PlayedLevels.new.sav"));
     WriteText(SavesDir() / "HeroSkinsData.sav", Golden("HeroSkinsData.new.sav"));
     const auto before = FilesIn(SavesDir());

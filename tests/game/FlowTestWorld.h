@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/Language/ForcedLanguageInstaller.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SourceTree.h"
@@ -58,7 +59,10 @@ inline engine::EngineSettings GameSettings(const std::filesystem::path& dataDir 
 
 class FlowWorld {
 public:
-    explicit FlowWorld(const std::filesystem::path& dataDir = {}) : world(GameSettings(dataDir)) {
+    // language: the one the game speaks whatever the machine's locale ("" follows the
+    // saves and the locale, as a player's start does).
+    explicit FlowWorld(const std::filesystem::path& dataDir = {}, const std::string& language = "en")
+        : world(GameSettings(dataDir)) {
         engine::Screen::SetSize(1080, 1920);
         engine::WallClock::SetOverride(1'000'000);
         auto& app = engine::di::ContextModule::Get().application();
@@ -66,6 +70,8 @@ public:
         app.SkipProjectInstaller("AdsServiceInstaller");
         app.SkipProjectInstaller("AdsBootstrapInstaller");
         app.AddInstaller<TestAdsInstaller>(ads);
+        if (!language.empty())
+            app.AddInstaller<Infrastructure::Development::ForcedLanguageInstaller>(language);
     }
     ~FlowWorld() { engine::Screen::SetSize(540, 960); }
 

@@ -36,7 +36,7 @@
   // frame-jitter=SEED; the game checks their values as it does on the command line.
   const kValued = {
     level: "--level", scene: "--scene", frames: "--frames", seconds: "--seconds",
-    "frame-jitter": "--frame-jitter",
+    "frame-jitter": "--frame-jitter", language: "--language",
   };
   const kFlags = { autoplay: "--autoplay", "fixed-dt": "--fixed-dt" };
   function argumentsFromAddress(search) {

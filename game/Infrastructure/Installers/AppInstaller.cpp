@@ -6,6 +6,7 @@
 #include "game/Game/Skins/HeroSkinService.h"
 #include "game/Infrastructure/Loaders/ResourceLoader.h"
 #include "game/Infrastructure/Loaders/SceneLoader.h"
+#include "game/Infrastructure/Localization/LocalizationService.h"
 #include "game/Infrastructure/Services/PerformanceService.h"
 #include "game/Infrastructure/Sound/SoundService.h"
 #include "game/Infrastructure/UserProfile/ExtendedUserProfileInstaller.h"
@@ -18,6 +19,7 @@ using engine::di::DiContainer;
 
 void AppInstaller::InstallBindings(DiContainer& container) {
     InstallUserProfile(container);
+    InstallLocalization(container);
     InstallSceneLoader(container);
     InstallResourceLoader(container);
     InstallPerformanceService(container);
@@ -30,6 +32,11 @@ void AppInstaller::InstallBindings(DiContainer& container) {
 
 void AppInstaller::InstallUserProfile(DiContainer& container) {
     container.Install<UserProfile::ExtendedUserProfileInstaller>();
+}
+
+void AppInstaller::InstallLocalization(DiContainer& container) {
+    // Eager: the language is chosen, and its table read, before the first scene shows.
+    container.BindInterfacesAndSelfTo<Localization::LocalizationService>().AsSingle().Eager();
 }
 
 void AppInstaller::InstallSceneLoader(DiContainer& container) {

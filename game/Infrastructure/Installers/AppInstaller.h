@@ -21,6 +21,7 @@ private:
     void InstallSoundService(engine::di::DiContainer& container);
     void InstallLevelProgress(engine::di::DiContainer& container);
     void InstallHeroSkins(engine::di::DiContainer& container);
+    void InstallLocalization(engine::di::DiContainer& container);
 };
 
 }  // namespace Infrastructure::Installers

@@ -17,7 +17,7 @@ float SoundSettingRow::Stepped(float volume, int steps) {
 void SoundSettingRow::Draw(bool on, float volume) {
     _on = on;
     _volume = volume;
-    if (auto* label = toggleLabel.Get()) label->SetText(on ? kOnText : kOffText);
+    if (auto* label = toggleLabel.Get()) label->SetText(on ? kOnText.str() : kOffText.str());
     if (auto* button = toggleButton.Get())
         if (auto* face = button->gameObject().GetComponent<engine::ui::Image>())
             face->color = on ? onColor : offColor;

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DeclaredText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -13,8 +14,8 @@ namespace UI::Components {
 // asked for; the screen applies it.
 class SoundSettingRow : public engine::Component {
 public:
-    static constexpr const char* kOnText = "On";
-    static constexpr const char* kOffText = "Off";
+    static inline const engine::ui::DeclaredText kOnText{"On"};
+    static inline const engine::ui::DeclaredText kOffText{"Off"};
     static constexpr int kSteps = 10;  // of the volume, from silent to full
 
     engine::Ref<engine::ui::Button> toggleButton;

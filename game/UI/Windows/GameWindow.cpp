@@ -1,7 +1,5 @@
 #include "game/UI/Windows/GameWindow.h"
 
-#include <fmt/format.h>
-
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Register.h"
@@ -40,7 +38,7 @@ void GameWindow::OnDestroy() {
 engine::Task<> GameWindow::Show() {
     // The number of the level in play: a replayed level shows its own, not the player's.
     if (auto* label = levelLabel.Get(); label && _levelProgress) {
-        label->SetText(fmt::format("Level {0}", _levelProgress->PlayingNumber() + int64_t{1}));
+        label->SetFormat(kLevelText.str(), {std::to_string(_levelProgress->PlayingNumber() + int64_t{1})});
     }
     if (auto* widget = currencyWidget.Get(); widget && _userProfile) widget->SetUserProfile(*_userProfile);
     return BaseWindow::Show();

@@ -2,6 +2,7 @@
 #include "engine/core/Ref.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DeclaredText.h"
 #include "engine/ui/Text.h"
 #include "game/Game/Levels/Progress/LevelProgress.h"
 #include "game/UI/Components/CurrencyWidget.h"
@@ -16,6 +17,8 @@ namespace UI::Windows {
 // shows throughout.
 class GameWindow : public BaseCameraWindow {
 public:
+    // The label before the first drag: the level's number, counted from 1.
+    static inline const engine::ui::DeclaredText kLevelText{"Level {0}"};
     static constexpr float kRevealDuration = 0.4f;
 
     engine::Ref<engine::ui::Text> levelLabel;

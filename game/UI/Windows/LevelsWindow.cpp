@@ -1,7 +1,5 @@
 #include "game/UI/Windows/LevelsWindow.h"
 
-#include <fmt/format.h>
-
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Register.h"
@@ -78,7 +76,7 @@ void LevelsWindow::Draw() {
     const int64_t pages = PageCount();
     if (auto* label = pageLabel.Get()) {
         label->gameObject().SetActive(pages > 1);
-        label->SetText(fmt::format(kPageFormat, _page + 1, pages));
+        label->SetFormat(kPageFormat.str(), {std::to_string(_page + 1), std::to_string(pages)});
     }
     if (auto* b = previousPageButton.Get()) b->gameObject().SetActive(_page > 0);
     if (auto* b = nextPageButton.Get()) b->gameObject().SetActive(_page + 1 < pages);

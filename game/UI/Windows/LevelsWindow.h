@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DeclaredText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Game/Commands/Level/PlayLevelCommand.h"
@@ -22,7 +23,7 @@ namespace UI::Windows {
 // only while it is shown.
 class LevelsWindow : public BaseCameraWindow {
 public:
-    static constexpr const char* kPageFormat = "Page {0} of {1}";
+    static inline const engine::ui::DeclaredText kPageFormat{"Page {0} of {1}"};
 
     // An inactive tile in the prefab, copied once into each cell of the grid.
     engine::Ref<LevelTile> tileTemplate;

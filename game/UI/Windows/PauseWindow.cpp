@@ -60,7 +60,7 @@ void PauseWindow::OnSettingsClick() {
 }
 
 void PauseWindow::DrawSound(bool on) {
-    if (auto* label = soundLabel.Get()) label->SetText(on ? kSoundOnText : kSoundOffText);
+    if (auto* label = soundLabel.Get()) label->SetText((on ? kSoundOnText : kSoundOffText).str());
 }
 
 }  // namespace UI::Windows

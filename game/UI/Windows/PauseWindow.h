@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DeclaredText.h"
 #include "engine/ui/Text.h"
 #include "game/Game/Services/IPauseService.h"
 #include "game/Infrastructure/Sound/ISoundService.h"
@@ -14,8 +15,8 @@ namespace UI::Windows {
 // there.
 class PauseWindow : public BaseCameraWindow {
 public:
-    static constexpr const char* kSoundOnText = "Sound: on";
-    static constexpr const char* kSoundOffText = "Sound: off";
+    static inline const engine::ui::DeclaredText kSoundOnText{"Sound: on"};
+    static inline const engine::ui::DeclaredText kSoundOffText{"Sound: off"};
 
     engine::Ref<engine::ui::Button> resumeButton;
     engine::Ref<engine::ui::Button> soundButton;

@@ -1,7 +1,5 @@
 #include "game/UI/Windows/SkinOffer.h"
 
-#include <fmt/format.h>
-
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
@@ -19,13 +17,13 @@ void SkinOffer::Draw(const ::Game::Skins::HeroSkinService& skins) {
     if (auto* image = swatch.Get(); image && skin->shirtColor) image->color = *skin->shirtColor;
     if (auto* label = priceLabel.Get()) {
         if (worn)
-            label->SetText(kWornText);
+            label->SetText(kWornText.str());
         else if (owned)
-            label->SetText(kOwnedText);
+            label->SetText(kOwnedText.str());
         else if (skin->vip)
             label->SetText("");  // the video button stands there
         else
-            label->SetText(fmt::format(kPriceFormat, skin->price));
+            label->SetFormat(kPriceFormat.str(), {std::to_string(skin->price)});
         label->color = owned ? kPlainColor : skins.CanAfford(*skin) ? kPriceColor : kTooDearColor;
     }
     if (auto* object = lock.Get()) object->SetActive(!owned);

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DeclaredText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Game/Skins/HeroSkinService.h"
@@ -15,9 +16,9 @@ namespace UI::Windows {
 // the warning colour.
 class SkinOffer : public engine::Component {
 public:
-    static constexpr const char* kPriceFormat = "{0} coins";
-    static constexpr const char* kOwnedText = "Owned";
-    static constexpr const char* kWornText = "Wearing";
+    static inline const engine::ui::DeclaredText kPriceFormat{"{0} coins"};
+    static inline const engine::ui::DeclaredText kOwnedText{"Owned"};
+    static inline const engine::ui::DeclaredText kWornText{"Wearing"};
     static constexpr engine::Color kPriceColor{1.0f, 0.784f, 0.341f, 1};    // #FFC857
     static constexpr engine::Color kTooDearColor{1.0f, 0.541f, 0.502f, 1};  // #FF8A80
     static constexpr engine::Color kPlainColor{1, 1, 1, 1};

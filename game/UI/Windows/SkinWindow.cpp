@@ -77,7 +77,7 @@ void SkinWindow::OnVipResult(bool watched) {
     const ::Game::Skins::HeroSkinConfig* vip = VipSkin();
     if (watched && vip && _skins) _skins->GrantForVideo(vip->id);
     engine::Log::Info(watched ? "vip and default skin add" : "default skin add");
-    SetStatus(watched ? "" : kNoVideoText);
+    SetStatus(watched ? "" : kNoVideoText.c_str());
     Draw();
 }
 
@@ -90,7 +90,7 @@ void SkinWindow::OnOfferClick(const SkinOffer& offer) {
         const ::Game::Skins::HeroSkinConfig* skin = _skins->Catalog().Find(offer.skinId);
         if (skin && skin->vip) return OnVipSkinClick();
         const SkinPurchase result = _skins->Buy(offer.skinId);
-        SetStatus(result == SkinPurchase::TooFewCoins ? kTooFewCoinsText : "");
+        SetStatus(result == SkinPurchase::TooFewCoins ? kTooFewCoinsText.c_str() : "");
     }
     Draw();
 }

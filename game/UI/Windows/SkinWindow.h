@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DeclaredText.h"
 #include "engine/ui/Text.h"
 #include "game/Game/Skins/HeroSkinService.h"
 #include "game/GameInput/IInputService.h"
@@ -21,8 +22,8 @@ namespace UI::Windows {
 class SkinWindow : public BaseCameraWindow {
 public:
     static constexpr const char* kVipPlacement = "restart_level";
-    static constexpr const char* kTooFewCoinsText = "Not enough coins for this skin";
-    static constexpr const char* kNoVideoText = "No video right now. Try again later";
+    static inline const engine::ui::DeclaredText kTooFewCoinsText{"Not enough coins for this skin"};
+    static inline const engine::ui::DeclaredText kNoVideoText{"No video right now. Try again later"};
 
     engine::Ref<engine::ui::Button> defaultSkinButton;
     engine::Ref<engine::ui::Button> vipSkinButton;  // the video offer of the VIP skin

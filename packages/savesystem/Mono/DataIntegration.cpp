@@ -51,7 +51,7 @@ void DataIntegration::ShowSaveFailedNotice() {
     auto& label = strip.CreateChild("Message");
     engine::ui::RectTransformOf(label).Stretch();
     auto& text = label.AddComponent<engine::ui::Text>();
-    text.text = kNoticeText;
+    text.SetText(kNoticeText.str());
     text.fontSize = 34;
     text.color = {1, 0.85f, 0.8f, 1};
     text.alignment = engine::ui::TextAnchor::MiddleCenter;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/di/Register.h"
+#include "engine/ui/DeclaredText.h"
 #include "packages/savesystem/Runtime/Base/DataContainer.h"
 
 namespace com::velmoor::savesystem::Mono {
@@ -15,7 +16,8 @@ namespace com::velmoor::savesystem::Mono {
 class DataIntegration : public engine::Component {
 public:
     static constexpr const char* kNoticeName = "SaveFailedNotice";
-    static constexpr const char* kNoticeText = "Your progress could not be saved. The game will try again.";
+    static inline const engine::ui::DeclaredText kNoticeText{
+        "Your progress could not be saved. The game will try again."};
     // Logged when the save at the end of the run fails: nothing tries again after it.
     static constexpr const char* kQuitSaveFailedText =
         "The game ended without saving this session's latest progress; the save files keep the previous save";

@@ -5,8 +5,9 @@
 using engine::ParseCommandLine;
 
 TEST(CommandLine, ParsesEveryOption) {
-    auto r = ParseCommandLine({"--headless", "--frames", "10", "--seconds=2.5", "--size", "720x1280",
-                               "--fixed-dt", "--data-dir", "/tmp/x", "--level", "Level_2", "--watch"});
+    auto r =
+        ParseCommandLine({"--headless", "--frames", "10", "--seconds=2.5", "--size", "720x1280", "--fixed-dt",
+                          "--data-dir", "/tmp/x", "--level", "Level_2", "--watch", "--language", "pseudo"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.clock, engine::ClockSetting::Fixed(60));
@@ -17,6 +18,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(*r.options.dataDir, "/tmp/x");
     EXPECT_EQ(*r.options.level, "Level_2");
     EXPECT_TRUE(r.options.watch);
+    EXPECT_EQ(*r.options.language, "pseudo");
 }
 
 TEST(CommandLine, RejectsUnknownAndMalformedOptions) {
@@ -33,6 +35,8 @@ TEST(CommandLine, RejectsUnknownAndMalformedOptions) {
                                            {{"--seconds", "nan"}, "--seconds"},
                                            {{"--headless=yes"}, "unknown option"},
                                            {{"--watch"}, "--watch needs --level"},
+                                           {{"--language", "fr"}, "--language takes en, es, de or pseudo"},
+                                           {{"--language", "../es"}, "--language takes"},
                                            {{"--fixed-dt", "fast"}, "--fixed-dt takes a frame rate"},
                                            {{"--fixed-dt", "2"}, "--fixed-dt takes a frame rate"},
                                            {{"--fixed-dt=1001"}, "--fixed-dt takes a frame rate"},

@@ -5,6 +5,7 @@
 #include "UiTestWorld.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextCatalog.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -110,6 +111,83 @@ TEST_F(UiTest, UnchangedTextIsLaidOutOnceAndChangesAreSeen) {
     t.text = "1200";
     EXPECT_EQ(Draw().quads.size(), 4u);
     EXPECT_EQ(t.layoutCount(), 2);
+}
+
+namespace {
+
+class OneEntryTable : public ITextTable {
+public:
+    OneEntryTable(std::string english, std::string translated)
+        : _english(std::move(english)), _translated(std::move(translated)) {}
+    const std::string* Find(std::string_view text) const override {
+        return text == _english ? &_translated : nullptr;
+    }
+
+private:
+    std::string _english, _translated;
+};
+
+}  // namespace
+
+TEST_F(UiTest, LabelsShowTheirTextThroughTheCatalogAndFollowItsChanges) {
+    Canvas& canvas = MakeCanvas();
+    auto& level = MakeElement(canvas.gameObject(), "Level", {600, 100}).gameObject().AddComponent<Text>();
+    level.SetFormat("Level {0}", {"12"});
+    level.fontSize = 40;
+    EXPECT_EQ(Draw().quads.size(), 7u);
+    EXPECT_EQ(level.ShownText(), "Level 12");
+
+    TextCatalog::Get().SetTable(std::make_shared<OneEntryTable>("Level {0}", "Nivel {0}"));
+    EXPECT_EQ(Draw().quads.size(), 7u);
+    EXPECT_EQ(level.ShownText(), "Nivel 12");
+    EXPECT_EQ(level.layoutCount(), 2) << "a new table lays the label out again";
+    Draw();
+    EXPECT_EQ(level.layoutCount(), 2);
+    auto& plain = MakeElement(canvas.gameObject(), "Plain", {600, 100}).gameObject().AddComponent<Text>();
+    plain.text = "Nivel 12";
+    plain.fontSize = 40;
+    EXPECT_EQ(level.PreferredSize().x, plain.PreferredSize().x) << "layout groups size the text as shown";
+
+    level.SetText("Level up");  // no entry: shown as written, and SetText drops the arguments
+    EXPECT_EQ(level.ShownText(), "Level up");
+    TextCatalog::Get().SetTable(nullptr);
+    level.SetFormat("Level {0}", {"3"});
+    EXPECT_EQ(level.ShownText(), "Level 3");
+}
+
+TEST_F(UiTest, BestFitShrinksATextTooLargeForItsBoxDownToItsMinimum) {
+    Canvas& canvas = MakeCanvas();
+    auto& t = MakeElement(canvas.gameObject(), "Title", {300, 80}).gameObject().AddComponent<Text>();
+    t.fontSize = 60;
+    t.alignment = TextAnchor::MiddleCenter;
+    t.text = "OK";
+    t.resizeTextForBestFit = true;
+    t.resizeTextMinSize = 20;
+    Draw();
+    EXPECT_EQ(t.layoutFacts().fontSize, 60) << "a text that fits keeps its size";
+
+    t.text = "Standard-Aussehen";
+    Draw();
+    const Text::LayoutFacts& fit = t.layoutFacts();
+    EXPECT_LT(fit.fontSize, 60);
+    EXPECT_GE(fit.fontSize, 20);
+    EXPECT_FALSE(fit.brokeWord);
+    EXPECT_EQ(t.lineCount(), 1);
+    EXPECT_LE(GlyphBounds(t).width, 300.5f);
+    EXPECT_GT(GlyphBounds(t).width, 300 * 0.9f) << "the largest size that fits, not just a smaller one";
+
+    t.resizeTextMinSize = 50;  // too large a minimum: drawn at it, and the facts say what broke
+    Draw();
+    EXPECT_EQ(t.layoutFacts().fontSize, 50);
+    EXPECT_TRUE(t.layoutFacts().brokeWord);
+}
+
+TEST_F(UiTest, LayoutFactsCountCharactersTheFontCannotDraw) {
+    Canvas& canvas = MakeCanvas();
+    auto& t = MakeElement(canvas.gameObject(), "T", {800, 100}).gameObject().AddComponent<Text>();
+    t.text = "Gro\u00dfartig \u4e2d";
+    Draw();
+    EXPECT_EQ(t.layoutFacts().missingGlyphs, 1);
 }
 
 TEST_F(UiTest, VerticalLayoutStacksChildrenAtTheirPreferredSizes) {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/ui/DeclaredText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 
@@ -35,6 +36,15 @@ std::optional<Color> FaceColor(std::string_view button) {
     return std::nullopt;
 }
 
+// Key names a keyboard of another language prints in its own words ("Espacio", "Leertaste").
+const engine::ui::DeclaredText kSpaceKey{"Space"};
+const engine::ui::DeclaredText kEnterKey{"Enter"};
+
+size_t CharacterCount(const std::string& text) {
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
 std::string Capitalized(std::string_view name) {
     std::string label(name);
     std::replace(label.begin(), label.end(), '_', ' ');
@@ -46,7 +56,8 @@ std::string Capitalized(std::string_view name) {
 
 std::string InputHintBadge::KeyLabel(std::string_view key) {
     if (key == "escape") return "Esc";
-    if (key == "return") return "Enter";
+    if (key == "return") return kEnterKey.str();
+    if (key == "space") return kSpaceKey.str();
     return Capitalized(key);
 }
 
@@ -106,7 +117,8 @@ void InputHintBadge::Show(InputDevice device, std::string_view key, std::string_
     image->sprite = engine::ui::Sprite::Shape(UiShape::RoundedRectangle, 14);
     image->color = device == InputDevice::Keyboard ? kKeycap : kPill;
     label->color = device == InputDevice::Keyboard ? kKeycapText : kWhite;
-    rt.sizeDelta = {std::max(kHeight, 24.0f * static_cast<float>(text.size()) + 28), kHeight};
+    rt.sizeDelta = {std::max(kHeight, 24.0f * static_cast<float>(CharacterCount(label->ShownText())) + 28),
+                    kHeight};
 }
 
 bool InputHintBadge::isShown() const {

@@ -53,7 +53,7 @@ TEST_F(LevelFlow, LoadingBarRunsItsFullTimeThenLevelOneOpensWithItsLabel) {
     EXPECT_EQ(level()->gameObject().name(), "Level_1");
     auto* window = dynamic_cast<UI::Windows::GameWindow*>(topWindow());
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->levelLabel->text, "Level 1");
+    EXPECT_EQ(window->levelLabel->ShownText(), "Level 1");
     EXPECT_GE(engine::Time::unscaledTime(), 0.3);
     EXPECT_EQ(flow.world.log().Count(engine::LogLevel::Error), 0u);
 }

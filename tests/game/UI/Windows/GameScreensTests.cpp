@@ -124,7 +124,7 @@ TEST(PauseWindowScreen, ResumeLeavesOnlyTheRedrawnGameWindowAndRunsTheGameAfterT
     EXPECT_TRUE(gameWindowOnTopAtResume) << "the game runs again only after the pause window is hidden";
     EXPECT_EQ(s.windows().openedCount(), 1u);
     EXPECT_EQ(s.windows().Top(), &game);
-    EXPECT_EQ(game.levelLabel->text, "Level 1");
+    EXPECT_EQ(game.levelLabel->ShownText(), "Level 1");
     EXPECT_EQ(game.currencyWidget->label->text, std::to_string(s.coins()));
 }
 

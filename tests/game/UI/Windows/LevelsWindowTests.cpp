@@ -65,7 +65,7 @@ struct LevelsScreen {
     std::string LevelName() {
         return flow.scene().FindObjectOfType<Game::Levels::GameLevel>()->gameObject().name();
     }
-    std::string LevelLabel() { return Top<GameWindow>()->levelLabel->text; }
+    std::string LevelLabel() { return Top<GameWindow>()->levelLabel->ShownText(); }
     // The tiles on the page, by the level number they show (0-based).
     LevelTile* TileOf(LevelsWindow& window, int32_t number) {
         for (const auto& tile : window.Tiles())
@@ -174,7 +174,7 @@ TEST(LevelsWindowScreen, PagesOfTwentyOpenAtTheCurrentLevelAndUnknownLevelsTakeN
     ASSERT_NE(levels, nullptr);
     EXPECT_EQ(levels->Page(), 1);
     EXPECT_EQ(levels->PageCount(), 2);
-    EXPECT_EQ(levels->pageLabel->text, "Page 2 of 2");
+    EXPECT_EQ(levels->pageLabel->ShownText(), "Page 2 of 2");
     EXPECT_EQ(s.ShownTiles(*levels), 5);
     EXPECT_FALSE(levels->nextPageButton->gameObject().activeSelf());
     for (int32_t n = 20; n < 25; ++n) {

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "game/Game/Levels/Progress/PlayedLevels.h"
 #include "game/Game/Services/IPauseService.h"
+#include "game/Infrastructure/Localization/ILocalizationService.h"
 #include "game/Infrastructure/Sound/ISoundService.h"
 #include "game/Infrastructure/UserProfile/HeroSkinsData.h"
 #include "game/UI/Windows/GameWindow.h"
@@ -33,10 +34,17 @@ namespace {
 
 struct Settings {
     flowtest::FlowWorld flow;
-    explicit Settings(const fs::path& dataDir = {}) : flow(dataDir) { flow.Boot(); }
+    // language "": the saves and the locale choose it, as at a player's start.
+    explicit Settings(const fs::path& dataDir = {}, const std::string& language = "en")
+        : flow(dataDir, language) {
+        flow.Boot();
+    }
 
     WindowService& windows() { return flow.game().Resolve<WindowService>(); }
     UserProfile& profile() { return flow.app().Resolve<UserProfile>(); }
+    Infrastructure::Localization::ILocalizationService& language() {
+        return flow.app().Resolve<Infrastructure::Localization::ILocalizationService>();
+    }
     Infrastructure::UserProfile::HeroSkinsData& skins() {
         return flow.app()
             .Resolve<com::velmoor::savesystem::Runtime::Base::DataContainer>()
@@ -72,13 +80,13 @@ TEST(SettingsWindowScreen, TheRowsSetAndShowEachSettingAndBackReturnsToThePause)
     SettingsWindow& window = s.Open();
     SoundSettingRow& effects = *window.effectsRow;
     SoundSettingRow& music = *window.musicRow;
-    EXPECT_EQ(effects.toggleLabel->text, SoundSettingRow::kOnText);
+    EXPECT_EQ(effects.toggleLabel->text, SoundSettingRow::kOnText.str());
     EXPECT_EQ(music.valueLabel->text, "100%");
     EXPECT_FALSE(music.upButton->interactable) << "no step past full";
 
     s.Click(*effects.toggleButton);
     EXPECT_FALSE(s.sound().AreEffectsOn());
-    EXPECT_EQ(effects.toggleLabel->text, SoundSettingRow::kOffText);
+    EXPECT_EQ(effects.toggleLabel->text, SoundSettingRow::kOffText.str());
     for (int i = 0; i < 3; ++i) s.Click(*music.downButton);
     EXPECT_FLOAT_EQ(s.sound().MusicVolume(), 0.7f);
     EXPECT_EQ(music.valueLabel->text, "70%");
@@ -87,8 +95,8 @@ TEST(SettingsWindowScreen, TheRowsSetAndShowEachSettingAndBackReturnsToThePause)
     s.Click(*music.toggleButton);
     EXPECT_FALSE(s.sound().IsMusicOn());
     s.sound().ToggleSound();  // the M key, while the window is open
-    EXPECT_EQ(effects.toggleLabel->text, SoundSettingRow::kOnText);
-    EXPECT_EQ(music.toggleLabel->text, SoundSettingRow::kOnText);
+    EXPECT_EQ(effects.toggleLabel->text, SoundSettingRow::kOnText.str());
+    EXPECT_EQ(music.toggleLabel->text, SoundSettingRow::kOnText.str());
 
     s.Click(*window.backButton);
     auto* pause = dynamic_cast<PauseWindow*>(s.windows().Top());
@@ -105,7 +113,7 @@ TEST(SettingsWindowScreen, ResetAsksFirstThenClearsProgressKeepsSettingsAndStart
     const auto dir = fs::temp_directory_path() / ("lanternfall-settings-reset-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     {
-        Settings s(dir);
+        Settings s(dir, "");
         s.profile().TryUpdateWallet("Coins", 120);
         s.profile().UpPlayerLevel();
         s.profile().UpPlayerLevel();
@@ -113,6 +121,7 @@ TEST(SettingsWindowScreen, ResetAsksFirstThenClearsProgressKeepsSettingsAndStart
         s.skins().Own("ember");
         s.skins().SetChosenSkin("ember");
         s.sound().SetMusicVolume(0.4f);
+        s.language().SetLanguage("de");
         s.flow.Drag();
         s.flow.world.StepSeconds(0.5);
         SettingsWindow& window = s.Open();
@@ -147,7 +156,8 @@ TEST(SettingsWindowScreen, ResetAsksFirstThenClearsProgressKeepsSettingsAndStart
         EXPECT_EQ(savetest::ReadText(dir / "Saves" / "PlayerData.sav"),
                   savetest::Golden("PlayerData.new.sav"));
     }
-    Settings s(dir);
+    Settings s(dir, "");
+    EXPECT_EQ(s.language().CurrentLanguage(), "de") << "the language is a setting too";
     EXPECT_TRUE(s.played().Levels().empty());
     EXPECT_EQ(s.profile().GetCurrencyCount("Coins"), 0);
     EXPECT_EQ(s.profile().Level(), 0);
