@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Object;
+
 // Shared flag behind a lifetime: observers keep it alive, the owner flips it.
 struct LifetimeState {
     bool alive = true;
@@ -43,11 +45,19 @@ private:
     std::shared_ptr<LifetimeState> _state;
 };
 
-// The ambient owner for tasks and tweens created now: the innermost LifetimeScope, else
-// the active scene. The engine does not push a component's lifetime around its callbacks
+// The ambient owner for tasks created now: the innermost LifetimeScope, else the active
+// scene. The engine does not push a component's lifetime around its callbacks for tasks
 // (a service called from a button's callback must not die with the button); a component's
 // own coroutines end with it whatever the ambient owner (engine/async/Task.h).
 LifetimeToken CurrentLifetime();
+
+// The owner a tween made now takes: the object whose code the engine is running (the
+// component whose callback it called, the owner of the coroutine it resumed, the
+// subscriber of the event being raised, the owner of the tween whose callback runs),
+// unless a LifetimeScope opened inside that code names another. A subscriber that is no
+// object (a service's callable) and code the engine did not call for an object get
+// CurrentLifetime(). Empty only with no engine running.
+LifetimeToken StartingLifetime();
 
 class LifetimeScope {
 public:
@@ -58,6 +68,23 @@ public:
 };
 
 namespace detail {
+// Marks the code the engine runs now as started by a component (a callback it dispatches)
+// or by an owner lifetime (a resumed coroutine, an event subscriber, a tween); an empty
+// token says no object started it. Read by StartingLifetime().
+class StartedBy {
+public:
+    explicit StartedBy(const Object& component);
+    explicit StartedBy(LifetimeToken owner);
+    ~StartedBy();
+    StartedBy(const StartedBy&) = delete;
+    StartedBy& operator=(const StartedBy&) = delete;
+};
+// The innermost StartedBy now names owner instead (a finished coroutine handing control
+// straight to the one awaiting it).
+void HandOverStarter(LifetimeToken owner);
+// A component destroyed while its code runs: what it starts from then on is dropped.
+void ForgetStarter(const Object& component);
+
 // Set by the scene manager: the lifetime used when no scope is pushed.
 void SetDefaultLifetimeProvider(LifetimeToken (*provider)());
 // The innermost scope's owner, the first time a task asks for it; empty afterwards and

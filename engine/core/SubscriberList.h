@@ -90,7 +90,11 @@ public:
         std::shared_ptr<const std::vector<Entry>> snapshot = _entries;
         for (const Entry& e : *snapshot) {
             // Checked per call: an earlier handler may have ended a later subscriber.
-            if (!e.lifetime.HasEnded()) e.handler(args...);
+            if (e.lifetime.HasEnded()) continue;
+            // What the handler starts is its subscriber's, not the raiser's (a tween a
+            // service starts on a click must not end with the button).
+            StartedBy starter(e.lifetime);
+            e.handler(args...);
         }
     }
 
