@@ -11,7 +11,7 @@ class CheatActivator : public engine::Component, public engine::ui::IPointerClic
 public:
     const char* TypeName() const override { return "CheatActivator"; }
 
-    engine::Event<> OnClick;
+    engine::Event<engine::OwnedBy<CheatActivator>> OnClick;
 
     void OnPointerClick(engine::ui::PointerEventData& e) override;
 

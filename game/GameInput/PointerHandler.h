@@ -12,8 +12,8 @@ class PointerHandler : public engine::Component,
 public:
     const char* TypeName() const override { return "PointerHandler"; }
 
-    engine::Event<engine::ui::PointerEventData&> OnDown;
-    engine::Event<engine::ui::PointerEventData&> OnUp;
+    engine::Event<engine::OwnedBy<PointerHandler>, engine::ui::PointerEventData&> OnDown;
+    engine::Event<engine::OwnedBy<PointerHandler>, engine::ui::PointerEventData&> OnUp;
 
     void OnPointerDown(engine::ui::PointerEventData& e) override { OnDown.Invoke(e); }
     void OnPointerUp(engine::ui::PointerEventData& e) override { OnUp.Invoke(e); }

@@ -15,7 +15,7 @@ public:
 
     engine::Ref<ObjectCapture> capture;
 
-    engine::Event<> OnThrow;
+    engine::Event<engine::OwnedBy<ObjectThrow>> OnThrow;
 
     bool CanThrow() const;
     // direction is world space; its length is the throw strength.

@@ -10,8 +10,8 @@ class CollisionObserver : public engine::Component {
 public:
     const char* TypeName() const override { return "CollisionObserver"; }
 
-    engine::Event<const engine::Collision&> OnEnter;
-    engine::Event<const engine::Collision&> OnExit;
+    engine::Event<engine::OwnedBy<CollisionObserver>, const engine::Collision&> OnEnter;
+    engine::Event<engine::OwnedBy<CollisionObserver>, const engine::Collision&> OnExit;
 
     void OnCollisionEnter(const engine::Collision& collision) override { OnEnter.Invoke(collision); }
     void OnCollisionExit(const engine::Collision& collision) override { OnExit.Invoke(collision); }

@@ -23,10 +23,10 @@ public:
 
     std::vector<engine::Ref<BaseHold>> holdable;
 
-    HoldEvent OnHoldStart;
-    HoldEvent OnHoldComplete;
-    HoldEvent OnHoldEnd;
-    HoldEvent OnHoldBreak;
+    OwnedHoldEvent<HoldManager> OnHoldStart;
+    OwnedHoldEvent<HoldManager> OnHoldComplete;
+    OwnedHoldEvent<HoldManager> OnHoldEnd;
+    OwnedHoldEvent<HoldManager> OnHoldBreak;
 
     void Construct(Characters::LevelHeroes& heroes) { _heroes = &heroes; }
     engine::GameObject& InjectReference() override { return gameObject(); }
