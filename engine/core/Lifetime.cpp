@@ -4,13 +4,9 @@
 
 namespace engine {
 namespace {
-// One stack for both kinds, so the one opened last wins for tweens. Tasks read only the
-// scopes.
 struct ScopeEntry {
     LifetimeToken token;
-    const Object* starter = nullptr;  // a component whose callback runs (its lifetime is read late)
-    bool isScope = true;              // a LifetimeScope; else a StartedBy
-    bool claimed = false;             // a task has taken it over its component
+    bool claimed = false;  // a task has taken it over its component
 };
 std::vector<ScopeEntry>& ScopeStack() {
     static std::vector<ScopeEntry> stack;
@@ -29,54 +25,38 @@ LifetimeToken EndedLifetime() {
 
 LifetimeToken CurrentLifetime() {
     auto& stack = ScopeStack();
-    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
-        if (it->isScope) return it->token;
+    if (!stack.empty()) return stack.back().token;
     return g_defaultProvider ? g_defaultProvider() : LifetimeToken();
 }
 
 LifetimeToken StartingLifetime() {
-    auto& stack = ScopeStack();
-    if (!stack.empty()) {
-        const ScopeEntry& top = stack.back();
-        if (top.isScope) return top.token;
-        if (top.starter) return top.starter->lifetime();
-        if (!top.token.IsEmpty()) return top.token;
-    }
-    return CurrentLifetime();
+    const detail::StartedBy* top = detail::g_topStarter;
+    // No starter, or a scope opened inside its code: the scope (or the scene) says.
+    if (!top || detail::g_openScopes > top->_scopes) return CurrentLifetime();
+    if (top->_forgotten) return EndedLifetime();
+    if (top->_object) return top->_object->lifetime();
+    if (top->_token && !top->_token->IsEmpty()) return *top->_token;
+    return CurrentLifetime();  // no object started it
 }
 
 LifetimeScope::LifetimeScope(LifetimeToken token) {
     ScopeStack().push_back(ScopeEntry{std::move(token)});
+    ++detail::g_openScopes;
 }
 LifetimeScope::~LifetimeScope() {
     ScopeStack().pop_back();
+    --detail::g_openScopes;
 }
 
 namespace detail {
 
-StartedBy::StartedBy(const Object& component) {
-    ScopeStack().push_back(ScopeEntry{{}, &component, false});
-}
-StartedBy::StartedBy(LifetimeToken owner) {
-    ScopeStack().push_back(ScopeEntry{std::move(owner), nullptr, false});
-}
-StartedBy::~StartedBy() {
-    ScopeStack().pop_back();
-}
-
 void HandOverStarter(LifetimeToken owner) {
-    auto& stack = ScopeStack();
-    if (stack.empty() || stack.back().isScope) return;
-    stack.back().starter = nullptr;
-    stack.back().token = std::move(owner);
-}
-
-void ForgetStarter(const Object& component) {
-    for (ScopeEntry& e : ScopeStack()) {
-        if (e.starter != &component) continue;
-        e.starter = nullptr;
-        e.token = EndedLifetime();
-    }
+    StartedBy* top = g_topStarter;
+    if (!top) return;
+    top->_owned = std::move(owner);
+    top->_token = &top->_owned;
+    top->_object = nullptr;
+    top->_forgotten = false;
 }
 
 void SetDefaultLifetimeProvider(LifetimeToken (*provider)()) {
@@ -85,13 +65,9 @@ void SetDefaultLifetimeProvider(LifetimeToken (*provider)()) {
 
 LifetimeToken ClaimLifetimeScope() {
     auto& stack = ScopeStack();
-    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-        if (!it->isScope) continue;
-        if (it->claimed) return {};
-        it->claimed = true;
-        return it->token;
-    }
-    return {};
+    if (stack.empty() || stack.back().claimed) return {};
+    stack.back().claimed = true;
+    return stack.back().token;
 }
 }  // namespace detail
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -70,20 +71,54 @@ public:
 namespace detail {
 // Marks the code the engine runs now as started by a component (a callback it dispatches)
 // or by an owner lifetime (a resumed coroutine, an event subscriber, a tween); an empty
-// token says no object started it. Read by StartingLifetime().
+// token says no object started it. Read by StartingLifetime(). Kept on the C++ stack and
+// inline: the player loop makes one per component call.
 class StartedBy {
 public:
-    explicit StartedBy(const Object& component);
-    explicit StartedBy(LifetimeToken owner);
+    explicit StartedBy(const Object& component) : _object(&component) { Push(); }
+    // Borrowed: the token outlives this (an event's subscription while it is raised).
+    explicit StartedBy(const LifetimeToken* owner) : _token(owner) { Push(); }
+    explicit StartedBy(LifetimeToken owner) : _owned(std::move(owner)), _token(&_owned) { Push(); }
     ~StartedBy();
     StartedBy(const StartedBy&) = delete;
+    // The next handler of one raise: cheaper than one StartedBy per handler.
+    void Rename(const LifetimeToken* owner) { _token = owner; }
     StartedBy& operator=(const StartedBy&) = delete;
+
+private:
+    friend LifetimeToken engine::StartingLifetime();
+    friend void HandOverStarter(LifetimeToken owner);
+    friend void ForgetStarter(const Object& component);
+    void Push();
+
+    StartedBy* _prev = nullptr;
+    const Object* _object = nullptr;
+    LifetimeToken _owned;
+    const LifetimeToken* _token = nullptr;
+    uint32_t _scopes = 0;     // LifetimeScopes open when it began: one opened later wins
+    bool _forgotten = false;  // its component was destroyed meanwhile
 };
+inline StartedBy* g_topStarter = nullptr;
+inline uint32_t g_openScopes = 0;
+inline void StartedBy::Push() {
+    _prev = g_topStarter;
+    _scopes = g_openScopes;
+    g_topStarter = this;
+}
+inline StartedBy::~StartedBy() {
+    g_topStarter = _prev;
+}
 // The innermost StartedBy now names owner instead (a finished coroutine handing control
 // straight to the one awaiting it).
 void HandOverStarter(LifetimeToken owner);
 // A component destroyed while its code runs: what it starts from then on is dropped.
-void ForgetStarter(const Object& component);
+inline void ForgetStarter(const Object& component) {
+    for (StartedBy* s = g_topStarter; s; s = s->_prev) {
+        if (s->_object != &component) continue;
+        s->_object = nullptr;
+        s->_forgotten = true;
+    }
+}
 
 // Set by the scene manager: the lifetime used when no scope is pushed.
 void SetDefaultLifetimeProvider(LifetimeToken (*provider)());

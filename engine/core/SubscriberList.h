@@ -88,12 +88,13 @@ public:
     void Invoke(Args... args) const {
         if (!_entries || _entries->empty()) return;
         std::shared_ptr<const std::vector<Entry>> snapshot = _entries;
+        // What a handler starts is its subscriber's, not the raiser's (a tween a service
+        // starts on a click must not end with the button).
+        StartedBy starter(static_cast<const LifetimeToken*>(nullptr));
         for (const Entry& e : *snapshot) {
             // Checked per call: an earlier handler may have ended a later subscriber.
             if (e.lifetime.HasEnded()) continue;
-            // What the handler starts is its subscriber's, not the raiser's (a tween a
-            // service starts on a click must not end with the button).
-            StartedBy starter(e.lifetime);
+            starter.Rename(&e.lifetime);
             e.handler(args...);
         }
     }
