@@ -81,9 +81,10 @@ public:
     explicit StartedBy(LifetimeToken owner) : _owned(std::move(owner)), _token(&_owned) { Push(); }
     ~StartedBy();
     StartedBy(const StartedBy&) = delete;
+    StartedBy& operator=(const StartedBy&) = delete;
+
     // The next handler of one raise: cheaper than one StartedBy per handler.
     void Rename(const LifetimeToken* owner) { _token = owner; }
-    StartedBy& operator=(const StartedBy&) = delete;
 
 private:
     friend LifetimeToken engine::StartingLifetime();
