@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "game/Infrastructure/UserProfile/HeroSkinsData.h"
 #include "packages/ads/Runtime/Data/AdsDataContainer.h"
 #include "packages/savesystem/Runtime/Base/AtomicFile.h"
 #include "packages/savesystem/Runtime/Base/DataContainer.h"
@@ -91,6 +92,23 @@ void BM_LoadThreeRecordsAtStart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadThreeRecordsAtStart)->Unit(benchmark::kMillisecond);
+
+// A skins record listing n owned ids, every id twice (a file is outside input; the game
+// itself writes each id once): reading stays linear in n.
+void BM_ReadSkinsOfIds(benchmark::State& state) {
+    using Infrastructure::UserProfile::HeroSkinsData;
+    std::string text = "{\"ownedSkins\": {\"$values\": [";
+    for (int64_t i = 0; i < state.range(0); ++i)
+        text += (i ? ",\"skin" : "\"skin") + std::to_string(i / 2) + "\"";
+    text += "]}}";
+    for (auto _ : state) {
+        HeroSkinsData read;
+        read.PopulateFrom(text);
+        benchmark::DoNotOptimize(read.OwnedSkins().size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReadSkinsOfIds)->RangeMultiplier(10)->Range(100, 1'000'000)->Unit(benchmark::kMillisecond);
 
 // An inventory of n items read from its text: parsing and filling the record grow linearly
 // with n (per-item time stays flat across the sweep), as a save of any width must.

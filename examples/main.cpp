@@ -13,8 +13,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
 #include "engine/render/GlGpuBackend.h"
-#include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "examples/Example.h"
 

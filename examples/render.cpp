@@ -2,7 +2,7 @@
 // sparkles, seen by a camera with a sky.
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
+#include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"

@@ -1,8 +1,9 @@
 // libFuzzer target for saved values as the game uses them: the input is the text of
-// PlayerData.sav, UserInventory.sav and AdsDataContainer.sav (split at NUL bytes; a missing
-// part leaves that file out). Each run loads them into the real profile, lets the real level
-// loader pick and place a level of the real level order, builds the level analytics, pays the
-// level's reward, raises the level, saves, and loads the saved files again: nothing may crash,
+// PlayerData.sav, UserInventory.sav, AdsDataContainer.sav and PlayedLevels.sav (split at NUL
+// bytes; a missing part leaves that file out). Each run loads them into the real profile, lets
+// the real level loader pick and place a level of the real level order, builds the level
+// analytics, pays the level's reward, records its stars, chooses the first listed level again,
+// raises the level, saves, and loads the saved files again: nothing may crash,
 // and what was saved must load without being set aside. The levels placed are light copies of
 // the real ones (their GameLevel with its reward and stars, without heroes and objects), so a
 // run takes about a millisecond instead of building physics and navigation.
@@ -30,6 +31,7 @@
 #include "game/Analytics/Payloads/FinishLevelEventPayload.h"
 #include "game/Analytics/Payloads/StartLevelEventPayload.h"
 #include "game/Game/Levels/GameLevel.h"
+#include "game/Game/Levels/Progress/LevelProgress.h"
 #include "game/Infrastructure/Loaders/LevelLoader.h"
 #include "game/Infrastructure/Loaders/LevelNames.h"
 #include "game/Infrastructure/Loaders/ResourceLoader.h"
@@ -46,7 +48,8 @@ using com::velmoor::savesystem::Runtime::Base::DataContainer;
 using com::velmoor::userprofile::PlayerData;
 using com::velmoor::userprofile::UserInventory;
 
-constexpr const char* kFiles[] = {"PlayerData.sav", "UserInventory.sav", "AdsDataContainer.sav"};
+constexpr const char* kFiles[] = {"PlayerData.sav", "UserInventory.sav", "AdsDataContainer.sav",
+                                  "PlayedLevels.sav"};
 
 // Serves, for each level of the order, a template holding only the real level's GameLevel
 // values; any other path is a fault of the loader.
@@ -134,8 +137,9 @@ void Play(FuzzGame& game) {
     DataContainer data;
     Infrastructure::UserProfile::ExtendedUserProfile profile(data);
     data.Get<AdsDataContainer>();
+    Game::Levels::Progress::LevelProgress progress(data, profile, game.order);
     // A fresh loader per run, as at every launch.
-    Infrastructure::Loaders::LevelLoader loader(game.order, game.levels, profile);
+    Infrastructure::Loaders::LevelLoader loader(game.order, game.levels, profile, progress);
     Game::Levels::GameLevel* level = loader.Load().GetResult();
     if (!level) std::abort();
     Analytics::Payloads::StartLevelEventPayload(profile, loader).Get();
@@ -144,8 +148,15 @@ void Play(FuzzGame& game) {
     Analytics::Payloads::FinishLevelEventPayload(profile, loader).Get();
     Reward::GameRewardService rewards(profile);
     if (level->reward) rewards.GiveReward(level->reward->resourceType, level->reward->amount);
-    profile.UpPlayerLevel();
+    progress.RecordWin(level->stars ? level->stars->GetStars(1) : 0);
+    // A replay of the first level the screen lists places a level of the order, or nothing.
     engine::PlayerLoop::DestroyNow(level->gameObject());
+    if (progress.Choose(0)) {
+        Game::Levels::GameLevel* replayed = loader.Load().GetResult();
+        if (!replayed || game.order->IndexOf(replayed->gameObject().name()) < 0) std::abort();
+        engine::PlayerLoop::DestroyNow(replayed->gameObject());
+    }
+    progress.Next();
     data.Save();
 }
 
@@ -163,6 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         again.Get<UserInventory>();
         again.Get<PlayerData>();
         again.Get<AdsDataContainer>();
+        again.Get<Game::Levels::Progress::PlayedLevels>();
     }
     if (SetAsideFiles(saves) != setAside) std::abort();
     return 0;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "game/Game/Levels/Progress/PlayedLevels.h"
+#include "game/Infrastructure/UserProfile/HeroSkinsData.h"
 #include "packages/ads/Runtime/Data/AdsDataContainer.h"
 #include "packages/userprofile/PlayerData.h"
 #include "packages/userprofile/UserInventory.h"
@@ -35,5 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check<com::velmoor::userprofile::PlayerData>(text);
     Check<com::velmoor::userprofile::UserInventory>(text);
     Check<com::velmoor::ads::Runtime::Data::AdsDataContainer>(text);
+    Check<Game::Levels::Progress::PlayedLevels>(text);
+    Check<Infrastructure::UserProfile::HeroSkinsData>(text);
     return 0;
 }

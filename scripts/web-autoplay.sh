@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 site=${1:-$root/build/web/site}
 native=${2:-$root/build/release/app/lanternfall-dev}
 order=$root/assets/configs/LevelsOrderConfig.json
-for f in "$site/lanternfall.js" "$native"; do
+for f in "$site/lanternfall-dev.js" "$native"; do
   if [ ! -e "$f" ]; then
     echo "web-autoplay: $f is missing; build the web and release presets first" >&2
     exit 2
@@ -28,7 +28,7 @@ seconds() { sed -nE 's/^autoplay: [A-Za-z0-9_]+ won in ([0-9.]+) s.*/\1/p' <<<"$
 failed=0
 start=$(date +%s)
 for level in $levels; do
-  wasm_out=$(cd "$site" && node --no-experimental-fetch lanternfall.js --headless --fixed-dt --autoplay \
+  wasm_out=$(cd "$site" && node --no-experimental-fetch lanternfall-dev.js --headless --fixed-dt --autoplay \
     --level "$level" --assets /assets --data-dir /data 2>&1) || true
   native_out=$("$native" --headless --fixed-dt --autoplay --level "$level" --assets "$root/assets" \
     --data-dir "$data/$level" 2>&1) || true

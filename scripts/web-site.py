@@ -14,7 +14,11 @@
                                      content-hashed names for the build's files, a .gz (and a
                                      .br when brotli is installed) next to each compressible
                                      file, the service worker for those names, and headers
-                                     files giving .wasm its MIME type
+                                     files giving .wasm its MIME type. Only the player's
+                                     page goes there: the development page (dev.html and
+                                     lanternfall-dev.*) stays in the build's own site
+  web-site.py sizes SITE             prints what each page downloads (its page, page.js and
+                                     its program's .js, .wasm and .data), whole and gzip -9
 """
 import gzip
 import hashlib
@@ -28,6 +32,14 @@ from pathlib import Path
 FIXED_NAMES = {"index.html", "sw.js", "manifest.webmanifest", "icon.png"}
 TEMPLATE = Path(__file__).resolve().parent.parent / "web" / "page" / "sw.js"
 COMPRESSIBLE = {".html", ".js", ".wasm", ".data", ".json", ".webmanifest", ".css", ".svg"}
+
+
+# The page each program runs on.
+PAGES = {"index.html": "lanternfall", "dev.html": "lanternfall-dev"}
+
+
+def development_file(name: str) -> bool:
+    return name == "dev.html" or name.startswith("lanternfall-dev.")
 
 
 def site_files(site: Path) -> list:
@@ -53,12 +65,13 @@ def write_worker(site: Path, template: Path, names: list) -> None:
         out.write_text(text)
 
 
+# The offline copy is the player's game: the development page loads from the network.
 def worker(site: Path, template: Path) -> None:
-    write_worker(site, template, site_files(site))
+    write_worker(site, template, [n for n in site_files(site) if not development_file(n)])
 
 
 def dist(site: Path, out: Path) -> None:
-    names = site_files(site)
+    names = [n for n in site_files(site) if not development_file(n)]
     for required in ("index.html", "page.js", "lanternfall.js", "lanternfall.wasm", "lanternfall.data"):
         if required not in names:
             sys.exit(f"web-site: {site} has no {required}; build the web preset first")
@@ -216,6 +229,17 @@ def assets(src: Path, out: Path) -> None:
     check_fonts(src, out)
 
 
+def sizes(site: Path) -> None:
+    for page, program in PAGES.items():
+        names = [page, "page.js"] + [f"{program}.{ext}" for ext in ("js", "wasm", "data")]
+        missing = [n for n in names if not (site / n).is_file()]
+        if missing:
+            sys.exit(f"web-site: {site} has no {', '.join(missing)}; build the web preset first")
+        whole = sum((site / n).stat().st_size for n in names)
+        packed = sum(len(gzip.compress((site / n).read_bytes(), 9, mtime=0)) for n in names)
+        print(f"web-site: {page} ({program}): {whole / 2**20:.2f} MiB, {packed / 2**20:.2f} MiB gzip")
+
+
 def main(argv: list) -> None:
     if len(argv) == 4 and argv[1] == "assets":
         assets(Path(argv[2]), Path(argv[3]))
@@ -225,6 +249,8 @@ def main(argv: list) -> None:
         worker(Path(argv[2]), Path(argv[3]))
     elif len(argv) == 4 and argv[1] == "dist":
         dist(Path(argv[2]), Path(argv[3]))
+    elif len(argv) == 3 and argv[1] == "sizes":
+        sizes(Path(argv[2]))
     else:
         sys.exit(__doc__)
 

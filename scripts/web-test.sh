@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The web stage of ./test: installs what the browser build needs (scripts/web-deps.sh; the
 # wasm libraries come from the per-machine cache after the first time), builds the web
-# preset, runs the browser suite in headless Chromium (tests/web, npm ci from its lock file,
-# no browser download) and the bot's twenty levels in the wasm build under Node against the
-# native release build. Exits non-zero when any part fails.
+# preset, prints what each page downloads, runs the browser suite in headless Chromium
+# (tests/web, npm ci from its lock file, no browser download: the player's page must load
+# and start the shipped game, the development page is driven through its address) and the
+# bot's twenty levels in the wasm build under Node against the native release build. Exits
+# non-zero when any part fails.
 #   scripts/web-test.sh [-jN]        (default -j4)
 #   LANTERNFALL_CCACHE_DIR=dir       the compiler cache the web tree compiles through (default:
 #                                    the build's own default)
@@ -20,6 +22,7 @@ export NODE_PATH=/usr/share/nodejs
 echo "== web: build"
 cmake --preset web ${LANTERNFALL_CCACHE_DIR:+-DLANTERNFALL_CCACHE_DIR="$LANTERNFALL_CCACHE_DIR"} >/dev/null
 cmake --build --preset web "$jobs"
+python3 scripts/web-site.py sizes build/web/site
 
 native=${LANTERNFALL_NATIVE:-}
 if [ -z "$native" ]; then
@@ -30,10 +33,10 @@ if [ -z "$native" ]; then
   native=build/release/app/lanternfall-dev
 fi
 
-echo "== web: browser suite"
+echo "== web: browser suite (the player's page, then the development page)"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 suite=0
-(cd tests/web && node --test --test-concurrency=1 --test-reporter=spec) || suite=$?
+(cd tests/web && node --test --test-concurrency=1 --test-reporter=spec player.test.js page.test.js) || suite=$?
 
 echo "== web: the bot in the wasm build under Node, against the native build"
 bot=0

@@ -114,11 +114,11 @@ int RunGame(int argc, char** argv, const char* program, RunExtension& extension)
     auto& contexts = engine::di::ContextModule::Get();
     extension.Configure(contexts.application(), opt);
     auto& input = engine::input::InputSystem::Get();
-    if (window) input.AttachWindow(*window);
+    if (window) input.sdl().AttachWindow(*window);
     // A script played back brings its own clock; the command line's is for everything else.
     engine::ClockSetting clockSetting = opt.clock;
-    if (std::string error;
-        !engine::input::StartScriptedInput(input, opt.inputScript, opt.recordScript, clockSetting, error)) {
+    if (std::string error; !engine::input::StartScriptedInput(input.recorder(), opt.inputScript,
+                                                              opt.recordScript, clockSetting, error)) {
         std::cerr << program << ": " << error << "\n";
         return 2;
     }
@@ -163,7 +163,7 @@ int RunGame(int argc, char** argv, const char* program, RunExtension& extension)
         }
         auto now = Clock::now();
         double dt = clock.Next(std::chrono::duration<double>(now - last).count());
-        if (auto scripted = input.NextFrameDelta()) dt = *scripted;  // a recorded session's clock
+        if (auto scripted = input.recorder().NextFrameDelta()) dt = *scripted;  // a recorded session's clock
         last = now;
         if (std::optional<int> status = extension.Frame(static_cast<float>(dt))) {
             exitCode = *status;

@@ -36,11 +36,6 @@ std::vector<engine::Vector2> ConvexHull(std::vector<engine::Vector2> points) {
 
 }  // namespace
 
-std::vector<PlanRuleEntry>& PlanRules::All() {
-    static std::vector<PlanRuleEntry> rules;
-    return rules;
-}
-
 PlanPainter::PlanPainter() = default;
 
 PlanPainter::PlanPainter(PlanCanvas& canvas, engine::Vector2 origin, engine::Vector2 originPixel,

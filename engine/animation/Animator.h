@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/PoseEvaluator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -20,9 +21,10 @@ struct AnimatorStateInfo {
     bool loop = false;
 };
 
-// Plays an AnimatorController on the transforms below its object: parameters drive the
-// state machines of the layers, states cross-fade over their transitions, and the IK pass
-// lets components of this object (OnAnimatorIK) bend the arms towards hand goals.
+// Plays an AnimatorController on the transforms below its object. The animator is the
+// state machine: parameters drive the layers' states, which cross-fade over their
+// transitions; its PoseEvaluator samples and blends what runs and writes the bones. The IK
+// pass then lets components of this object (OnAnimatorIK) bend the arms towards hand goals.
 class Animator : public Component {
 public:
     // Path of the controller under assets/animation/ (without ".json").
@@ -32,8 +34,6 @@ public:
     // "UpperArm.L", "ForeArm.L", "Hand.L" and the same with ".R".
     Ref<Transform> leftUpperArm, leftForeArm, leftHand;
     Ref<Transform> rightUpperArm, rightForeArm, rightHand;
-
-    const char* TypeName() const override { return "Animator"; }
 
     static int32_t StringToHash(std::string_view name);
 
@@ -102,23 +102,6 @@ private:
         float transitionDuration = 0;
         float weight = 1;
     };
-    struct Slot {
-        Ref<Transform> transform;
-        Vector3 restPosition{0};
-        Quaternion restRotation{1, 0, 0, 0};
-        Vector3 restScale{1};
-        bool position = false, rotation = false, scale = false;  // animated by some clip
-    };
-    struct PoseBuffer {
-        std::vector<Vector3> position, scale;
-        std::vector<Quaternion> rotation;
-        std::vector<float> wPosition, wRotation, wScale;
-        void Reset(size_t n);
-    };
-    struct ClipBinding {
-        const AnimationClip* clip;
-        std::vector<int> slotOfTrack;
-    };
     struct IKGoal {
         Vector3 position{0};
         Quaternion rotation{1, 0, 0, 0};
@@ -131,12 +114,7 @@ private:
     void StartTransition(LayerRuntime& rt, const AnimatorTransition& t);
     void UpdateTransitions(int layerIndex);
     float StateLength(const AnimatorState& s) const;
-    void SampleState(const AnimatorState& s, float normalizedTime, float weight, bool full,
-                     PoseBuffer& out) const;
-    void SampleClip(const AnimationClip& clip, float clipTime, float weight, bool full,
-                    PoseBuffer& out) const;
-    const ClipBinding* BindingOf(const AnimationClip* clip) const;
-    void ApplyPose();
+    float BlendValue(const AnimatorState& s) const;  // the parameter its blend follows
     void FindArmBones();
 
     std::shared_ptr<const AnimatorController> _controller;
@@ -144,9 +122,7 @@ private:
     std::vector<int> _ints;
     std::vector<bool> _bools;  // bools and triggers
     std::vector<LayerRuntime> _layers;
-    std::vector<Slot> _slots;
-    std::vector<ClipBinding> _bindings;
-    PoseBuffer _pose, _layerPose;
+    PoseEvaluator _pose;
     IKGoal _goals[2];
     bool _bound = false;
 };

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/ProjectSettings.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneAsset.h"
 #include "engine/assets/TreeBuilder.h"
 #include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
@@ -169,8 +173,8 @@ std::shared_ptr<ConfigAsset> AssetDatabase::LoadConfig(std::string_view path) {
     return stored.config;
 }
 
-namespace {
-// {"type": "...", "fields": {...}}; type may be left out when the expected type is concrete.
+namespace detail {
+
 std::shared_ptr<ConfigAsset> ReadConfigObject(const Json& j, const TypeInfo* expected, ReadContext& ctx) {
     using Scope = ReadContext::Scope;
     if (!j.is_object()) {
@@ -222,7 +226,8 @@ std::shared_ptr<ConfigAsset> ReadConfigObject(const Json& j, const TypeInfo* exp
     }
     return config;
 }
-}  // namespace
+
+}  // namespace detail
 
 std::shared_ptr<ConfigAsset> AssetDatabase::ParseConfig(const std::string& path) {
     const std::string file = FileName("configs", path);
@@ -232,58 +237,10 @@ std::shared_ptr<ConfigAsset> AssetDatabase::ParseConfig(const std::string& path)
     Json doc = ReadDocument("configs", path);
     LoadingGuard guard(*this, file);
     ReadContext ctx(file);
-    auto config = ReadConfigObject(doc, nullptr, ctx);
+    auto config = detail::ReadConfigObject(doc, nullptr, ctx);
     if (!ctx.problems().empty()) throw AssetError(ctx.problems());
     config->_assetPath = path;
     return config;
-}
-
-std::shared_ptr<ConfigAsset> ReadContext::LoadConfig(const Json& value, std::type_index expected) {
-    const TypeInfo* expectedType = ComponentRegistry::Instance().Find(expected);
-    const std::string expectedName = expectedType ? expectedType->name() : detail::TargetName(expected);
-    if (value.is_object()) return ReadConfigObject(value, expectedType, *this);
-    if (!value.is_string()) {
-        Error(std::string("expected a configuration path, an inline object or null, found ") +
-              detail::JsonKind(value));
-        return nullptr;
-    }
-    const std::string path = value.get<std::string>();
-    AssetDatabase& db = AssetDatabase::Current();
-    std::shared_ptr<ConfigAsset> config;
-    try {
-        const std::string file = AssetDatabase::FileName("configs", path);
-        if (std::find(db.loading().begin(), db.loading().end(), file) != db.loading().end()) {
-            Error("configuration '" + path + "' refers to itself through its fields");
-            return nullptr;
-        }
-        config = db.LoadConfig(path);
-    } catch (const AssetError& e) {
-        Error("configuration '" + path + "' is invalid: " + e.problems().front().ToString());
-        return nullptr;
-    }
-    if (!config) {
-        Error("no configuration '" + path + "'" + DidYouMean(path, db.List("configs")));
-        return nullptr;
-    }
-    const TypeInfo* actual = ComponentRegistry::Instance().Of(*config);
-    if (!actual || !actual->IsA(expected)) {
-        Error("configuration '" + path + "' is a " + (actual ? actual->name() : std::string("?")) +
-              ", not a " + expectedName);
-        return nullptr;
-    }
-    return config;
-}
-
-bool ReadContext::CheckResourcePath(const std::string& path) {
-    AssetDatabase& db = AssetDatabase::Current();
-    try {
-        db.NoteUse(AssetDatabase::FileName("resources", path));
-        if (db.Exists("resources", path)) return true;
-        Error("no resource '" + path + "'" + DidYouMean(path, db.List("resources")));
-    } catch (const AssetError& e) {
-        Error(e.problems().front().message);
-    }
-    return false;
 }
 
 // ---- cache -------------------------------------------------------------------------
@@ -383,18 +340,304 @@ void AssetDatabase::Evicted::DestroyTemplates() {
     _prefabs.clear();
 }
 
-// ---- Resources ---------------------------------------------------------------------
+// ---- project settings --------------------------------------------------------------
 
-GameObject* Resources::Load(std::string_view path) {
-    return AssetDatabase::Current().LoadPrefab(path);
+namespace {
+using Scope = ReadContext::Scope;
+constexpr const char* kProjectFile = "ProjectSettings";
+
+void ReadLayers(const Json& list, ProjectSettings& s, ReadContext& ctx) {
+    if (!list.is_array() || list.size() > ProjectSettings::kLayerCount) {
+        ctx.Error("expected a list of at most 32 layer names");
+        return;
+    }
+    s.layers = {};
+    for (size_t i = 0; i < list.size(); ++i) {
+        Scope item(ctx, i);
+        std::string name;
+        if (!FieldCodec<std::string>::Read(list[i], name, ctx)) continue;
+        if (!name.empty() && s.NameToLayer(name) >= 0) {
+            ctx.Error("layer '" + name + "' is named twice");
+            continue;
+        }
+        s.layers[i] = name;
+    }
+    if (s.layers[0] != "Default") ctx.ErrorAt(ctx.pointer() + "/0", "layer 0 must be \"Default\"");
 }
 
-std::shared_ptr<ConfigAsset> Resources::LoadConfig(std::string_view path) {
-    return AssetDatabase::Current().LoadConfig(path);
+void ReadIgnoredPairs(const Json& list, ProjectSettings& s, ReadContext& ctx) {
+    if (!list.is_array()) {
+        ctx.Error(std::string("expected a list of [layer, layer] pairs, found ") + detail::JsonKind(list));
+        return;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        Scope item(ctx, i);
+        const Json& pair = list[i];
+        if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
+            ctx.Error("expected a pair of layer names [\"A\", \"B\"]");
+            continue;
+        }
+        int a = s.NameToLayer(pair[0].get<std::string>());
+        int b = s.NameToLayer(pair[1].get<std::string>());
+        for (int k = 0; k < 2; ++k) {
+            if ((k == 0 ? a : b) >= 0) continue;
+            Scope side(ctx, static_cast<size_t>(k));
+            const std::string name = pair[k].get<std::string>();
+            ctx.Error("unknown layer '" + name + "'" + DidYouMean(name, s.LayerNames()));
+        }
+        if (a < 0 || b < 0) continue;
+        s.collisions[a] &= ~(1u << b);
+        s.collisions[b] &= ~(1u << a);
+    }
+}
+// {"Sensor": ["Hero"], ...}: each layer named as a key meets the listed layers and no other.
+void ReadSensorLayers(const Json& map, ProjectSettings& s, ReadContext& ctx) {
+    if (!map.is_object()) {
+        ctx.Error(std::string("expected an object of layer: [layers it meets], found ") +
+                  detail::JsonKind(map));
+        return;
+    }
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        Scope item(ctx, it.key());
+        const int sensor = s.NameToLayer(it.key());
+        if (sensor < 0) {
+            ctx.Error("unknown layer '" + it.key() + "'" + DidYouMean(it.key(), s.LayerNames()));
+            continue;
+        }
+        if (!it.value().is_array()) {
+            ctx.Error("expected a list of layer names");
+            continue;
+        }
+        uint32_t meets = 0;
+        for (size_t i = 0; i < it.value().size(); ++i) {
+            Scope entry(ctx, i);
+            const Json& name = it.value()[i];
+            const int layer = name.is_string() ? s.NameToLayer(name.get<std::string>()) : -1;
+            if (layer < 0) {
+                const std::string text = name.is_string() ? name.get<std::string>() : name.dump();
+                ctx.Error("unknown layer '" + text + "'" + DidYouMean(text, s.LayerNames()));
+                continue;
+            }
+            meets |= 1u << layer;
+        }
+        for (int other = 0; other < ProjectSettings::kLayerCount; ++other) {
+            const bool collide = (meets >> other) & 1u;
+            if (!collide) s.collisions[other] &= ~(1u << sensor);
+        }
+        s.collisions[sensor] &= meets;
+    }
+}
+}  // namespace
+
+const ProjectSettings& AssetDatabase::LoadProject() {
+    if (!_projectProblems.empty()) throw AssetError(_projectProblems);
+    if (_project) return *_project;
+    ProjectSettings s = ProjectSettings::Defaults();
+    if (Exists("project", kProjectFile)) {
+        const std::string file = FileName("project", kProjectFile);
+        ReadContext ctx(file);
+        try {
+            Json doc = ReadDocument("project", kProjectFile);
+            if (!doc.is_object()) {
+                ctx.Error("expected an object");
+            } else {
+                TreeBuilder::CheckKeys(
+                    doc, {"layers", "ignoredCollisions", "sensorLayers", "applicationInstallers"}, ctx,
+                    "the project settings");
+                if (doc.contains("layers")) {
+                    Scope scope(ctx, "layers");
+                    ReadLayers(doc["layers"], s, ctx);
+                }
+                if (doc.contains("ignoredCollisions")) {
+                    Scope scope(ctx, "ignoredCollisions");
+                    ReadIgnoredPairs(doc["ignoredCollisions"], s, ctx);
+                }
+                if (doc.contains("sensorLayers")) {
+                    Scope scope(ctx, "sensorLayers");
+                    ReadSensorLayers(doc["sensorLayers"], s, ctx);
+                }
+                if (doc.contains("applicationInstallers")) {
+                    Scope scope(ctx, "applicationInstallers");
+                    s.applicationInstallers = ReadInstallers(doc["applicationInstallers"], ctx);
+                }
+            }
+        } catch (const AssetError& e) {
+            ctx.problems() = e.problems();
+        }
+        if (!ctx.problems().empty()) {
+            _projectProblems = ctx.problems();
+            throw AssetError(_projectProblems);
+        }
+    }
+    _project = std::move(s);
+    return *_project;
 }
 
-void Resources::UnloadUnusedAssets() {
-    AssetDatabase::Current().Clear();
+const ProjectSettings& AssetDatabase::project() {
+    if (_project) return *_project;
+    try {
+        return LoadProject();
+    } catch (const AssetError& e) {
+        for (const AssetProblem& p : e.problems()) Log::Error(p.ToString());
+        _project = ProjectSettings::Defaults();
+        return *_project;
+    }
+}
+
+// ---- scene files -------------------------------------------------------------------
+
+bool AssetDatabase::HasScene(std::string_view name) const {
+    return _scenes.count(FileName("scenes", name)) > 0;
+}
+
+const SceneAsset* AssetDatabase::LoadScene(std::string_view name) {
+    const std::string key = FileName("scenes", name);
+    if (auto it = _scenes.find(key); it != _scenes.end()) {
+        if (!it->second.problems.empty()) throw AssetError(it->second.problems);
+        return it->second.scene.get();
+    }
+    if (!Exists("scenes", name)) return nullptr;
+    SceneEntry entry;
+    try {
+        entry.scene = ParseScene(std::string(name));
+    } catch (const AssetError& e) {
+        entry.problems = e.problems();
+    }
+    auto& stored = _scenes[key] = std::move(entry);
+    if (!stored.problems.empty()) throw AssetError(stored.problems);
+    return stored.scene.get();
+}
+
+std::unique_ptr<SceneAsset> AssetDatabase::ParseScene(const std::string& name) {
+    auto asset = std::make_unique<SceneAsset>();
+    asset->name = name;
+    asset->file = FileName("scenes", name);
+    Json doc = ReadDocument("scenes", name);
+    LoadingGuard guard(*this, asset->file);
+    ReadContext ctx(asset->file);
+    if (!doc.is_object())
+        throw AssetError(asset->file, "", "expected an object with \"installers\" and \"objects\"");
+    TreeBuilder::CheckKeys(doc, {"installers", "objects"}, ctx, "a scene");
+    if (doc.contains("installers")) {
+        Scope scope(ctx, "installers");
+        asset->installers = ReadInstallers(doc["installers"], ctx);
+    }
+    if (doc.contains("objects")) {
+        Scope scope(ctx, "objects");
+        const Json& objects = doc["objects"];
+        if (!objects.is_array()) {
+            ctx.Error(std::string("expected a list of objects, found ") + detail::JsonKind(objects));
+        } else {
+            DormantScope dormant;
+            TreeBuilder builder(*this, ctx, true);
+            for (size_t i = 0; i < objects.size(); ++i) {
+                Scope item(ctx, i);
+                if (GameObject* root = builder.Build(objects[i], nullptr, *_templates, "GameObject")) {
+                    builder.AddFileRoot(*root);
+                    asset->roots.push_back(root);
+                }
+            }
+            builder.Finish();
+        }
+    }
+    if (!ctx.problems().empty()) {
+        for (GameObject* root : asset->roots) PlayerLoop::DestroyNow(*root);
+        throw AssetError(ctx.problems());
+    }
+    _failedChecks[asset->file] = ctx.failedChecks();
+    return asset;
+}
+
+namespace {
+
+// Collects the prefabs a scene places, so they can be loaded one per frame.
+void CollectPrefabs(const Json& objects, std::vector<std::string>& out) {
+    if (!objects.is_array()) return;
+    for (const Json& o : objects) {
+        if (!o.is_object()) continue;
+        if (auto it = o.find("prefab"); it != o.end() && it->is_string()) {
+            if (std::find(out.begin(), out.end(), it->get<std::string>()) == out.end())
+                out.push_back(it->get<std::string>());
+        }
+        if (auto it = o.find("children"); it != o.end()) CollectPrefabs(*it, out);
+    }
+}
+
+// Spreads a scene's preparation over frames: the file, then one placed prefab per frame,
+// then the scene's own templates. Progress is the share of those steps done.
+class SceneLoadJob {
+public:
+    SceneLoadJob(AssetDatabase& db, std::string name) : _db(db), _name(std::move(name)) {}
+
+    float Prepare() {
+        if (_done) return 1.0f;
+        if (_step == 0 && _db.HasScene(_name)) return Finish();  // parsed before: ready at once
+        if (_step == 0) {
+            try {
+                Json doc = _db.ReadDocument("scenes", _name);
+                if (doc.is_object() && doc.contains("objects")) CollectPrefabs(doc["objects"], _prefabs);
+            } catch (const AssetError&) {
+                // Reported by the scene parse below.
+            }
+        } else if (_step <= _prefabs.size()) {
+            try {
+                _db.LoadPrefab(_prefabs[_step - 1]);
+            } catch (const AssetError&) {
+                // The scene names the broken prefab in its own problems.
+            }
+        } else {
+            return Finish();
+        }
+        ++_step;
+        return static_cast<float>(_step) / static_cast<float>(_prefabs.size() + 2);
+    }
+
+    float Finish() {
+        try {
+            _asset = _db.LoadScene(_name);
+        } catch (const AssetError& e) {
+            _problems = e.problems();
+        }
+        _done = true;
+        return 1.0f;
+    }
+
+    void Build(Scene& scene) {
+        while (!_done) Prepare();
+        if (!_asset) {
+            for (const AssetProblem& p : _problems) Log::Error(p.ToString());
+            Log::Error("Scene '{}' could not be built from its file", _name);
+            return;
+        }
+        detail::CloneForest(std::vector<const GameObject*>(_asset->roots.begin(), _asset->roots.end()),
+                            nullptr, &scene);
+        scene.GetOrAddSystem<SceneFile>(*_asset);
+    }
+
+private:
+    AssetDatabase& _db;
+    std::string _name;
+    std::vector<std::string> _prefabs;
+    size_t _step = 0;
+    bool _done = false;
+    const SceneAsset* _asset = nullptr;
+    std::vector<AssetProblem> _problems;
+};
+
+}  // namespace
+
+AssetDatabase& AssetDatabase::Install(Engine& engine) {
+    AssetDatabase& db = engine.GetOrAddModule<AssetDatabase>(engine.settings().assetsPath);
+    engine.scenes().SetResolver([&db](const std::string& name) -> std::optional<SceneDescription> {
+        try {
+            if (!db.Exists("scenes", name)) return std::nullopt;
+        } catch (const AssetError&) {
+            return std::nullopt;  // not a plain scene name
+        }
+        auto job = std::make_shared<SceneLoadJob>(db, name);
+        return SceneDescription{[job] { return job->Prepare(); }, [job](Scene& scene) { job->Build(scene); }};
+    });
+    return db;
 }
 
 }  // namespace engine

@@ -90,9 +90,13 @@ public:
     static std::string NameOf(std::type_index type);
 };
 
+class TypeInfo;
+
 namespace detail {
 const char* JsonKind(const Json& j);
 bool ReadFloats(const Json& j, float* out, int count, ReadContext& ctx, const char* what);
+// {"type": "...", "fields": {...}}; type may be left out when the expected type is concrete.
+std::shared_ptr<ConfigAsset> ReadConfigObject(const Json& j, const TypeInfo* expected, ReadContext& ctx);
 }  // namespace detail
 
 // Primary template: unsupported types fail at compile time with a readable message.

@@ -44,8 +44,9 @@ public:
     bool hasStarted() const { return _started; }
     bool hasAwoken() const { return _awoken; }
 
-    // Registered type name (the asset registry sets it); empty for unregistered types.
-    virtual const char* TypeName() const { return ""; }
+    // The name the asset registry knows this object's type by (engine/core/TypeNames.h); for
+    // a type never registered, its own class name, never its base's.
+    const char* TypeName() const;
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -33,21 +33,21 @@ class EventList {
 public:
     using Handler = std::function<void(Args...)>;
 
-    EventToken Subscribe(Handler handler) { return _list.Add(nullptr, {}, {}, std::move(handler)); }
+    EventToken Subscribe(Handler handler) { return _list.Add({}, {}, {}, std::move(handler)); }
     // A callable that ends with owner; UnsubscribeAll(&owner) removes it too.
     EventToken Subscribe(const Object& owner, Handler handler) {
-        return _list.Add(&owner, {}, owner.lifetime(), std::move(handler));
+        return _list.Add(detail::OwnerIdOf(&owner), {}, owner.lifetime(), std::move(handler));
     }
     // A callable that ends with a lifetime of the caller's own (a test's or a helper's
     // scope): once that has ended the handler is never called again, even if the event
     // goes on raising (during the world's teardown, say) after what it captured is gone.
     EventToken Subscribe(LifetimeToken lifetime, Handler handler) {
-        return _list.Add(nullptr, {}, std::move(lifetime), std::move(handler));
+        return _list.Add({}, {}, std::move(lifetime), std::move(handler));
     }
 
     template <class Subscriber, class R, class... P>
     void Subscribe(Subscriber* subscriber, R (Subscriber::*method)(P...)) {
-        _list.Add(subscriber, detail::KeyOf(method), detail::LifetimeOf(subscriber),
+        _list.Add(detail::OwnerIdOf(subscriber), detail::KeyOf(method), detail::LifetimeOf(subscriber),
                   [subscriber, method](Args... args) { (subscriber->*method)(std::forward<Args>(args)...); });
     }
 
@@ -56,11 +56,15 @@ public:
     // One subscription of this subscriber and method (subscribed twice, it needs two calls).
     template <class Subscriber, class R, class... P>
     void Unsubscribe(Subscriber* subscriber, R (Subscriber::*method)(P...)) {
-        _list.RemoveMethod(subscriber, detail::KeyOf(method));
+        _list.RemoveMethod(detail::OwnerIdOf(subscriber), detail::KeyOf(method));
     }
 
-    // Removes every subscription made with this subscriber.
-    void UnsubscribeAll(const void* subscriber) { _list.RemoveOwner(subscriber); }
+    // Removes every subscription made with this subscriber (this object, not an earlier
+    // one destroyed at the same address).
+    template <class Subscriber>
+    void UnsubscribeAll(const Subscriber* subscriber) {
+        _list.RemoveOwner(detail::OwnerIdOf(subscriber));
+    }
 
     void Clear() { _list.Clear(); }
 

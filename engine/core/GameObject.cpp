@@ -90,20 +90,6 @@ void GameObject::WakeComponent(Component& c) {
     }
 }
 
-void Component::SetEnabled(bool enabled) {
-    if (_enabled == enabled) return;
-    _enabled = enabled;
-    GameObject& o = *_gameObject;
-    if (o._dormant || !o._activeInHierarchy || !_awoken) return;
-    if (enabled) {
-        o.WakeComponent(*this);
-    } else if (_live) {
-        _live = false;
-        detail::StartedBy starter(*this);
-        OnDisable();
-    }
-}
-
 void GameObject::RefreshActiveInHierarchy() {
     _activeInHierarchy = _activeSelf && (!_parent || _parent->_activeInHierarchy);
     for (auto& c : _children) c->RefreshActiveInHierarchy();

@@ -52,6 +52,22 @@ LifetimeToken LifetimeOf(const Owner* owner) {
     }
 }
 
+// Who made a subscription: its address, and for a scene object (or an interface of one)
+// its lifetime as well, so that an object later made at a destroyed one's address is
+// another owner: it neither removes nor takes over what the destroyed one subscribed.
+// An owner that is not a scene object is known by its address alone.
+struct OwnerId {
+    const void* address = nullptr;
+    LifetimeToken lifetime;  // empty for owners that are not scene objects
+
+    bool operator==(const OwnerId&) const = default;
+};
+
+template <class Owner>
+OwnerId OwnerIdOf(const Owner* owner) {
+    return OwnerId{owner, LifetimeOf(owner)};
+}
+
 // The handler list behind Event and the signal bus. Raising iterates a snapshot in
 // subscription order, so handlers may subscribe or unsubscribe during a raise; the
 // snapshot is only copied when the list changes while a raise holds it, so raising an
@@ -62,11 +78,13 @@ class SubscriberList {
 public:
     using Handler = std::function<void(Args...)>;
 
-    EventToken Add(const void* owner, const MethodKey& method, LifetimeToken lifetime, Handler handler) {
+    // Without an owner (an empty OwnerId) the subscription is removed by its token only;
+    // lifetime ends it either way (an owner's own, or one the caller brings along).
+    EventToken Add(OwnerId owner, const MethodKey& method, LifetimeToken lifetime, Handler handler) {
         EventToken token{NextSubscriptionId()};
         std::vector<Entry>& list = Mutable();
         std::erase_if(list, [](const Entry& e) { return e.lifetime.HasEnded(); });
-        list.push_back(Entry{token.id, owner, method, std::move(lifetime), std::move(handler)});
+        list.push_back(Entry{token.id, std::move(owner), method, std::move(lifetime), std::move(handler)});
         return token;
     }
 
@@ -74,11 +92,11 @@ public:
         RemoveFirst([&](const Entry& e) { return e.id == token.id; });
     }
     // One subscription of this owner and method (the first made), as one Subscribe added.
-    void RemoveMethod(const void* owner, const MethodKey& method) {
+    void RemoveMethod(const OwnerId& owner, const MethodKey& method) {
         RemoveFirst([&](const Entry& e) { return e.owner == owner && e.method == method; });
     }
     // Every subscription of this owner.
-    void RemoveOwner(const void* owner) {
+    void RemoveOwner(const OwnerId& owner) {
         if (!Contains([&](const Entry& e) { return e.owner == owner; })) return;
         std::erase_if(Mutable(), [&](const Entry& e) { return e.owner == owner || e.lifetime.HasEnded(); });
     }
@@ -110,7 +128,7 @@ public:
 private:
     struct Entry {
         uint64_t id;
-        const void* owner;
+        OwnerId owner;
         MethodKey method;
         LifetimeToken lifetime;  // empty: lives as long as the list
         Handler handler;

@@ -8,10 +8,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-    return _gameObject->transform();
-}
-
 void Transform::MarkDirty() {
     _worldDirty = true;
     ++_version;

@@ -11,8 +11,6 @@ namespace engine {
 // lives in GameObject; Transform offers the usual navigation over it.
 class Transform final : public Component {
 public:
-    const char* TypeName() const override { return "Transform"; }
-
     Vector3 localPosition() const { return _localPosition; }
     Quaternion localRotation() const { return _localRotation; }
     Vector3 localScale() const { return _localScale; }

@@ -8,11 +8,6 @@
 
 namespace engine::di {
 
-bool Binding::AnswersConsumer(const TypeInfo* consumer) const {
-    if (consumers.empty()) return true;
-    return std::find(consumers.begin(), consumers.end(), consumer) != consumers.end();
-}
-
 DiContainer::DiContainer(DiContainer* parent, Scene* scene) : _parent(parent), _scene(scene) {}
 
 DiContainer::~DiContainer() = default;
@@ -42,6 +37,7 @@ std::string Chain(const TypeInfo* requested, const ResolveFrame* frame) {
     for (auto it = names.rbegin(); it != names.rend(); ++it) chain += **it + " -> ";
     return chain + requested->name;
 }
+
 }  // namespace
 
 ResolveError DiContainer::ResolveFailure(const TypeInfo* requested, const ResolveFrame* frame,

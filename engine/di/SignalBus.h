@@ -31,20 +31,19 @@ public:
     // handler() or handler(const S&).
     template <class S, class F>
     EventToken Subscribe(F handler) {
-        return Declared<S>("subscribe to").Add(nullptr, {}, {}, Adapt<S>(std::move(handler)));
+        return Declared<S>("subscribe to").Add({}, {}, {}, Adapt<S>(std::move(handler)));
     }
     // A handler that ends with the caller's lifetime, as Event's does.
     template <class S, class F>
     EventToken Subscribe(LifetimeToken lifetime, F handler) {
-        return Declared<S>("subscribe to")
-            .Add(nullptr, {}, std::move(lifetime), Adapt<S>(std::move(handler)));
+        return Declared<S>("subscribe to").Add({}, {}, std::move(lifetime), Adapt<S>(std::move(handler)));
     }
     // owner->method() or owner->method(const S&).
     template <class S, class Owner, class R, class... P>
     void Subscribe(Owner* owner, R (Owner::*method)(P...)) {
         Declared<S>("subscribe to")
-            .Add(owner, engine::detail::KeyOf(method), engine::detail::LifetimeOf(owner),
-                 [owner, method](const void* signal) {
+            .Add(engine::detail::OwnerIdOf(owner), engine::detail::KeyOf(method),
+                 engine::detail::LifetimeOf(owner), [owner, method](const void* signal) {
                      if constexpr (sizeof...(P) == 0) {
                          (void)signal;
                          (owner->*method)();
@@ -61,11 +60,15 @@ public:
     // One subscription of this owner and method (subscribed twice, it needs two calls).
     template <class S, class Owner, class R, class... P>
     void Unsubscribe(Owner* owner, R (Owner::*method)(P...)) {
-        Declared<S>("unsubscribe from").RemoveMethod(owner, engine::detail::KeyOf(method));
+        Declared<S>("unsubscribe from")
+            .RemoveMethod(engine::detail::OwnerIdOf(owner), engine::detail::KeyOf(method));
     }
-    // Every subscription of this owner, to any signal.
-    void UnsubscribeAll(const void* owner) {
-        for (auto& [type, channel] : _channels) channel.RemoveOwner(owner);
+    // Every subscription of this owner, to any signal (this object, not an earlier one
+    // destroyed at the same address).
+    template <class Owner>
+    void UnsubscribeAll(const Owner* owner) {
+        const engine::detail::OwnerId id = engine::detail::OwnerIdOf(owner);
+        for (auto& [type, channel] : _channels) channel.RemoveOwner(id);
     }
 
     template <class S>

@@ -1,5 +1,4 @@
 #pragma once
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,21 +7,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/input/InputEvent.h"
-
-union SDL_Event;
-
-namespace engine {
-class Window;
-}
+#include "engine/input/InputRecorder.h"
+#include "engine/input/SdlInputSource.h"
 
 namespace engine::input {
 
-// Gathers the frame's input in the platform-events phase, from the window (SDL mouse,
-// touch, keys, focus, game controllers), from a replayed script and from code (tests,
-// bots), and hands it to the game: key, gamepad and pointer state and the pointer events
-// the UI dispatches. With multi-touch off (Application::multiTouchEnabled()) only one
-// pointer is tracked at a time: other fingers are ignored until it lifts. A recording
-// writes what the game got.
+// The game's input state. It gathers the frame's input in the platform-events phase, from
+// the window (its SdlInputSource: SDL mouse, touch, keys, focus, game controllers), from a
+// replayed script (its InputRecorder, which also records what the game got) and from code
+// (tests, bots), and hands it to the game: key, gamepad and pointer state and the pointer
+// events the UI dispatches. With multi-touch off (Application::multiTouchEnabled()) only
+// one pointer is tracked at a time: other fingers are ignored until it lifts.
 class InputSystem : public EngineModule {
 public:
     static InputSystem& Get() { return Engine::Current()->GetOrAddModule<InputSystem>(); }
@@ -31,28 +26,13 @@ public:
     }
 
     InputSystem();
-    ~InputSystem() override;
 
     // Delivered in the next platform-events phase, in the order queued.
     void Queue(InputEvent e);
-    // Translates the window's SDL events from now on, game controllers included.
-    void AttachWindow(Window& window);
-    // Opens SDL's game-controller layer (with its built-in mapping database); controllers
-    // plugged in then and later arrive as pads through HandleSdlEvent.
-    bool EnableGamepads();
-    void HandleSdlEvent(const SDL_Event& e);
-
-    // Replays a script from now on, on the unscaled clock (times count from the start of
-    // the run).
-    void Play(InputScript script);
-    bool isPlaying() const { return _nextEvent < _script.events.size(); }
-    // The next frame's length from the script's frame lines, while it has any.
-    std::optional<double> NextFrameDelta();
-
-    // Writes the run's clock, then every frame's length and every event the game receives,
-    // to path.
-    bool StartRecording(const std::string& path, const ClockSetting& clock, std::string& error);
-    void StopRecording();
+    // What the window's SDL events become (AttachWindow, gamepads).
+    SdlInputSource& sdl() { return _sdl; }
+    // Scripts replayed and recordings made.
+    InputRecorder& recorder() { return _recorder; }
 
     bool GetKey(std::string_view key) const;
     bool GetKeyDown(std::string_view key) const;  // pressed this frame
@@ -84,25 +64,17 @@ private:
     void OnPlatformEvents();
     void Deliver(const InputEvent& e);
     bool Accept(const InputEvent& e);
-    int PointerForFinger(int64_t finger, bool create);
-    void HandleControllerEvent(const SDL_Event& e);
     void DeliverPad(const InputEvent& e);
-    void ClosePads();
 
     std::vector<InputEvent> _queued;
     std::vector<InputEvent> _frameEvents;
-    InputScript _script;
-    size_t _nextEvent = 0;
-    size_t _nextFrame = 0;
-    std::ofstream _record;
-    int _recordedFrames = 0;
+    InputRecorder _recorder;
     struct Pointer {
         int id;
         Vector2 position;
     };
     std::vector<Pointer> _pointers;
     std::vector<std::string> _keysHeld, _keysDown, _keysUp;
-    std::vector<int64_t> _fingers;  // SDL finger id per pointer id (-1: free)
     struct Pad {
         int id;
         Vector2 stick{0, 0};
@@ -110,23 +82,9 @@ private:
     };
     std::vector<Pad> _pads;
     std::vector<std::string> _padDown, _padUp;
-    // Open SDL controllers: joystick instance id per pad id (-1: free).
-    struct Controller {
-        int32_t instance = -1;
-        void* handle = nullptr;
-    };
-    std::vector<Controller> _controllers;
-    bool _gamepadsEnabled = false;
     InputDevice _lastDevice = InputDevice::Pointer;
-    ScopedConnection _window;
+    // Last, so it goes first: no SDL event reaches the state once that is going.
+    SdlInputSource _sdl{*this};
 };
-
-// The --input and --record options: replays the script and/or starts the recording. clock
-// comes in as the command line's and goes out as the run's: a replayed script's own
-// (ClockForReplay; a warning says so when that is not the one asked for). On a malformed
-// script or an unwritable recording returns false with error set (the script's error
-// names the file and line).
-bool StartScriptedInput(InputSystem& input, const std::optional<std::string>& script,
-                        const std::optional<std::string>& record, ClockSetting& clock, std::string& error);
 
 }  // namespace engine::input

@@ -16,7 +16,6 @@ class NavMeshAgent final : public Component {
 public:
     NavMeshAgent();
     ~NavMeshAgent() override;
-    const char* TypeName() const override { return "NavMeshAgent"; }
 
     float speed = 3.5f;          // metres per second
     float acceleration = 8;      // metres per second squared
@@ -66,7 +65,6 @@ class NavMeshObstacle final : public Component {
 public:
     NavMeshObstacle();
     ~NavMeshObstacle() override;
-    const char* TypeName() const override { return "NavMeshObstacle"; }
 
     Vector3 center{0};
     Vector3 size{1};

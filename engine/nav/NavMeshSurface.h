@@ -12,8 +12,6 @@ namespace engine {
 // from, so loading the same level again does not bake again.
 class NavMeshSurface final : public Component {
 public:
-    const char* TypeName() const override { return "NavMeshSurface"; }
-
     std::string cacheKey;
 
     void Awake() override;

@@ -52,6 +52,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class ContactTracker;
     friend class Rigidbody;
 
     bool _isTrigger = false;
@@ -69,7 +70,6 @@ private:
 
 class BoxCollider final : public Collider {
 public:
-    const char* TypeName() const override { return "BoxCollider"; }
     Vector3 size() const { return _size; }
     void SetSize(const Vector3& size);
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
@@ -80,7 +80,6 @@ private:
 
 class SphereCollider final : public Collider {
 public:
-    const char* TypeName() const override { return "SphereCollider"; }
     float radius() const { return _radius; }
     void SetRadius(float radius);
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
@@ -92,7 +91,6 @@ private:
 // Capsule along one local axis: direction 0 = X, 1 = Y, 2 = Z. height includes both caps.
 class CapsuleCollider final : public Collider {
 public:
-    const char* TypeName() const override { return "CapsuleCollider"; }
     float radius() const { return _radius; }
     float height() const { return _height; }
     int direction() const { return _direction; }
@@ -111,7 +109,6 @@ private:
 // moving bodies need convex shapes).
 class MeshCollider final : public Collider {
 public:
-    const char* TypeName() const override { return "MeshCollider"; }
     void SetMesh(std::vector<Vector3> vertices, std::vector<uint32_t> indices);
     // One side at a time, as a prefab sets them; indices are read in threes.
     void SetVertices(const std::vector<Vector3>& vertices) { SetMesh(vertices, _indices); }
@@ -133,7 +130,6 @@ public:
         Vector3 size{1};
         Quaternion rotation{1, 0, 0, 0};
     };
-    const char* TypeName() const override { return "CompoundCollider"; }
     const std::vector<Box>& boxes() const { return _boxes; }
     void SetBoxes(const std::vector<Box>& boxes);
     void AddBox(const Box& box);

@@ -30,7 +30,6 @@ class ConfigurableJoint final : public Component {
 public:
     ConfigurableJoint();
     ~ConfigurableJoint() override;
-    const char* TypeName() const override { return "ConfigurableJoint"; }
 
     Rigidbody* connectedBody() const { return _connectedBody.Get(); }
     void SetConnectedBody(Rigidbody* body);

@@ -14,6 +14,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/ContactTracker.h"
 #include "engine/physics/Overlap.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -47,16 +48,6 @@ btTransform ColliderPose(const Collider& c) {
     const Transform& t = c.transform();
     Vector3 offset = t.rotation() * (c.center() * t.lossyScale());
     return btTransform(ToBt(t.rotation()), ToBt(t.position() + offset));
-}
-
-void CallComponents(GameObject& o, auto&& call) {
-    const auto& list = o.components();
-    for (size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i].get();
-        if (!c->isActiveAndEnabled()) continue;
-        detail::StartedBy starter(*c);
-        call(*c);
-    }
 }
 
 }  // namespace
@@ -99,8 +90,7 @@ struct TriggerDispatcher : btCollisionDispatcher {
         uint32_t first, count;  // its overlaps in the step's key list
     };
 
-    TriggerDispatcher(btCollisionConfiguration* config, PhysicsWorld& physics)
-        : btCollisionDispatcher(config), world(physics) {
+    explicit TriggerDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
         setNearCallback(&TriggerDispatcher::Near);
     }
 
@@ -119,14 +109,13 @@ struct TriggerDispatcher : btCollisionDispatcher {
 
     bool TestTrigger(btBroadphasePair& pair);
 
-    PhysicsWorld& world;
     std::vector<Pair> pairs, lastPairs;  // a pair's slot (plus one) is in its m_internalTmpValue
-    std::vector<PhysicsWorld::TriggerKey> keys, lastKeys;
+    std::vector<ContactTracker::TriggerKey> keys, lastKeys;
     std::vector<std::pair<int, int>> parts;
 };
 
 struct PhysicsWorld::Impl : btOverlapFilterCallback {
-    explicit Impl(PhysicsWorld& physics) : owner(physics), dispatcher(&config, physics) {
+    explicit Impl(PhysicsWorld& physics) : owner(physics), dispatcher(&config) {
         world.setForceUpdateAllAabbs(false);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
     }
@@ -164,8 +153,8 @@ bool TriggerDispatcher::TestTrigger(btBroadphasePair& pair) {
         parts.clear();
         Overlaps(sa, next.poseA, sb, next.poseB, parts);
         for (auto [ia, ib] : parts) {
-            const Collider* ca = world.ResolveCollider(pa, ia);
-            const Collider* cb = world.ResolveCollider(pb, ib);
+            const Collider* ca = ContactTracker::ResolveCollider(pa, ia);
+            const Collider* cb = ContactTracker::ResolveCollider(pb, ib);
             if (ca && cb && ca != cb)
                 keys.push_back(
                     {std::min(ca->physicsId(), cb->physicsId()), std::max(ca->physicsId(), cb->physicsId())});
@@ -341,7 +330,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     DetachCollider(c);
     _colliders.erase(std::remove(_colliders.begin(), _colliders.end(), &c), _colliders.end());
     _byId.erase(c._id);
-    ForgetContacts(c._id);
+    _contacts.Forget(c._id);
     c._world = nullptr;
     c._owner = nullptr;
 }
@@ -906,165 +895,11 @@ void PhysicsWorld::Step(float dt) {
         _world->stepSimulation(dt, 0, dt);
     }
     SyncTransformsOut();
-    CollectContacts();
-}
-
-// ---- contacts -------------------------------------------------------------------------
-
-Collider* PhysicsWorld::ResolveCollider(const PhysicsProxy& p, int childIndex) const {
-    if (p.kind != PhysicsProxy::Kind::Body) return p.collider;
-    const auto& list = p.body->_colliders;
-    if (list.empty()) return nullptr;
-    if (childIndex >= 0 && childIndex < static_cast<int>(list.size()) &&
-        list[childIndex]->_childIndex == childIndex)
-        return list[childIndex];
-    return list.front();
-}
-
-void PhysicsWorld::CollectContacts() {
-    _touches.clear();
-    btDispatcher& dispatcher = _impl->dispatcher;
-    const int manifolds = dispatcher.getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        const int count = m->getNumContacts();
-        if (count == 0) continue;
-        const PhysicsProxy& pa = ProxyOf(m->getBody0());
-        const PhysicsProxy& pb = ProxyOf(m->getBody1());
-        const bool trigger = pa.kind == PhysicsProxy::Kind::Trigger || pb.kind == PhysicsProxy::Kind::Trigger;
-        for (int k = 0; k < count; ++k) {
-            const btManifoldPoint& pt = m->getContactPoint(k);
-            if (trigger && pt.getDistance() > 0) continue;
-            Collider* ca = ResolveCollider(pa, pt.m_index0);
-            Collider* cb = ResolveCollider(pb, pt.m_index1);
-            if (!ca || !cb || ca == cb) continue;
-            ContactKey key{std::min(ca->_id, cb->_id), std::max(ca->_id, cb->_id), trigger};
-            // Points of one manifold usually share their pair; list each pair once.
-            if (_touches.empty() || _touches.back().manifold != m || !(_touches.back().key == key))
-                _touches.push_back(Touch{key, m});
-        }
-    }
-    for (const TriggerKey& k : _impl->dispatcher.keys)
-        _touches.push_back(Touch{ContactKey{k.a, k.b, true}, nullptr});
-    std::sort(_touches.begin(), _touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
-    _touches.erase(std::unique(_touches.begin(), _touches.end(),
-                               [](const Touch& x, const Touch& y) { return x.key == y.key; }),
-                   _touches.end());
-
-    // What began and what ended since the last step.
-    _enters.clear();
-    _exits.clear();
-    size_t i = 0, j = 0;
-    while (i < _contacts.size() || j < _touches.size()) {
-        if (j == _touches.size() || (i < _contacts.size() && _contacts[i] < _touches[j].key)) {
-            _exits.push_back(ContactRecord{_contacts[i++], {}, Vector3(0)});
-        } else if (i == _contacts.size() || _touches[j].key < _contacts[i]) {
-            _enters.push_back(ContactRecord{_touches[j].key, {}, Vector3(0)});
-            if (!_touches[j].key.trigger) FillEnter(_enters.back(), *_touches[j].manifold);
-            ++j;
-        } else {
-            ++i;
-            ++j;
-        }
-    }
-    _contacts.clear();
-    for (const Touch& t : _touches) _contacts.push_back(t.key);
-}
-
-// Contact points (from collider a) and the velocity of b relative to a before the step.
-void PhysicsWorld::FillEnter(ContactRecord& r, const btPersistentManifold& m) {
-    Collider* a = _byId[r.key.a];
-    Collider* b = _byId[r.key.b];
-    const PhysicsProxy& p0 = ProxyOf(m.getBody0());
-    const PhysicsProxy& p1 = ProxyOf(m.getBody1());
-    for (int k = 0; k < m.getNumContacts(); ++k) {
-        const btManifoldPoint& pt = m.getContactPoint(k);
-        Collider* c0 = ResolveCollider(p0, pt.m_index0);
-        Collider* c1 = ResolveCollider(p1, pt.m_index1);
-        const bool swapped = c0 == b && c1 == a;
-        if (!swapped && !(c0 == a && c1 == b)) continue;
-        // Bullet's normal points from body 1 towards body 0.
-        const Vector3 onA = FromBt(pt.getPositionWorldOnA());
-        const Vector3 normal = FromBt(pt.m_normalWorldOnB);
-        const float d = pt.getDistance();
-        ContactPoint cp;
-        cp.separation = d;
-        cp.point = swapped ? onA - normal * d : onA;
-        cp.normal = swapped ? -normal : normal;
-        cp.thisCollider = a;
-        cp.otherCollider = b;
-        r.points.push_back(cp);
-    }
-    if (r.points.empty()) return;
-    const Vector3 at = r.points.front().point;
-    const Vector3 va = a->_owner ? a->_owner->PreStepVelocityAt(at) : Vector3(0);
-    const Vector3 vb = b->_owner ? b->_owner->PreStepVelocityAt(at) : Vector3(0);
-    r.relativeVelocity = vb - va;
-}
-
-void PhysicsWorld::ForgetContacts(uint32_t id) {
-    _contacts.erase(std::remove_if(_contacts.begin(), _contacts.end(),
-                                   [id](const ContactKey& k) { return k.a == id || k.b == id; }),
-                    _contacts.end());
-}
-
-void PhysicsWorld::Deliver(const ContactRecord& r, bool enter, bool trigger) {
-    auto live = [this](uint32_t id) -> Collider* {
-        auto it = _byId.find(id);
-        return it != _byId.end() && it->second->isActiveAndEnabled() ? it->second : nullptr;
-    };
-    for (int side = 0; side < 2; ++side) {
-        Collider* self = live(side == 0 ? r.key.a : r.key.b);
-        Collider* other = live(side == 0 ? r.key.b : r.key.a);
-        if (!self || !other) return;  // dropped: deactivated earlier in this dispatch
-        GameObject& target = self->gameObject();
-        if (trigger) {
-            CallComponents(target, [&](Component& c) {
-                if (enter)
-                    c.OnTriggerEnter(*other);
-                else
-                    c.OnTriggerExit(*other);
-            });
-            continue;
-        }
-        Collision collision;
-        collision.collider = other;
-        collision.rigidbody = other->_owner;
-        collision.gameObject = &other->gameObject();
-        if (enter) {
-            collision.relativeVelocity = side == 0 ? r.relativeVelocity : -r.relativeVelocity;
-            collision.contacts = r.points;
-            for (ContactPoint& p : collision.contacts) {
-                if (side == 1) {
-                    p.point -= p.normal * p.separation;
-                    p.normal = -p.normal;
-                }
-                p.thisCollider = self;
-                p.otherCollider = other;
-            }
-        }
-        CallComponents(target, [&](Component& c) {
-            if (enter)
-                c.OnCollisionEnter(collision);
-            else
-                c.OnCollisionExit(collision);
-        });
-    }
+    _contacts.Collect(_impl->dispatcher, _impl->dispatcher.keys);
 }
 
 void PhysicsWorld::DispatchContacts() {
-    // Handlers may add or remove colliders: work from this step's own lists.
-    auto exits = std::move(_exits);
-    auto enters = std::move(_enters);
-    _exits.clear();
-    _enters.clear();
-    for (const ContactRecord& r : exits) Deliver(r, false, r.key.trigger);
-    for (const ContactRecord& r : enters) Deliver(r, true, r.key.trigger);
-    // Keep the capacity for the next step.
-    exits.clear();
-    enters.clear();
-    if (_exits.empty()) _exits = std::move(exits);
-    if (_enters.empty()) _enters = std::move(enters);
+    _contacts.Dispatch();
 }
 
 }  // namespace engine

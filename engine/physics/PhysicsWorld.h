@@ -7,13 +7,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/Collision.h"
+#include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsProxy.h"
 #include "engine/physics/PhysicsSettings.h"
 
 class btCollisionObject;
 class btDiscreteDynamicsWorld;
-class btPersistentManifold;
 
 namespace engine {
 
@@ -33,8 +32,9 @@ private:
     PhysicsSettings _settings;
 };
 
-// One Bullet dynamics world per scene. Components register themselves when enabled;
-// the world steps once per fixed step, then reports the contacts that began and ended.
+// One Bullet dynamics world per scene: its bodies, colliders and joints, and the step.
+// Components register themselves when enabled; the world steps once per fixed step, and
+// its ContactTracker reports the contacts that began and ended.
 // The world is locked while it steps: contacts are buffered and dispatched afterwards,
 // so handlers may change anything; adding, removing or rebuilding a body, collider or
 // joint during the step itself throws std::logic_error.
@@ -75,31 +75,8 @@ public:
 
     bool ShouldPair(const PhysicsProxy& a, const PhysicsProxy& b) const;
 
-    // An overlapping trigger pair found without Bullet's manifolds: collider ids, a < b.
-    struct TriggerKey {
-        uint32_t a, b;
-    };
-
 private:
-    friend struct TriggerDispatcher;
     struct Impl;
-    struct ContactKey {
-        uint32_t a, b;  // collider ids, a < b
-        bool trigger;
-        bool operator==(const ContactKey&) const = default;
-        bool operator<(const ContactKey& o) const {
-            return a != o.a ? a < o.a : b != o.b ? b < o.b : trigger < o.trigger;
-        }
-    };
-    struct Touch {
-        ContactKey key;
-        const btPersistentManifold* manifold;  // valid until the next step
-    };
-    struct ContactRecord {
-        ContactKey key;
-        std::vector<ContactPoint> points;  // as seen from collider a
-        Vector3 relativeVelocity{0};       // of b relative to a
-    };
 
     void RequireNotStepping(const char* change) const;
     Rigidbody* FindOwner(const Collider& c) const;
@@ -127,11 +104,6 @@ private:
     void StartKinematicMoves(float dt);
     void SyncTransformsOut();
     void CheckLayers();
-    void CollectContacts();
-    void FillEnter(ContactRecord& r, const btPersistentManifold& m);
-    Collider* ResolveCollider(const PhysicsProxy& p, int childIndex) const;
-    void ForgetContacts(uint32_t colliderId);
-    void Deliver(const ContactRecord& r, bool enter, bool trigger);
 
     std::unique_ptr<Impl> _impl;
     btDiscreteDynamicsWorld* _world = nullptr;
@@ -150,10 +122,7 @@ private:
     std::vector<Rigidbody*> _bodies;
     std::vector<ConfigurableJoint*> _joints;
     std::unordered_set<uint64_t> _ignoredPairs;  // collider instance id pairs, smaller id high
-
-    std::vector<ContactKey> _contacts;  // touching after the last step, sorted
-    std::vector<Touch> _touches;        // this step's, before sorting
-    std::vector<ContactRecord> _enters, _exits;
+    ContactTracker _contacts{_byId};
 };
 
 }  // namespace engine

@@ -47,7 +47,6 @@ class Rigidbody final : public Component, public ITweenableBody {
 public:
     Rigidbody();
     ~Rigidbody() override;
-    const char* TypeName() const override { return "Rigidbody"; }
 
     float mass() const { return _mass; }
     void SetMass(float kilograms);
@@ -105,6 +104,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class ContactTracker;
     friend class ConfigurableJoint;
 
     void ApplyMassProperties();

@@ -24,8 +24,6 @@ class Camera : public Component {
 public:
     static constexpr const char* kMainCameraName = "Main Camera";
 
-    const char* TypeName() const override { return "Camera"; }
-
     // Vertical field of view in degrees (perspective cameras).
     float fieldOfView = 60.0f;
     bool orthographic = false;

@@ -10,7 +10,6 @@ namespace engine {
 // built (or taken from the library's cache) when the filter wakes without one.
 class MeshFilter : public Component {
 public:
-    const char* TypeName() const override { return "MeshFilter"; }
     MeshPtr mesh;
     PrimitiveType primitive = PrimitiveType::Box;
     Vector3 size{1, 1, 1};  // box/plane extents; x radius and y height for round shapes
@@ -23,8 +22,6 @@ public:
 // property overrides.
 class MeshRenderer : public Component {
 public:
-    const char* TypeName() const override { return "MeshRenderer"; }
-
     MaterialPtr material = std::make_shared<Material>();
     bool castShadows = true;
     bool receiveShadows = true;

@@ -17,8 +17,6 @@ enum class OutlineMode : uint8_t { Visible, All };
 
 class Outline : public Component {
 public:
-    const char* TypeName() const override { return "Outline"; }
-
     float OutlineWidth() const { return _width; }
     void SetOutlineWidth(float width);
     Color OutlineColor() const { return _color; }

@@ -29,8 +29,6 @@ struct Particle {
 // the scaled clock (LateUpdate), also headless; the renderer draws what is alive.
 class ParticleSystem : public Component {
 public:
-    const char* TypeName() const override { return "ParticleSystem"; }
-
     // Main module.
     float duration = 1.0f;  // seconds of one emission cycle
     bool loop = true;

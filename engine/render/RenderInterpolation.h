@@ -12,8 +12,6 @@ namespace engine {
 // is drawn as it is, without a glide.
 class RenderInterpolation : public Component {
 public:
-    const char* TypeName() const override { return "RenderInterpolation"; }
-
     bool interpolate = true;
 
     // Records the true pose as the newest step pose (called after every fixed step).

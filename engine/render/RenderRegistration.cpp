@@ -2,7 +2,7 @@
 // lights, cameras and effects from primitives.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
+#include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/render/Light.h"
+#include "engine/render/DirectionalLight.h"
 
 namespace engine {
 

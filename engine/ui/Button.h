@@ -22,8 +22,6 @@ class Button : public Component,
                public IPointerUpHandler,
                public IPointerClickHandler {
 public:
-    const char* TypeName() const override { return "Button"; }
-
     bool interactable = true;
     Ref<Graphic> targetGraphic;
     ColorBlock colors;

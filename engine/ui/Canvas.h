@@ -25,8 +25,6 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // hides its subtree.
 class Canvas final : public Component {
 public:
-    const char* TypeName() const override { return "Canvas"; }
-
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     // Screen-space-camera: the camera whose viewport the canvas fills (none: the whole
@@ -90,8 +88,6 @@ private:
 // fits 9:16, 3:4 and 9:19.5 screens alike.
 class CanvasScaler final : public Component {
 public:
-    const char* TypeName() const override { return "CanvasScaler"; }
-
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{1080, 1920};

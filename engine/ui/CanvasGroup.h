@@ -8,8 +8,6 @@ namespace engine::ui {
 // raycasts lets pointers through everything below it.
 class CanvasGroup final : public Component {
 public:
-    const char* TypeName() const override { return "CanvasGroup"; }
-
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -22,9 +20,6 @@ public:
 };
 
 // Clips the graphics below it to its rectangle (its screen bounding box).
-class RectMask2D final : public Component {
-public:
-    const char* TypeName() const override { return "RectMask2D"; }
-};
+class RectMask2D final : public Component {};
 
 }  // namespace engine::ui

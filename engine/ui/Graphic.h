@@ -62,7 +62,6 @@ private:
 // a hot spot). It draws nothing and ignores the alpha rule of visible graphics.
 class TouchArea final : public Graphic {
 public:
-    const char* TypeName() const override { return "TouchArea"; }
     void Populate(UiDrawList&, const RectTransform&, const DrawContext&) override {}
     float HitAlpha() const override { return 1; }
 };

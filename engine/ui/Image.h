@@ -11,8 +11,6 @@ enum class ImageType : uint8_t { Simple, Filled };
 // from fillOrigin, clockwise or not); the renderer cuts the quad, so shapes stay crisp.
 class Image : public Graphic {
 public:
-    const char* TypeName() const override { return "Image"; }
-
     Sprite sprite;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;

@@ -31,6 +31,7 @@ void Joystick::OnPointerDown(PointerEventData& e) {
 }
 
 void Joystick::Hold(Vector2 at, Vector2 direction) {
+    if (!isActiveAndEnabled()) return;           // switched off, as it is for a finger
     if (isPressed() && !isHeldByCode()) return;  // a finger has it
     if (!isPressed()) {
         // Down at rest, then pushed: the notifications of a finger that presses and moves.

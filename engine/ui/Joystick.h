@@ -23,8 +23,6 @@ class Joystick final : public Component,
                        public IDragHandler,
                        public IInitializePotentialDragHandler {
 public:
-    const char* TypeName() const override { return "Joystick"; }
-
     enum class AxisOptions { Both, Horizontal, Vertical };
 
     Ref<RectTransform> background;  // circle the handle moves in; its half width is the radius
@@ -47,7 +45,8 @@ public:
     // Pushed from code (keys, a gamepad's stick), in the same frame phase and with the same
     // notifications as a finger: the first call presses, with the background shown at the
     // screen point at, and every call sets the direction (length up to 1; the dead zone and
-    // axis options apply). Release() lets go. Ignored while a finger holds it.
+    // axis options apply). Release() lets go. Ignored while a finger holds it, and while the
+    // joystick is switched off.
     void Hold(Vector2 at, Vector2 direction);
     bool isHeldByCode() const { return _pointerId == kHeldByCode; }
 

@@ -9,8 +9,6 @@ namespace engine::ui {
 // Sizes a layout group gives this element (negative: not set).
 class LayoutElement final : public Component {
 public:
-    const char* TypeName() const override { return "LayoutElement"; }
-
     bool ignoreLayout = false;
     float minWidth = -1, minHeight = -1;
     float preferredWidth = -1, preferredHeight = -1;
@@ -51,13 +49,11 @@ private:
 class VerticalLayoutGroup final : public LayoutGroup {
 public:
     VerticalLayoutGroup() : LayoutGroup(true) {}
-    const char* TypeName() const override { return "VerticalLayoutGroup"; }
 };
 
 class HorizontalLayoutGroup final : public LayoutGroup {
 public:
     HorizontalLayoutGroup() : LayoutGroup(false) {}
-    const char* TypeName() const override { return "HorizontalLayoutGroup"; }
 };
 
 }  // namespace engine::ui

@@ -38,8 +38,6 @@ struct Rect {
 // hit-testing and drawing; the computed values below read the last layout.
 class RectTransform final : public Component {
 public:
-    const char* TypeName() const override { return "RectTransform"; }
-
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};

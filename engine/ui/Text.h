@@ -19,8 +19,6 @@ enum class VerticalWrapMode : uint8_t { Truncate, Overflow };
 // unchanged label costs a comparison and a copy per frame.
 class Text : public Graphic {
 public:
-    const char* TypeName() const override { return "Text"; }
-
     std::string text;
     std::shared_ptr<const Font> font;  // nullptr: Font::Default()
     float fontSize = 14;               // em size in canvas units

@@ -9,8 +9,6 @@ namespace Cheats {
 // release build leaves the check out altogether, so no flag set at run time opens it.
 class CheatActivator : public engine::Component, public engine::ui::IPointerClickHandler {
 public:
-    const char* TypeName() const override { return "CheatActivator"; }
-
     engine::Event<engine::OwnedBy<CheatActivator>> OnClick;
 
     void OnPointerClick(engine::ui::PointerEventData& e) override;

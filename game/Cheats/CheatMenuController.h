@@ -21,8 +21,6 @@ namespace Cheats {
 // shown again at the next opening. The panel is made once and outlives every scene.
 class CheatMenuController : public engine::Component {
 public:
-    const char* TypeName() const override { return "CheatMenuController"; }
-
     // One button of the tree. Parents holds the item's children; Method is empty for an
     // inner node.
     struct OneItem {

@@ -13,8 +13,6 @@ class DragHandler : public engine::Component,
                     public engine::ui::IDragHandler,
                     public engine::ui::IEndDragHandler {
 public:
-    const char* TypeName() const override { return "DragHandler"; }
-
     bool IsDrag() const { return _isDrag; }
     float DragTime() const { return _dragTime; }
 

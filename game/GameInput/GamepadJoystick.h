@@ -12,8 +12,6 @@ namespace GameInput {
 // leaves its dead zone, a move whenever it moves, release when it comes back.
 class GamepadJoystick : public engine::Component {
 public:
-    const char* TypeName() const override { return "GamepadJoystick"; }
-
     engine::Ref<engine::ui::Joystick> joystick;
     // Where the joystick's background shows while the stick holds it, as a fraction of the screen.
     engine::Vector2 pressPoint{0.5f, 0.25f};

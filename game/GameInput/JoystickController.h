@@ -9,8 +9,6 @@ namespace GameInput {
 // The game's view of the on-screen joystick widget.
 class JoystickController : public engine::Component, public IJoystickController {
 public:
-    const char* TypeName() const override { return "JoystickController"; }
-
     engine::Ref<engine::ui::Canvas> canvas;
     engine::Ref<engine::ui::Joystick> joystick;
 

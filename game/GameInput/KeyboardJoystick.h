@@ -13,8 +13,6 @@ namespace GameInput {
 // the frame's other input, not a frame later.
 class KeyboardJoystick : public engine::Component {
 public:
-    const char* TypeName() const override { return "KeyboardJoystick"; }
-
     engine::Ref<engine::ui::Joystick> joystick;
     // Where the joystick's background shows while keys hold it, as a fraction of the screen.
     engine::Vector2 pressPoint{0.5f, 0.25f};

@@ -10,8 +10,6 @@ class PointerHandler : public engine::Component,
                        public engine::ui::IPointerDownHandler,
                        public engine::ui::IPointerUpHandler {
 public:
-    const char* TypeName() const override { return "PointerHandler"; }
-
     engine::Event<engine::OwnedBy<PointerHandler>, engine::ui::PointerEventData&> OnDown;
     engine::Event<engine::OwnedBy<PointerHandler>, engine::ui::PointerEventData&> OnUp;
 

@@ -13,8 +13,6 @@ class SwipeController : public engine::Component,
                         public ISwipeController,
                         public engine::di::ILateDisposable {
 public:
-    const char* TypeName() const override { return "SwipeController"; }
-
     engine::Ref<engine::ui::Canvas> canvas;
     engine::Ref<DragHandler> dragHandler;
     float swipeThreshold = 0.1f;  // seconds

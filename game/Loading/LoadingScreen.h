@@ -12,7 +12,6 @@ namespace Loading {
 // switches to it.
 class LoadingScreen : public engine::Component, public engine::di::IInitializable {
 public:
-    const char* TypeName() const override { return "LoadingScreen"; }
     static constexpr float kBarDuration = 0.3f;
 
     engine::Ref<engine::ui::Image> progress;

@@ -19,8 +19,6 @@ enum class BlockKind { Floor, Wall, Ramp };
 // unless a body sits above it) and adds its mesh when it wakes.
 class Block final : public engine::Collider {
 public:
-    const char* TypeName() const override { return "Block"; }
-
     BlockKind kind = BlockKind::Wall;
     std::optional<PaletteSlot> color;  // the slot of the kind ("wall" for walls) when unset
 

@@ -9,8 +9,6 @@ namespace Tools {
 // On a level's root: the palette its blocks take their colours from.
 class LevelPalette : public engine::Component {
 public:
-    const char* TypeName() const override { return "LevelPalette"; }
-
     std::shared_ptr<Palette> palette;  // empty: the default colours
 
     const Palette& Colors() const { return palette ? *palette : Palette::Default(); }

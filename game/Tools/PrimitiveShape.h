@@ -10,8 +10,6 @@ namespace Tools {
 // renderer for a primitive of the given size when it wakes.
 class PrimitiveShape : public engine::Component {
 public:
-    const char* TypeName() const override { return "PrimitiveShape"; }
-
     std::string shape = "box";  // box, sphere, capsule, cylinder, cone, plane, rounded_box
     engine::Vector3 size{1, 1, 1};
     engine::Color color{1, 1, 1, 1};

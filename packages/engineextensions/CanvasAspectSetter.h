@@ -6,8 +6,6 @@ namespace com::velmoor::engineextensions {
 // Screens wider than 9:16 keep the canvas's height, taller ones its width.
 class CanvasAspectSetter : public engine::Component {
 public:
-    const char* TypeName() const override { return "CanvasAspectSetter"; }
-
     void Awake() override;
 
 private:

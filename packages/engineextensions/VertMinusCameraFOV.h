@@ -8,8 +8,6 @@ namespace com::velmoor::engineextensions {
 // view recomputed. Later resolution changes are not followed.
 class VertMinusCameraFOV : public engine::Component {
 public:
-    const char* TypeName() const override { return "VertMinusCameraFOV"; }
-
     float designTimeVerticalFieldOfView = 60;  // degrees
     int designTimeWidth = 1080;
     int designTimeHeight = 1920;

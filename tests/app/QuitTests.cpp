@@ -28,6 +28,13 @@ std::map<std::string, std::string> FilesIn(const fs::path& folder) {
     return files;
 }
 
+// The names and sizes only: printing a 14 MB save in a failure message takes gigabytes.
+std::string Listing(const std::map<std::string, std::string>& files) {
+    std::string listing;
+    for (const auto& [name, text] : files) listing += name + " (" + std::to_string(text.size()) + " bytes) ";
+    return listing;
+}
+
 // Waits for pid for at most limit; only a guard against a hang, never a measure.
 bool WaitFor(pid_t pid, int& status, std::chrono::seconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -48,6 +55,8 @@ TEST(Quit, SigtermWhileLoadingALargeSaveExitsCleanlyAndKeepsTheSaves) {
     WriteText(SavesDir() / "UserInventory.sav", LargeInventory(600000));
     WriteText(SavesDir() / "PlayerData.sav", Golden("PlayerData.new.sav"));
     WriteText(SavesDir() / "AdsDataContainer.sav", Golden("AdsDataContainer.new.sav"));
+    WriteText(SavesDir() / "PlayedLevels.sav", Golden("PlayedLevels.new.sav"));
+    WriteText(SavesDir() / "HeroSkinsData.sav", Golden("HeroSkinsData.new.sav"));
     const auto before = FilesIn(SavesDir());
     const fs::path log = data / "lanternfall.log";
 
@@ -79,5 +88,6 @@ TEST(Quit, SigtermWhileLoadingALargeSaveExitsCleanlyAndKeepsTheSaves) {
     const std::string lines = ReadText(log);
     EXPECT_NE(lines.find("Stopped reading save file"), std::string::npos) << lines;
     EXPECT_NE(lines.find("Quitting after"), std::string::npos) << lines;
-    EXPECT_EQ(FilesIn(SavesDir()), before);
+    const auto after = FilesIn(SavesDir());
+    EXPECT_TRUE(after == before) << "before: " << Listing(before) << "\nafter: " << Listing(after);
 }

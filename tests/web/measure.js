@@ -62,7 +62,7 @@ async function main() {
         const browser = await launch({ viewport, deviceScaleFactor: scale, isMobile: mobile, hasTouch: mobile });
         const page = await browser.context.newPage();
         const c = watchConsole(page);
-        await page.goto(server.url + "?fixed-dt");
+        await page.goto(server.url + "dev.html?fixed-dt");
         await c.waitFor(/Navigation mesh for 'Level_1'/);
         const target = (await page.evaluate(() => window.lanternfallStats.frames)) + 60;
         await page.waitForFunction((t) => window.lanternfallStats.frames >= t, target, { timeout: 120000 });

@@ -1,6 +1,7 @@
-// The page in headless Chromium: boot, the bot and a finger winning levels, saves in
-// IndexedDB across reloads, a corrupt save kept aside, the offline copy, a second tab and a
-// browser without WebGL 2. Every wait is on the page's console or its frame counter.
+// The development page (dev.html, lanternfall-dev) in headless Chromium: boot, the bot and a
+// finger winning levels, saves in IndexedDB across reloads, a corrupt save kept aside, a
+// second tab and a browser without WebGL 2. Every wait is on the page's console or its
+// frame counter. The player's page and its offline copy: player.test.js.
 "use strict";
 const { test, describe, before, after } = require("node:test");
 const assert = require("node:assert/strict");
@@ -19,7 +20,7 @@ async function openGame(query = "", options = {}) {
   const browser = await launch(options);
   const page = await browser.context.newPage();
   const console_ = watchConsole(page, { failOnError: options.failOnError !== false });
-  await page.goto(server.url + query);
+  await page.goto(server.url + "dev.html" + query);
   return { browser, page, console: console_ };
 }
 
@@ -208,7 +209,7 @@ describe("saves in IndexedDB", () => {
       });
       await c.waitFor(/lanternfall: saves stored in IndexedDB/, { from: beforeHide });
       const beforeReload = c.lines.length;
-      await page.goto(server.url + "?fixed-dt");
+      await page.goto(server.url + "dev.html?fixed-dt");
       await c.waitFor(levelBuilt("Level_7"), { from: beforeReload });
       assert.deepEqual(c.errors, []);
     } finally {
@@ -253,7 +254,7 @@ describe("saves in IndexedDB", () => {
       await page.goto(server.url + "manifest.webmanifest");
       await replaceStoredFile(page, victim, "{ not a save");
       const from = c.lines.length;
-      await page.goto(server.url + "?fixed-dt");
+      await page.goto(server.url + "dev.html?fixed-dt");
       const name = victim.split("/").pop();
       const report = await c.waitFor(/is unreadable/, { from });
       assert.match(report, new RegExp(`Save file ".*${name}" is unreadable .*; kept it as "${name}\\.corrupt-`));
@@ -271,29 +272,13 @@ describe("saves in IndexedDB", () => {
 });
 
 describe("the page around the game", () => {
-  test("a second visit starts with the network cut", async () => {
-    const { browser, page, console: c } = await openGame("?fixed-dt");
-    try {
-      await c.waitFor(/lanternfall: ready to start offline/, { from: 0 });
-      await c.waitFor(levelBuilt("Level_1"), { from: 0 });
-      await browser.context.setOffline(true);
-      const from = c.lines.length;
-      await page.reload();
-      await c.waitFor(levelBuilt("Level_1"), { from });
-      await waitFrames(page, 5);
-      assert.deepEqual(c.errors, []);
-    } finally {
-      await browser.close();
-    }
-  });
-
   test("a second tab is told the game is open elsewhere, writes nothing, and starts once the first closes", async () => {
     const { browser, page: first, console: c1 } = await openGame("?fixed-dt");
     try {
       await c1.waitFor(levelBuilt("Level_1"), { from: 0 });
       const second = await browser.context.newPage();
       const c2 = watchConsole(second);
-      await second.goto(server.url + "?fixed-dt");
+      await second.goto(server.url + "dev.html?fixed-dt");
       await c2.waitFor(/open in another tab/, { from: 0 });
       assert.match(await second.locator("#message").innerText(), /already open in another tab/);
       // The first one plays on meanwhile; the second has not started a frame or a write.

@@ -1,9 +1,16 @@
 // The page around the game: checks WebGL 2, makes sure only one tab writes the saves, loads
-// the saves from IndexedDB, shows the download's progress, then starts lanternfall.js with
-// the options of the address (?level=Level_2&autoplay&fixed-dt).
+// the saves from IndexedDB, shows the download's progress, then starts the game. Its script
+// tag names the program: the player's page (index.html) runs the shipped lanternfall.js and
+// takes nothing from its address; the development page (dev.html: data-program
+// "lanternfall-dev", data-address-options) passes the address's options to the game
+// (?level=Level_2&autoplay&fixed-dt).
 "use strict";
 
 (function () {
+  const tag = document.currentScript;
+  const program = (tag && tag.dataset.program) || "lanternfall";
+  const addressOptions = !!tag && "addressOptions" in tag.dataset;
+
   // Replaced in published copies (./play --web-dist): the build's file names, hashed there.
   const FILES = /*LANTERNFALL_FILES*/ {};
   const fileName = (name) => FILES[name] || name;
@@ -98,7 +105,7 @@
 
   function start() {
     capPixelRatio();
-    const args = argumentsFromAddress(location.search).concat(["--data-dir", kDataDir]);
+    const args = (addressOptions ? argumentsFromAddress(location.search) : []).concat(["--data-dir", kDataDir]);
     const Module = {
       canvas,
       arguments: args,
@@ -176,9 +183,9 @@
       document.addEventListener(type, (e) => e.preventDefault(), { passive: false });
 
     const script = document.createElement("script");
-    script.src = fileName("lanternfall.js");
+    script.src = fileName(`${program}.js`);
     script.onerror = () => {
-      console.error("lanternfall: lanternfall.js could not be downloaded");
+      console.error(`lanternfall: ${program}.js could not be downloaded`);
       showMessage("Lanternfall could not be downloaded. Check the connection and reload.");
     };
     document.body.appendChild(script);

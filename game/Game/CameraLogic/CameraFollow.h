@@ -10,8 +10,6 @@ namespace Game::CameraLogic {
 // Trails its target in the physics step and leans towards where the hero walks.
 class CameraFollow : public engine::Component {
 public:
-    const char* TypeName() const override { return "CameraFollow"; }
-
     engine::Vector3 offset{0};   // camera position relative to the target
     float lerpValue = 0.3f;      // share of the remaining way covered per physics step
     float sideLerpValue = 0.1f;  // share per physics step for the lean and its relaxing

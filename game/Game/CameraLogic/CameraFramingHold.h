@@ -14,8 +14,6 @@ namespace Game::CameraLogic {
 // goes with the scene.
 class CameraFramingHold : public engine::Component {
 public:
-    const char* TypeName() const override { return "CameraFramingHold"; }
-
     struct Framing {
         engine::Vector3 position{0};
         engine::Quaternion rotation{1, 0, 0, 0};

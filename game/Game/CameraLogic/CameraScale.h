@@ -9,8 +9,6 @@ namespace Game::CameraLogic {
 // The camera's "scale" is its vertical field of view, in degrees.
 class CameraScale : public engine::Component {
 public:
-    const char* TypeName() const override { return "CameraScale"; }
-
     engine::Ref<engine::Camera> camera;
 
     float CurrentScale() const { return camera ? camera->FieldOfView() : 0.0f; }

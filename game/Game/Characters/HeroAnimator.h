@@ -10,8 +10,6 @@ namespace Game::Characters {
 // The four animator parameters the game drives; the controller decides what they mean.
 class HeroAnimator : public engine::Component {
 public:
-    const char* TypeName() const override { return "HeroAnimator"; }
-
     engine::Ref<engine::Animator> animator;
 
     // Each state change fires "ChangeState" so the controller re-evaluates at once.

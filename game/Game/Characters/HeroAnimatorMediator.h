@@ -10,8 +10,6 @@ namespace Game::Characters {
 // Feeds the hero's animator from its movement speed and capture events.
 class HeroAnimatorMediator : public engine::Component {
 public:
-    const char* TypeName() const override { return "HeroAnimatorMediator"; }
-
     static constexpr float kMovingSpeed = 0.15f;  // units per second; faster counts as moving
     static constexpr float kFullSpeed = 7.5f;     // units per second at "Speed" 1
 

@@ -15,8 +15,6 @@ namespace Game::Characters {
 // keeps the hands' rotations.
 class HeroHandsIK : public engine::Component {
 public:
-    const char* TypeName() const override { return "HeroHandsIK"; }
-
     engine::Ref<engine::Animator> animator;  // on this object: its IK pass calls OnAnimatorIK
     float ikTransitionLerp = 0.1f;           // share of the way to the new weight per IK pass at 60 a second
 

@@ -16,8 +16,6 @@ class LevelHeroes;
 // hero, following for the others; re-decides on every hero switch.
 class HeroMovement : public engine::Component, public Infrastructure::LateInjection::ILateInjectable {
 public:
-    const char* TypeName() const override { return "HeroMovement"; }
-
     engine::Ref<HeroRoot> root;
     engine::Ref<Movement::HeroManualMove> manualMove;
     engine::Ref<Movement::HeroAIMove> aiMove;

@@ -9,8 +9,4 @@ void HeroRoot::Start() {
     if (addToLevelHeroList && _heroes) _heroes->Add(this);
 }
 
-HeroRoot* LevelHeroes::SelectedHero() const {
-    return Get([](HeroRoot* hero) { return hero && hero->Selector() && hero->Selector()->Selected(); });
-}
-
 }  // namespace Game::Characters

@@ -21,8 +21,6 @@ class ObjectThrow;
 // The hero as a whole: every hero event and query passes this to stand for the hero.
 class HeroRoot : public Common::Root, public Infrastructure::LateInjection::ILateInjectable {
 public:
-    const char* TypeName() const override { return "HeroRoot"; }
-
     engine::Ref<Common::PhysicComponent> physic;
     engine::Ref<HeroMovement> movement;
     engine::Ref<HeroSelector> selector;

@@ -11,8 +11,6 @@ class HeroRoot;
 // Whether this hero is the one the player controls.
 class HeroSelector : public engine::Component {
 public:
-    const char* TypeName() const override { return "HeroSelector"; }
-
     bool selected = false;  // starts the level selected
     engine::Ref<HeroRoot> root;
     engine::Ref<SelectionView> view;

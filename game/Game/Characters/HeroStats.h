@@ -8,8 +8,6 @@ namespace Game::Characters {
 // The numbers movement reads; objects and power-ups change the public ones at run time.
 class HeroStats : public engine::Component {
 public:
-    const char* TypeName() const override { return "HeroStats"; }
-
     float defaultSpeed = 5;  // world units per second
     int32_t defaultPower = 5;
     float SpeedModifier = 1;  // the effective speed is defaultSpeed x SpeedModifier

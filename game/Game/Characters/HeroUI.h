@@ -14,8 +14,6 @@ namespace Game::Characters {
 // whichever way the hero turns.
 class HeroUI : public engine::Component, public Infrastructure::LateInjection::ILateInjectable {
 public:
-    const char* TypeName() const override { return "HeroUI"; }
-
     engine::Ref<engine::ui::Canvas> canvas;
     engine::Ref<::UI::Components::RadialProgress> radialProgress;
 

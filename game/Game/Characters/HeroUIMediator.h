@@ -10,8 +10,6 @@ namespace Game::Characters {
 // capture delay and goes away when the capture completes or is lost.
 class HeroUIMediator : public engine::Component {
 public:
-    const char* TypeName() const override { return "HeroUIMediator"; }
-
     engine::Ref<HeroUI> ui;
     engine::Ref<ObjectCapture> objectCapture;
 

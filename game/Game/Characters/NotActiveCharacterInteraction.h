@@ -12,8 +12,6 @@ class LevelHeroes;
 class NotActiveCharacterInteraction : public Common::ObjectInteraction<HeroRoot>,
                                       public Infrastructure::LateInjection::ILateInjectable {
 public:
-    const char* TypeName() const override { return "NotActiveCharacterInteraction"; }
-
     void Construct(LevelHeroes& heroes) { _heroes = &heroes; }
     engine::GameObject& InjectReference() override { return gameObject(); }
 

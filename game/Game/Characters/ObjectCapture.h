@@ -27,8 +27,6 @@ class ObjectCapture : public engine::Component, public Infrastructure::LateInjec
 public:
     using BaseHold = InteractiveObjects::Hold::BaseHold;
 
-    const char* TypeName() const override { return "ObjectCapture"; }
-
     engine::Ref<HeroRoot> root;
     engine::Ref<HeroSelector> selector;
     engine::Ref<Common::TriggerObserver> observer;

@@ -11,8 +11,6 @@ namespace Game::Characters {
 // own configuration.
 class ObjectJoint : public engine::Component {
 public:
-    const char* TypeName() const override { return "ObjectJoint"; }
-
     engine::Ref<engine::ConfigurableJoint> joint;
 
     engine::Rigidbody* ConnectedBody() const { return _connectedBody.Get(); }

@@ -11,8 +11,6 @@ class ObjectCapture;
 // Throws what the hero holds, when an area asks for it.
 class ObjectThrow : public engine::Component {
 public:
-    const char* TypeName() const override { return "ObjectThrow"; }
-
     engine::Ref<ObjectCapture> capture;
 
     engine::Event<engine::OwnedBy<ObjectThrow>> OnThrow;

@@ -8,8 +8,6 @@ namespace Game::Characters {
 // The particle effect under the selected hero.
 class SelectionView : public engine::Component {
 public:
-    const char* TypeName() const override { return "SelectionView"; }
-
     engine::Ref<engine::ParticleSystem> selectionEffect;
 
     void Enable(bool state) {

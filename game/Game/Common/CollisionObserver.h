@@ -8,8 +8,6 @@ namespace Game::Common {
 // Turns the solid contacts of this object's collider into events.
 class CollisionObserver : public engine::Component {
 public:
-    const char* TypeName() const override { return "CollisionObserver"; }
-
     engine::Event<engine::OwnedBy<CollisionObserver>, const engine::Collision&> OnEnter;
     engine::Event<engine::OwnedBy<CollisionObserver>, const engine::Collision&> OnExit;
 

@@ -10,8 +10,6 @@ namespace Game::Common {
 // The rigid body of this object, behind the few switches the game flips on it.
 class PhysicComponent : public engine::Component {
 public:
-    const char* TypeName() const override { return "PhysicComponent"; }
-
     engine::Ref<engine::Rigidbody> rigidbody;
 
     engine::Rigidbody* Rigidbody() const { return rigidbody.Get(); }

@@ -7,8 +7,6 @@ namespace Game::Common {
 // Holds the world rotation about the locked axes at its value from the first frame.
 class RotationBlock : public engine::Component {
 public:
-    const char* TypeName() const override { return "RotationBlock"; }
-
     bool x = true;
     bool y = true;
     bool z = true;

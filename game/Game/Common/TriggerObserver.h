@@ -13,8 +13,6 @@ namespace Game::Common {
 // a trigger on the first frame, whatever the level file says.
 class TriggerObserver : public engine::Component {
 public:
-    const char* TypeName() const override { return "TriggerObserver"; }
-
     engine::Event<engine::OwnedBy<TriggerObserver>, engine::Collider*> OnEnter;
     engine::Event<engine::OwnedBy<TriggerObserver>, engine::Collider*> OnExit;
 

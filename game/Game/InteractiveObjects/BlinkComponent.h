@@ -10,8 +10,6 @@ namespace Game::InteractiveObjects {
 // location 0 to 1 at blinkSpeed, then the band hides for pauseTime.
 class BlinkComponent : public engine::Component {
 public:
-    const char* TypeName() const override { return "BlinkComponent"; }
-
     static constexpr float kShineWidth = 0.1f;
 
     engine::Ref<BlinkSetter> setter;

@@ -10,8 +10,6 @@ namespace Game::InteractiveObjects {
 // overrides.
 class BlinkSetter : public engine::Component {
 public:
-    const char* TypeName() const override { return "BlinkSetter"; }
-
     engine::Ref<engine::MeshRenderer> renderer;
 
     void SetBlinkWidth(float width) { Write(ShineWidthId(), width); }

@@ -13,8 +13,6 @@ namespace Game::InteractiveObjects {
 // it took and is joined to the object; meanwhile nobody else can take it.
 class HeavyInteractiveObject : public BaseInteractiveObject {
 public:
-    const char* TypeName() const override { return "HeavyInteractiveObject"; }
-
     engine::Ref<Outline::BaseOutline> outline;
 
     void Start() override;

@@ -11,8 +11,6 @@ namespace Game::InteractiveObjects {
 // the "Default" layer, so neither heroes bumping it nor solver jitter move it.
 class HeavyObjectPhysicStabilize : public engine::Component {
 public:
-    const char* TypeName() const override { return "HeavyObjectPhysicStabilize"; }
-
     engine::Ref<Common::PhysicComponent> physic;
     engine::Ref<Hold::HoldManager> holdManager;
     float stabilizationDelay = 0.2f;  // seconds of rest in total

@@ -18,8 +18,6 @@ class NecessaryLevelObjects;
 // delivered.
 class InteractiveObjectRoot : public Common::Root, public Infrastructure::LateInjection::ILateInjectable {
 public:
-    const char* TypeName() const override { return "InteractiveObjectRoot"; }
-
     bool isNecessaryObject = false;  // must reach a shipment area to win the level
     engine::Ref<Common::PhysicComponent> physic;
     engine::Ref<Hold::HoldManager> holdManager;

@@ -10,8 +10,6 @@ namespace Game::InteractiveObjects {
 // completes a hold on it; from then on it is an ordinary body.
 class KinematicBeforeCapture : public engine::Component {
 public:
-    const char* TypeName() const override { return "KinematicBeforeCapture"; }
-
     engine::Ref<Hold::HoldManager> holdManager;
     engine::Ref<Common::PhysicComponent> physic;
 

@@ -20,8 +20,6 @@ namespace Game::InteractiveObjects {
 // that breaks gives the object a small shake, so a missed take shows on the object too.
 class LightInteractiveObject : public BaseInteractiveObject {
 public:
-    const char* TypeName() const override { return "LightInteractiveObject"; }
-
     engine::Ref<Outline::BaseOutline> outline;
 
     // The hero carrying this object (or gliding it into its hands); null when free.

@@ -9,8 +9,6 @@ namespace Game::InteractiveObjects {
 // hold a heavy one.
 class PlacementPoint : public engine::Component {
 public:
-    const char* TypeName() const override { return "PlacementPoint"; }
-
     engine::Ref<engine::Transform> point;
 
     engine::Transform* Point() const { return point.Get(); }

@@ -10,8 +10,6 @@ namespace Game::Levels {
 // On the root of every level resource: what winning it pays and its star time limits.
 class GameLevel : public engine::Component {
 public:
-    const char* TypeName() const override { return "GameLevel"; }
-
     std::shared_ptr<Reward::RewardConfig> reward;
     std::shared_ptr<Stars::LevelStarsConfig> stars;
 };

@@ -22,7 +22,7 @@ LevelController::LevelController(Infrastructure::Loaders::ILevelLoader& levelLoa
                                  Commands::Level::NextLevelCommand& nextLevelCommand,
                                  Commands::Level::SkipLevelCommand& skipLevelCommand,
                                  Commands::Level::RestartLevelCommand& restartLevelCommand,
-                                 com::velmoor::userprofile::UserProfile& userProfile,
+                                 Progress::LevelProgress& levelProgress,
                                  Analytics::GameAnalytics& gameAnalytics)
     : _levelLoader(levelLoader),
       _lateInjector(lateInjector),
@@ -35,7 +35,7 @@ LevelController::LevelController(Infrastructure::Loaders::ILevelLoader& levelLoa
       _nextLevelCommand(nextLevelCommand),
       _skipLevelCommand(skipLevelCommand),
       _restartLevelCommand(restartLevelCommand),
-      _userProfile(userProfile),
+      _levelProgress(levelProgress),
       _gameAnalytics(gameAnalytics) {}
 
 void LevelController::Initialize() {
@@ -89,6 +89,7 @@ engine::Task<> LevelController::Victory() {
     engine::Log::Info("Level won in {:.2f} s with {} of 3 stars", _levelTimeService.CurrentTime(),
                       _levelStarsService.Stars());
     _gameAnalytics.SendFinishLevelEvent("win", 1.0f);
+    _levelProgress.RecordWin(_levelStarsService.Stars());
     co_await engine::Delay(kVictoryWindowDelayMs);
     co_await _windowService.Show<UI::Windows::VictoryWindow>();
 }
@@ -104,11 +105,13 @@ engine::Task<> LevelController::Fail() {
 }
 
 void LevelController::NextLevelSignalListener() {
-    _userProfile.UpPlayerLevel();
+    // The level index rises by one, except after a replay, which returns to it.
+    _levelProgress.Next();
     _nextLevelCommand.Execute();
 }
 
 void LevelController::SkipLevelSignalListener() {
+    _levelProgress.Skip();
     _skipLevelCommand.Execute();
 }
 

@@ -6,22 +6,21 @@
 #include "game/Game/Commands/Level/NextLevelCommand.h"
 #include "game/Game/Commands/Level/RestartLevelCommand.h"
 #include "game/Game/Commands/Level/SkipLevelCommand.h"
+#include "game/Game/Levels/Progress/LevelProgress.h"
 #include "game/Game/Levels/Stars/ILevelStarsService.h"
 #include "game/Game/Levels/Times/ILevelTimeService.h"
 #include "game/GameInput/IInputService.h"
 #include "game/Infrastructure/LateInjection/ILateInjector.h"
 #include "game/Infrastructure/Loaders/ILevelLoader.h"
 #include "game/Reward/ILevelRewardProvider.h"
-#include "packages/userprofile/UserProfile.h"
 #include "packages/windows/Runtime/Windows/IWindowService.h"
 
 namespace Game::Levels {
 
 // Drives one level per load of the game scene: loads and wires it, starts it, and
 // answers a win, a loss, next, restart and skip. It keeps no state of its own; the
-// timer, the input, the windows and the profile hold it. Its sequences belong to the
-// scene, so a victory wait or a window request still pending when the scene goes is
-// dropped with it.
+// timer, the input, the windows and the level progress (over the profile) hold it. Its sequences belong to
+// the scene, so a victory wait or a window request still pending when the scene goes is dropped with it.
 class LevelController {
 public:
     static constexpr int kVictoryWindowDelayMs = 2000;
@@ -34,8 +33,8 @@ public:
         Reward::ILevelRewardProvider& levelRewardProvider, Stars::ILevelStarsService& levelStarsService,
         Times::ILevelTimeService& levelTimeService, Commands::Level::NextLevelCommand& nextLevelCommand,
         Commands::Level::SkipLevelCommand& skipLevelCommand,
-        Commands::Level::RestartLevelCommand& restartLevelCommand,
-        com::velmoor::userprofile::UserProfile& userProfile, Analytics::GameAnalytics& gameAnalytics));
+        Commands::Level::RestartLevelCommand& restartLevelCommand, Progress::LevelProgress& levelProgress,
+        Analytics::GameAnalytics& gameAnalytics));
 
     void Initialize();
     void StartLevel();
@@ -63,7 +62,7 @@ private:
     Commands::Level::NextLevelCommand& _nextLevelCommand;
     Commands::Level::SkipLevelCommand& _skipLevelCommand;
     Commands::Level::RestartLevelCommand& _restartLevelCommand;
-    com::velmoor::userprofile::UserProfile& _userProfile;
+    Progress::LevelProgress& _levelProgress;
     Analytics::GameAnalytics& _gameAnalytics;
 };
 DI_REGISTER(LevelController);

@@ -13,7 +13,6 @@ namespace Game::SceneTransition {
 // scene, so its fade-out after the switch is seen.
 class SceneTransitionController : public engine::Component {
 public:
-    const char* TypeName() const override { return "SceneTransitionController"; }
     static constexpr float kFadeDuration = 0.1f;
 
     engine::Ref<engine::ui::Image> background;

@@ -19,6 +19,8 @@ private:
     void InstallGameAnalytics(engine::di::DiContainer& container);
     void InstallRewardService(engine::di::DiContainer& container);
     void InstallSoundService(engine::di::DiContainer& container);
+    void InstallLevelProgress(engine::di::DiContainer& container);
+    void InstallHeroSkins(engine::di::DiContainer& container);
 };
 
 }  // namespace Infrastructure::Installers

@@ -19,6 +19,7 @@ public:
     std::string moneyPowerUpConfig = "MoneyPowerUpConfig";
     std::string speedPowerUpConfig = "SpeedPowerUpConfig";
     std::string timePowerUpConfig = "TimePowerUpConfig";
+    std::string heroSkinsConfig = "HeroSkinsConfig";
 
 private:
     template <class C>

@@ -5,6 +5,7 @@
 #include "game/Game/Characters/HeroSwitchService.h"
 #include "game/Game/Characters/HeroesEventsService.h"
 #include "game/Game/Characters/LevelHeroes.h"
+#include "game/Game/Commands/Level/PlayLevelCommand.h"
 #include "game/Game/Environment/Services/FollowPointerService.h"
 #include "game/Game/InteractiveObjects/Services/NecessaryLevelObjects.h"
 #include "game/Game/InteractiveObjects/Services/NecessaryObjectsEvents.h"
@@ -51,6 +52,7 @@ void GameSceneInstaller::InstallLevelCommands(DiContainer& container) {
     container.Bind<Game::Commands::Level::NextLevelCommand>().AsSingle();
     container.Bind<Game::Commands::Level::RestartLevelCommand>().AsSingle();
     container.Bind<Game::Commands::Level::SkipLevelCommand>().AsSingle();
+    container.Bind<Game::Commands::Level::PlayLevelCommand>().AsSingle();
 }
 
 void GameSceneInstaller::InstallLevelController(DiContainer& container) {

@@ -12,14 +12,17 @@
 namespace Infrastructure::Loaders {
 
 LevelLoader::LevelLoader(std::shared_ptr<Game::Levels::LevelsOrderConfig> levelsOrderConfig,
-                         IResourceLoader& resourceLoader, com::velmoor::userprofile::UserProfile& userProfile)
+                         IResourceLoader& resourceLoader, com::velmoor::userprofile::UserProfile& userProfile,
+                         Game::Levels::Progress::LevelProgress& levelProgress)
     : _levelsOrderConfig(std::move(levelsOrderConfig)),
       _resourceLoader(resourceLoader),
-      _userProfile(userProfile) {}
+      _userProfile(userProfile),
+      _levelProgress(levelProgress) {}
 
 engine::Task<Game::Levels::GameLevel*> LevelLoader::Load() {
     const std::string name = ChooseName();
     LevelNames::Check(name);
+    _levelProgress.OnLevelLoaded(name);
     return engine::FromResult(&InstantiateLevel(
         _resourceLoader, name, "(position " + std::to_string(_loadedLevelNumber) + " of the level order)"));
 }
@@ -51,6 +54,11 @@ std::string LevelLoader::ChooseName() {
 int32_t LevelLoader::ChoosePosition() {
     const auto count = static_cast<int32_t>(_levelsOrderConfig ? _levelsOrderConfig->levelsOrder.size() : 0);
     if (count == 0) throw LevelLoadError("The level order is empty: LevelsOrderConfig names no level");
+    if (const auto& replay = _levelProgress.CurrentReplay(); replay && replay->position < count) {
+        _randomLevel = false;
+        _loadedLevelNumber = replay->position;
+        return replay->position;
+    }
     int32_t level = _userProfile.Level();
     if (level < 0) {
         // The profile drops such an index when it loads; anything setting one later must

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/di/Register.h"
 #include "game/Game/Levels/LevelsOrderConfig.h"
+#include "game/Game/Levels/Progress/LevelProgress.h"
 #include "game/Infrastructure/Loaders/ILevelLoader.h"
 #include "game/Infrastructure/Loaders/IResourceLoader.h"
 #include "game/Infrastructure/Loaders/LevelNames.h"
@@ -17,6 +18,7 @@ namespace Infrastructure::Loaders {
 // Picks the level from the profile's level index and the level order, or at random past
 // the end of the order, and instantiates it into the current scene. Lives for the whole
 // run, so the random picks continue across scene reloads and repeat at every launch.
+// During a replay it places the replayed level instead, drawing nothing.
 class LevelLoader : public ILevelLoader,
                     public com::velmoor::ads::Runtime::Ads::Analytics::ILevelAnalyticsDataProvider {
 public:
@@ -24,7 +26,8 @@ public:
 
     DI_INJECT(LevelLoader(std::shared_ptr<Game::Levels::LevelsOrderConfig> levelsOrderConfig,
                           IResourceLoader& resourceLoader,
-                          com::velmoor::userprofile::UserProfile& userProfile));
+                          com::velmoor::userprofile::UserProfile& userProfile,
+                          Game::Levels::Progress::LevelProgress& levelProgress));
 
     engine::Task<Game::Levels::GameLevel*> Load() override;
 
@@ -46,6 +49,7 @@ private:
     std::shared_ptr<Game::Levels::LevelsOrderConfig> _levelsOrderConfig;
     IResourceLoader& _resourceLoader;
     com::velmoor::userprofile::UserProfile& _userProfile;
+    Game::Levels::Progress::LevelProgress& _levelProgress;
     std::string _loadedName;
     engine::Random _random{kRandomSeed};
     int32_t _loadedLevelNumber = 0;

@@ -7,8 +7,6 @@ namespace Infrastructure::Services {
 
 class CoroutineService : public engine::Component, public ICoroutineService {
 public:
-    const char* TypeName() const override { return "CoroutineService"; }
-
     engine::Coroutine StartCoroutine(engine::Routine routine) override {
         return Component::StartCoroutine(std::move(routine));
     }

@@ -4,7 +4,9 @@
 
 #include "game/UI/Windows/FailWindow.h"
 #include "game/UI/Windows/GameWindow.h"
+#include "game/UI/Windows/LevelsWindow.h"
 #include "game/UI/Windows/PauseWindow.h"
+#include "game/UI/Windows/SkinWindow.h"
 #include "game/UI/Windows/VictoryWindow.h"
 
 namespace Infrastructure::Windows {
@@ -16,6 +18,8 @@ WindowsPathProvider::WindowsPathProvider() {
     _map.emplace(typeid(UI::Windows::VictoryWindow), "windows/victory_window");
     _map.emplace(typeid(UI::Windows::FailWindow), "windows/fail_window");
     _map.emplace(typeid(UI::Windows::PauseWindow), "windows/pause_window");
+    _map.emplace(typeid(UI::Windows::LevelsWindow), "windows/levels_window");
+    _map.emplace(typeid(UI::Windows::SkinWindow), "windows/skin_window");
 }
 
 std::string WindowsPathProvider::Get(const WindowType& type) const {

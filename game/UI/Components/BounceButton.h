@@ -10,8 +10,6 @@ namespace UI::Components {
 // thumb to it.
 class BounceButton : public engine::Component {
 public:
-    const char* TypeName() const override { return "BounceButton"; }
-
     engine::Ref<engine::ui::RectTransform> rect;
     float maxSize = 1.1f;
     float minSize = 0.9f;

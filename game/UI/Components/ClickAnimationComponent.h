@@ -11,7 +11,6 @@ namespace UI::Components {
 // previous one left the scale.
 class ClickAnimationComponent : public engine::Component, public engine::ui::IPointerClickHandler {
 public:
-    const char* TypeName() const override { return "ClickAnimationComponent"; }
     static constexpr float kStepDuration = 0.1f;  // seconds per scaling
 
     engine::Ref<engine::ui::RectTransform> rect;

@@ -14,8 +14,6 @@ namespace UI::Components {
 // the screen to the counter, so the player sees where it went.
 class CoinPickupFlight : public engine::Component {
 public:
-    const char* TypeName() const override { return "CoinPickupFlight"; }
-
     engine::Ref<CurrencyWidget> counter;
     engine::PrefabRef<> flyItem;  // the coin that flies
 

@@ -13,8 +13,6 @@ namespace UI::Components {
 // The wallet count of one currency, redrawn whenever the wallet changes.
 class CurrencyWidget : public engine::Component {
 public:
-    const char* TypeName() const override { return "CurrencyWidget"; }
-
     ::Reward::GameResourceType resourceType = ::Reward::GameResourceType::Coins;
     engine::Ref<engine::ui::Text> label;
     // Where something flying into the wallet should land.

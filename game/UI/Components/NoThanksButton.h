@@ -13,7 +13,6 @@ namespace UI::Components {
 // A quiet text button that turns up late: it ignores clicks until its label has faded in.
 class NoThanksButton : public engine::Component, public engine::ui::IPointerClickHandler {
 public:
-    const char* TypeName() const override { return "NoThanksButton"; }
     static constexpr float kFadeDuration = 0.3f;  // seconds
 
     engine::Ref<engine::ui::Text> label;

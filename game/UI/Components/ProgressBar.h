@@ -9,8 +9,6 @@ namespace UI::Components {
 // A filled image that follows a progress source.
 class ProgressBar : public engine::Component {
 public:
-    const char* TypeName() const override { return "ProgressBar"; }
-
     engine::Ref<engine::ui::Image> fill;
 
     // Starts empty and follows the mediator until Dispose (or until the bar is destroyed).

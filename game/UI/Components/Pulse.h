@@ -9,8 +9,6 @@ namespace UI::Components {
 // without hurrying the player. It starts and ends at the element's own scale.
 class Pulse : public engine::Component {
 public:
-    const char* TypeName() const override { return "Pulse"; }
-
     float scale = 1.06f;  // largest size, as a factor of the rest size
     float period = 1.4f;  // seconds of one swell and settle
 

@@ -9,8 +9,6 @@ namespace UI::Components {
 // A ring that fills clockwise round the full circle over a background part.
 class RadialProgress : public engine::Component {
 public:
-    const char* TypeName() const override { return "RadialProgress"; }
-
     engine::Ref<engine::ui::Image> mainPart;
     engine::Ref<engine::ui::Image> fill;
 

@@ -11,8 +11,6 @@ namespace UI::Components {
 // A reward as the player sees it: its icon and "+amount".
 class RewardWidget : public engine::Component {
 public:
-    const char* TypeName() const override { return "RewardWidget"; }
-
     engine::Ref<engine::ui::Image> icon;
     engine::Ref<engine::ui::Text> label;
     // Where something flying out of the reward should start.

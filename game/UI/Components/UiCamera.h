@@ -9,8 +9,6 @@ namespace UI::Components {
 // object and gives it the UI camera's settings.
 class UiCamera : public engine::Component {
 public:
-    const char* TypeName() const override { return "UiCamera"; }
-
     engine::Ref<engine::Camera> uiCamera;
     engine::Camera* UICamera() const { return uiCamera.Get(); }
 

@@ -11,8 +11,6 @@ namespace UI::Game::StartGamePanel {
 // Starts the level at the player's first joystick drag and fades the start tutorial out.
 class StartGamePanel : public engine::Component {
 public:
-    const char* TypeName() const override { return "StartGamePanel"; }
-
     engine::Ref<engine::ui::CanvasGroup> tutorialCanvasGroup;
     engine::Ref<engine::ui::Canvas> tutorialCanvas;
     float tutorialFadeDuration = 0.55f;  // seconds

@@ -12,7 +12,6 @@ namespace UI::Windows {
 // restarts it; the no-thanks button turns up late and restarts the level.
 class FailWindow : public BaseCameraWindow {
 public:
-    const char* TypeName() const override { return "FailWindow"; }
     static constexpr float kNoThanksDelay = 3;  // seconds before the no-thanks button fades in
     static constexpr const char* kSkipPlacement = "restart_level";
 

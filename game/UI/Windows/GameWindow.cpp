@@ -14,10 +14,12 @@ using Infrastructure::Signals::StartGameSignal;
 
 void GameWindow::Construct(com::velmoor::windows::Runtime::Windows::IWindowService& windowService,
                            Components::UiCamera& uiCamera, engine::di::SignalBus& signalBus,
-                           com::velmoor::userprofile::UserProfile& userProfile) {
+                           com::velmoor::userprofile::UserProfile& userProfile,
+                           ::Game::Levels::Progress::LevelProgress& levelProgress) {
     BaseCameraWindow::Construct(windowService, uiCamera);
     _signalBus = &signalBus;
     _userProfile = &userProfile;
+    _levelProgress = &levelProgress;
 }
 
 void GameWindow::Start() {
@@ -36,8 +38,9 @@ void GameWindow::OnDestroy() {
 }
 
 engine::Task<> GameWindow::Show() {
-    if (auto* label = levelLabel.Get(); label && _userProfile) {
-        label->SetText(fmt::format("Level {0}", _userProfile->Level() + 1));
+    // The number of the level in play: a replayed level shows its own, not the player's.
+    if (auto* label = levelLabel.Get(); label && _levelProgress) {
+        label->SetText(fmt::format("Level {0}", _levelProgress->PlayingNumber() + int64_t{1}));
     }
     if (auto* widget = currencyWidget.Get(); widget && _userProfile) widget->SetUserProfile(*_userProfile);
     return BaseWindow::Show();

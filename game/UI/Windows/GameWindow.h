@@ -3,6 +3,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/Game/Levels/Progress/LevelProgress.h"
 #include "game/UI/Components/CurrencyWidget.h"
 #include "game/UI/Game/Buttons/BaseButton.h"
 #include "game/UI/Windows/BaseCameraWindow.h"
@@ -15,7 +16,6 @@ namespace UI::Windows {
 // shows throughout.
 class GameWindow : public BaseCameraWindow {
 public:
-    const char* TypeName() const override { return "GameWindow"; }
     static constexpr float kRevealDuration = 0.4f;
 
     engine::Ref<engine::ui::Text> levelLabel;
@@ -28,7 +28,8 @@ public:
 
     void Construct(com::velmoor::windows::Runtime::Windows::IWindowService& windowService,
                    Components::UiCamera& uiCamera, engine::di::SignalBus& signalBus,
-                   com::velmoor::userprofile::UserProfile& userProfile);
+                   com::velmoor::userprofile::UserProfile& userProfile,
+                   ::Game::Levels::Progress::LevelProgress& levelProgress);
 
     void Start() override;
     void OnDestroy() override;
@@ -40,6 +41,7 @@ private:
 
     engine::di::SignalBus* _signalBus = nullptr;
     com::velmoor::userprofile::UserProfile* _userProfile = nullptr;
+    ::Game::Levels::Progress::LevelProgress* _levelProgress = nullptr;
     bool _subscribed = false;
 };
 

@@ -10,15 +10,16 @@ namespace UI::Windows {
 
 // Pauses the game while it is open; resume closes it and lets the game run again. The
 // sound switch flips the sound setting and shows it, also when M changes it meanwhile.
+// Levels opens the levels screen over it; the game stays paused there.
 class PauseWindow : public BaseCameraWindow {
 public:
-    const char* TypeName() const override { return "PauseWindow"; }
     static constexpr const char* kSoundOnText = "Sound: on";
     static constexpr const char* kSoundOffText = "Sound: off";
 
     engine::Ref<engine::ui::Button> resumeButton;
     engine::Ref<engine::ui::Button> soundButton;
     engine::Ref<engine::ui::Text> soundLabel;  // on the switch
+    engine::Ref<engine::ui::Button> levelsButton;
 
     void Construct(com::velmoor::windows::Runtime::Windows::IWindowService& windowService,
                    Components::UiCamera& uiCamera, ::Game::Services::IPauseService& pauseService,
@@ -31,6 +32,7 @@ private:
     void OnResumeClick();
     engine::Task<> Resume();
     void OnSoundClick();
+    void OnLevelsClick();
     void DrawSound(bool on);
 
     ::Game::Services::IPauseService* _pauseService = nullptr;

@@ -11,7 +11,6 @@ namespace UI::Windows {
 // star is earned, and a caption.
 class VictoryStar : public engine::Component {
 public:
-    const char* TypeName() const override { return "VictoryStar"; }
     static constexpr float kBounceScale = 1.2f;
     static constexpr float kBounceHalf = 0.5f;  // seconds up, and as many back
 

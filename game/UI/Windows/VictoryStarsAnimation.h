@@ -14,8 +14,6 @@ namespace UI::Windows {
 // last earned one shows its caption. Each earned star pops as its step starts.
 class VictoryStarsAnimation : public engine::Component {
 public:
-    const char* TypeName() const override { return "VictoryStarsAnimation"; }
-
     std::vector<engine::Ref<VictoryStar>> stars;
     float stepBetweenStarAnimation = 0.5f;      // seconds
     float starInternalPartFadeDuration = 0.5f;  // seconds

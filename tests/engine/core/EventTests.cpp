@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Object.h"
+#include "engine/core/SubscriberList.h"
 #include "engine/testing/HeadlessWorld.h"
 
 using engine::Event;
@@ -129,4 +133,59 @@ TEST(Event, ACallableGivenALifetimeIsNeverCalledOnceItHasEnded) {
     }
     ev.Invoke(2);
     EXPECT_EQ(seen, (std::vector<int>{1, 101, 102}));
+}
+
+namespace {
+// A scene object made and destroyed in place, so that the next one takes its address.
+struct Tenant : engine::Object {
+    std::vector<std::string>* seen;
+    Tenant(std::string name, std::vector<std::string>* log) : engine::Object(std::move(name)), seen(log) {}
+    void On(int v) { seen->push_back(name() + " " + std::to_string(v)); }
+};
+}  // namespace
+
+// An object made where a destroyed one was is another owner: it takes over none of the
+// destroyed one's subscriptions, and removing its own removes its own.
+TEST(Event, AnOwnerAtADestroyedOwnersAddressIsAnotherOwner) {
+    std::vector<std::string> seen;
+    Event<int> ev, other;
+    alignas(Tenant) std::byte room[sizeof(Tenant)];
+
+    auto* first = new (room) Tenant("first", &seen);
+    ev.Subscribe(first, &Tenant::On);
+    other.Subscribe(first, &Tenant::On);
+    other.Subscribe(*first, [&](int v) { seen.push_back("first's callable " + std::to_string(v)); });
+    first->~Tenant();
+
+    auto* second = new (room) Tenant("second", &seen);
+    ASSERT_EQ(static_cast<void*>(first), static_cast<void*>(second));
+    ev.Subscribe(second, &Tenant::On);
+    ev.Invoke(1);
+    other.Invoke(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"second 1"}));
+    EXPECT_EQ(other.Count(), 0u);
+
+    ev.Unsubscribe(second, &Tenant::On);
+    ev.Invoke(3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"second 1"}));
+    second->~Tenant();
+}
+
+// The list itself: two owners at one address with lifetimes of their own (an object and
+// its first member, or an object and the one made where it was) are told apart.
+TEST(Event, OwnersAtOneAddressAreToldApartByTheirLifetimes) {
+    std::vector<int> seen;
+    engine::detail::SubscriberList<int> list;
+    int address = 0;
+    engine::Lifetime older, newer;
+    const engine::detail::OwnerId a{&address, older.Token()}, b{&address, newer.Token()};
+    list.Add(a, {}, older.Token(), [&](int v) { seen.push_back(v); });
+    list.Add(b, {}, newer.Token(), [&](int v) { seen.push_back(10 * v); });
+
+    list.RemoveOwner(b);
+    list.Invoke(1);
+    EXPECT_EQ(seen, (std::vector<int>{1}));
+    list.RemoveMethod(b, {});  // nothing of b's is left, and a's stays
+    list.Invoke(2);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
 }

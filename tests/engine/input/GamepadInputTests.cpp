@@ -53,13 +53,13 @@ struct PadWorld {
         // SDL drops pad events while a window of the process is open but not focused, as the
         // other tests' offscreen windows are; a player's focused window gets them anyway.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        EXPECT_TRUE(input.EnableGamepads());
+        EXPECT_TRUE(input.sdl().EnableGamepads());
     }
     ~PadWorld() { SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, nullptr); }
     // What a window's event pump would pass on, then the frame that delivers it.
     void Pump() {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) input.HandleSdlEvent(e);
+        while (SDL_PollEvent(&e)) input.sdl().HandleSdlEvent(e);
         world.Step();
     }
 };

@@ -184,7 +184,8 @@ TEST(InputScript, ReplayDeliversEventsInTheFrameTheClockReachesTheirTime) {
     InputLog log(input);
     std::vector<bool> focus;
     GameObject::Create("watcher").AddComponent<FocusWatcher>(&focus);
-    input.Play(ParseInputScript("0.05 down 0 10 20\n0.05 key down a\n0.1 up 0 10 20\n0.2 focus lost\n", "s"));
+    input.recorder().Play(
+        ParseInputScript("0.05 down 0 10 20\n0.05 key down a\n0.1 up 0 10 20\n0.2 focus lost\n", "s"));
 
     world.Step(0.04);  // clock 0.04
     EXPECT_TRUE(log.events.empty());
@@ -199,7 +200,7 @@ TEST(InputScript, ReplayDeliversEventsInTheFrameTheClockReachesTheirTime) {
     world.StepFrames(10, 0.02);
     EXPECT_EQ(focus, (std::vector<bool>{false}));
     EXPECT_FALSE(Application::isFocused());
-    EXPECT_FALSE(input.isPlaying());
+    EXPECT_FALSE(input.recorder().isPlaying());
     EXPECT_EQ(log.events,
               (std::vector<Received>{{2, InputEvent::Pointer(InputEventType::PointerDown, 0, {10, 20})},
                                      {2, InputEvent::Key(true, "a")},
@@ -217,7 +218,7 @@ TEST(InputScript, ARecordedSessionReplaysTheSameEventsInTheSameFrames) {
         InputLog log(input);
         recording = (world.dataDir() / "session.txt").string();
         std::string error;
-        ASSERT_TRUE(input.StartRecording(recording, ClockSetting::Jitter(3), error)) << error;
+        ASSERT_TRUE(input.recorder().StartRecording(recording, ClockSetting::Jitter(3), error)) << error;
         for (size_t i = 0; i < std::size(deltas); ++i) {
             if (i == 1) input.Queue(InputEvent::Pointer(InputEventType::PointerDown, 0, {100.25f, 300.5f}));
             if (i == 3)
@@ -234,7 +235,7 @@ TEST(InputScript, ARecordedSessionReplaysTheSameEventsInTheSameFrames) {
             if (i == 6) input.Queue(InputEvent::PadPlug(false, 0));
             world.Step(deltas[i]);
         }
-        input.StopRecording();
+        input.recorder().StopRecording();
         original = log.events;
         // Keep the file past this world's data folder.
         std::ifstream in(recording);
@@ -251,8 +252,8 @@ TEST(InputScript, ARecordedSessionReplaysTheSameEventsInTheSameFrames) {
         InputScript script = ParseInputScript(recording, "session.txt");
         EXPECT_EQ(script.frames.size(), std::size(deltas));
         EXPECT_EQ(script.clock, ClockSetting::Jitter(3));
-        input.Play(std::move(script));
-        while (auto dt = input.NextFrameDelta()) world.Step(*dt);
+        input.recorder().Play(std::move(script));
+        while (auto dt = input.recorder().NextFrameDelta()) world.Step(*dt);
         replayed = log.events;
     }
     EXPECT_EQ(replayed, original);
@@ -300,7 +301,7 @@ TEST(InputScript, ASessionReplaysOnTheClockItWasPlayedOnAndSaysSoWhenAskedForAno
     std::ofstream(path) << "# played at 30\nclock 30\n0.5 key down a\n";
     ClockSetting clock = ClockSetting::Fixed();
     std::string error;
-    ASSERT_TRUE(StartScriptedInput(InputSystem::Get(), path, std::nullopt, clock, error)) << error;
+    ASSERT_TRUE(StartScriptedInput(InputSystem::Get().recorder(), path, std::nullopt, clock, error)) << error;
     EXPECT_EQ(clock, ClockSetting::Fixed(30));
     EXPECT_EQ(world.log().Count(LogLevel::Warning), 1u);
 }
@@ -309,11 +310,11 @@ TEST(InputScript, RecordingToAnUnwritablePathFailsWithAMessage) {
     HeadlessWorld world;
     std::string error;
     ClockSetting clock;
-    EXPECT_FALSE(
-        StartScriptedInput(InputSystem::Get(), std::nullopt, "/nonexistent/dir/rec.txt", clock, error));
+    EXPECT_FALSE(StartScriptedInput(InputSystem::Get().recorder(), std::nullopt, "/nonexistent/dir/rec.txt",
+                                    clock, error));
     EXPECT_NE(error.find("/nonexistent/dir/rec.txt"), std::string::npos);
     std::ofstream(world.dataDir() / "bad.txt") << "0 down 0 1 2\n0.1 tap 0\n";
-    EXPECT_FALSE(StartScriptedInput(InputSystem::Get(), (world.dataDir() / "bad.txt").string(), std::nullopt,
-                                    clock, error));
+    EXPECT_FALSE(StartScriptedInput(InputSystem::Get().recorder(), (world.dataDir() / "bad.txt").string(),
+                                    std::nullopt, clock, error));
     EXPECT_NE(error.find("bad.txt:2: unknown event 'tap'"), std::string::npos) << error;
 }

@@ -28,13 +28,14 @@ public:
 };
 using GameWindow = FakeWindow<1>;
 using PauseWindow = FakeWindow<2>;
-class SkinWindow : public FakeWindow<3> {};
+// A window type the game's path table has no row for.
+class UnlistedWindow : public FakeWindow<3> {};
 
 // Creates plain windows; the path table decides which types have a resource.
 class FakeFactory : public W::IWindowFactory {
 public:
     W::IWindow& Create(const W::WindowType& type) override {
-        if (type.id == typeid(SkinWindow)) {
+        if (type.id == typeid(UnlistedWindow)) {
             Infrastructure::Windows::WindowsPathProvider().Get(type);  // throws: no row
         }
         ++created;
@@ -74,12 +75,12 @@ TEST_F(WindowStack, ClosingTheTopWindowShowsTheOneBelowAgain) {
 
 TEST_F(WindowStack, AWindowWithoutAPathFailsAndLeavesTheTopHidden) {
     service.Show<GameWindow>().GetResult();
-    auto task = service.Show<SkinWindow>();
+    auto task = service.Show<UnlistedWindow>();
     ASSERT_TRUE(task.IsFaulted());
     try {
         task.GetResult();
     } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Not found path for window : SkinWindow");
+        EXPECT_STREQ(e.what(), "Not found path for window : UnlistedWindow");
     }
     EXPECT_EQ(journal.back(), "hide1");
     EXPECT_EQ(service.openedCount(), 1u);

@@ -10,8 +10,6 @@ namespace Game::Characters::Movement {
 // behind, stands inside the band, backs away to MinDistance when crowded.
 class HeroAIMove : public BaseMove {
 public:
-    const char* TypeName() const override { return "HeroAIMove"; }
-
     engine::Ref<engine::NavMeshAgent> agent;
     float MaxDistance = 4;
     float MinDistance = 1;

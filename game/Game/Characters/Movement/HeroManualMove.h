@@ -10,8 +10,6 @@ namespace Game::Characters::Movement {
 // The selected hero walks straight along the joystick and turns where it walks.
 class HeroManualMove : public BaseMove, public Infrastructure::LateInjection::ILateInjectable {
 public:
-    const char* TypeName() const override { return "HeroManualMove"; }
-
     float minJoystickOffset = 0.1f;  // deflection that must be exceeded to walk
 
     void Construct(GameInput::IJoystickController& joystick, CameraLogic::ICameraService& cameraService) {

@@ -19,8 +19,6 @@ namespace Game::Characters::Movement {
 // whichever way the hero walks.
 class HeroRotationConstrain : public engine::Component {
 public:
-    const char* TypeName() const override { return "HeroRotationConstrain"; }
-
     engine::Ref<Common::PhysicComponent> physic;
     engine::Ref<ObjectCapture> capture;
     float rotationLerpValue = 0.5f;  // fraction of the way back to upright per physics step

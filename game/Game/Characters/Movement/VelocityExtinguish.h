@@ -8,8 +8,6 @@ namespace Game::Characters::Movement {
 // Keeps a hero on the ground: an upward velocity is turned into a stronger downward one.
 class VelocityExtinguish : public engine::Component {
 public:
-    const char* TypeName() const override { return "VelocityExtinguish"; }
-
     engine::Ref<Common::PhysicComponent> physic;
     bool angularToo = false;
     float extinguishModifierY = 10;

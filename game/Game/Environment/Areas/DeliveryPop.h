@@ -13,7 +13,6 @@ namespace Game::Environment::Areas {
 // move, never the area's trigger.
 class DeliveryPop : public engine::Component {
 public:
-    const char* TypeName() const override { return "DeliveryPop"; }
     static constexpr float kSwell = 1.12f;
     static constexpr float kUp = 0.08f;    // seconds to swell
     static constexpr float kDown = 0.16f;  // seconds to settle

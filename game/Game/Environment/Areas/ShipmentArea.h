@@ -21,8 +21,6 @@ namespace Game::Environment::Areas {
 // every necessary object of the level; objects spread over two areas never win.
 class ShipmentArea : public InteractiveArea, public Infrastructure::LateInjection::ILateInjectable {
 public:
-    const char* TypeName() const override { return "ShipmentArea"; }
-
     void Construct(engine::di::SignalBus& signalBus,
                    InteractiveObjects::Services::NecessaryLevelObjects& necessaryObjects,
                    Services::FollowPointerService& followPointer) {

@@ -9,8 +9,6 @@ namespace Game::Environment::Areas {
 // A launch pad: a carried object that enters it is thrown along throwDirection's forward.
 class ThrowAreaWithDirection : public InteractiveArea {
 public:
-    const char* TypeName() const override { return "ThrowAreaWithDirection"; }
-
     engine::Ref<engine::Transform> throwDirection;  // its forward (+Z) is the direction
     float throwForce = 500;                         // the velocity change is this x the physics step
 

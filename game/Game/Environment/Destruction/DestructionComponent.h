@@ -11,8 +11,6 @@ namespace Game::Environment::Destruction {
 // one of its children is not hit.
 class DestructionComponent : public engine::Component {
 public:
-    const char* TypeName() const override { return "DestructionComponent"; }
-
     engine::Ref<Common::CollisionObserver> observer;
 
     void Start() override;

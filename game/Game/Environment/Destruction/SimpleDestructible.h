@@ -18,8 +18,6 @@ class SimpleDestructible : public engine::Component,
                            public IDestructible,
                            public Infrastructure::LateInjection::ILateInjectable {
 public:
-    const char* TypeName() const override { return "SimpleDestructible"; }
-
     engine::Ref<engine::GameObject> entirePart;  // the intact model
     engine::Ref<engine::GameObject> cutPart;     // the broken model, inactive until it breaks
     engine::Ref<engine::Collider> collider;      // the intact prop's collider

@@ -22,8 +22,6 @@ class VaseDestructible : public engine::Component,
                          public IDestructible,
                          public Infrastructure::LateInjection::ILateInjectable {
 public:
-    const char* TypeName() const override { return "VaseDestructible"; }
-
     std::vector<engine::Ref<engine::Rigidbody>> cutParts;  // the pieces
     engine::Ref<engine::Rigidbody> rigidbody;              // the intact vase's body
     engine::Ref<engine::Collider> collider;                // the intact vase's collider

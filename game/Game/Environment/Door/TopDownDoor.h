@@ -22,8 +22,6 @@ namespace Game::Environment::Door {
 // rumbles only when a movement takes it somewhere else than where it is heading.
 class TopDownDoor : public BaseDoor, public Infrastructure::LateInjection::ILateInjectable {
 public:
-    const char* TypeName() const override { return "TopDownDoor"; }
-
     engine::Ref<engine::Transform> topPosition;   // open
     engine::Ref<engine::Transform> downPosition;  // closed
     engine::Ref<engine::Rigidbody> door;          // the panel, kinematic

@@ -16,8 +16,6 @@ public:
     static constexpr float kMinRadius = 0.5f;
     static constexpr float kMaxRadius = 10.0f;
 
-    const char* TypeName() const override { return "Lantern"; }
-
     float radius = 2.5f;
     engine::Ref<engine::MeshRenderer> glow;
     engine::Color litEmission{1.0f, 0.69f, 0.13f, 1};

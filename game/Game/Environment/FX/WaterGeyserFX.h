@@ -10,8 +10,6 @@ namespace Game::Environment::FX {
 // A spout of water each time a hero completes a hold on the watched object.
 class WaterGeyserFX : public engine::Component {
 public:
-    const char* TypeName() const override { return "WaterGeyserFX"; }
-
     engine::Ref<InteractiveObjects::InteractiveObjectRoot> root;
     engine::Ref<engine::ParticleSystem> waterFX;
 

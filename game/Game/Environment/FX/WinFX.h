@@ -13,8 +13,6 @@ namespace Game::Environment::FX {
 // Fireworks: every particle system plays at each victory signal.
 class WinFX : public engine::Component, public Infrastructure::LateInjection::ILateInjectable {
 public:
-    const char* TypeName() const override { return "WinFX"; }
-
     std::vector<engine::Ref<engine::ParticleSystem>> particles;
 
     void Construct(engine::di::SignalBus& signalBus) { _signalBus = &signalBus; }

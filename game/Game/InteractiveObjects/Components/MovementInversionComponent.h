@@ -7,8 +7,6 @@ namespace Game::InteractiveObjects::Components {
 // until letting go.
 class MovementInversionComponent : public Modifiers::HolderModifier {
 public:
-    const char* TypeName() const override { return "MovementInversionComponent"; }
-
 protected:
     void Apply(Characters::HeroRoot& hero) override;
     void Undo(Characters::HeroRoot& hero) override;

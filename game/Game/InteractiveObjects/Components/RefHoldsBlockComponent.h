@@ -15,8 +15,6 @@ namespace Game::InteractiveObjects::Components {
 // stay unlocked from then on, also after the key is dropped.
 class RefHoldsBlockComponent : public engine::Component {
 public:
-    const char* TypeName() const override { return "RefHoldsBlockComponent"; }
-
     engine::Ref<Hold::HoldManager> holdManager;
     std::vector<engine::Ref<InteractiveObjectRoot>> blockObjects;
 

@@ -21,8 +21,6 @@ namespace Game::InteractiveObjects::Group {
 class GroupInteractiveObject : public BaseInteractiveObject,
                                public Infrastructure::LateInjection::ILateInjectable {
 public:
-    const char* TypeName() const override { return "GroupInteractiveObject"; }
-
     engine::Ref<GroupObjectHeroes> heroes;
 
     void Construct(CameraLogic::ICameraService& cameraService, CameraLogic::CameraConfig& cameraConfig,

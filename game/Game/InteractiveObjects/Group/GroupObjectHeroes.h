@@ -17,8 +17,6 @@ namespace Game::InteractiveObjects::Group {
 // holders' selection so the object knows which of them walks.
 class GroupObjectHeroes : public engine::Component {
 public:
-    const char* TypeName() const override { return "GroupObjectHeroes"; }
-
     engine::Ref<Hold::HoldManager> holdManager;
     int32_t heroesRequire = 2;
 

@@ -11,8 +11,6 @@ namespace Game::InteractiveObjects::Group {
 // hold it, then the captured colour.
 class GroupObjectOutline : public engine::Component {
 public:
-    const char* TypeName() const override { return "GroupObjectOutline"; }
-
     engine::Ref<GroupObjectHeroes> heroes;
     engine::Ref<Hold::HoldManager> holdManager;
     engine::Ref<Outline::BaseOutline> outline;

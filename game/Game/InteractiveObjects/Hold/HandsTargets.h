@@ -13,8 +13,6 @@ namespace Game::InteractiveObjects::Hold {
 // pass) level them once more before reading them.
 class HandsTargets : public engine::Component {
 public:
-    const char* TypeName() const override { return "HandsTargets"; }
-
     engine::Ref<engine::Transform> leftTarget;
     engine::Ref<engine::Transform> rightTarget;
 

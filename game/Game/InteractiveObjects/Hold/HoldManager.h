@@ -19,8 +19,6 @@ namespace Game::InteractiveObjects::Hold {
 // components react to these events only, never to the heroes directly.
 class HoldManager : public engine::Component, public Infrastructure::LateInjection::ILateInjectable {
 public:
-    const char* TypeName() const override { return "HoldManager"; }
-
     std::vector<engine::Ref<BaseHold>> holdable;
 
     OwnedHoldEvent<HoldManager> OnHoldStart;

@@ -6,8 +6,6 @@ namespace Game::InteractiveObjects::Hold {
 // The hold itself: the capture cycle's three steps and its four events.
 class HoldPoint : public BaseHold {
 public:
-    const char* TypeName() const override { return "HoldPoint"; }
-
     HoldEvent& OnHoldStart() override { return _onHoldStart; }
     HoldEvent& OnHoldComplete() override { return _onHoldComplete; }
     HoldEvent& OnHoldEnd() override { return _onHoldEnd; }

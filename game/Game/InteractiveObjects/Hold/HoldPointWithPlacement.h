@@ -8,8 +8,6 @@ namespace Game::InteractiveObjects::Hold {
 // A hold with the spot where, and the facing in which, its hero stands while holding it.
 class HoldPointWithPlacement : public HoldPoint {
 public:
-    const char* TypeName() const override { return "HoldPointWithPlacement"; }
-
     engine::Ref<InteractiveObjects::PlacementPoint> placementPoint;
 
     InteractiveObjects::PlacementPoint* PlacementPoint() const { return placementPoint.Get(); }

@@ -10,8 +10,6 @@ namespace Game::InteractiveObjects::Interactions {
 // it stands on.
 class DoorAreaInteraction : public AreaInteraction<Environment::Areas::Interactive::DoorArea> {
 public:
-    const char* TypeName() const override { return "DoorAreaInteraction"; }
-
     engine::Ref<Common::Root> root;
 
 protected:

@@ -19,8 +19,6 @@ namespace Game::InteractiveObjects::Interactions {
 // and the area counts it out. Every necessary object carries one on its root object.
 class ShipmentAreaInteraction : public AreaInteraction<Environment::Areas::ShipmentArea> {
 public:
-    const char* TypeName() const override { return "ShipmentAreaInteraction"; }
-
     engine::Ref<InteractiveObjectRoot> root;
     engine::Ref<Hold::HoldManager> holdManager;
 

@@ -18,8 +18,6 @@ namespace Game::InteractiveObjects::Interactions {
 class StopAreaInteraction : public AreaInteraction<Environment::Areas::StopArea>,
                             public Infrastructure::LateInjection::ILateInjectable {
 public:
-    const char* TypeName() const override { return "StopAreaInteraction"; }
-
     engine::Ref<Characters::HeroRoot> root;
 
     void Construct(Characters::HeroSwitchService& switchService, engine::di::SignalBus& signalBus) {

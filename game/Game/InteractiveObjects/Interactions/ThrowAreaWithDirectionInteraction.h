@@ -13,8 +13,6 @@ namespace Game::InteractiveObjects::Interactions {
 // stays where it rolled.
 class ThrowAreaWithDirectionInteraction : public AreaInteraction<Environment::Areas::ThrowAreaWithDirection> {
 public:
-    const char* TypeName() const override { return "ThrowAreaWithDirectionInteraction"; }
-
     engine::Ref<Hold::HoldManager> holdManager;
 
 protected:

@@ -17,8 +17,6 @@ namespace Game::InteractiveObjects::Interactions {
 class ThrowAreaWithPointInteraction
     : public AreaInteraction<Environment::Areas::Interactive::ThrowAreaWithPoint> {
 public:
-    const char* TypeName() const override { return "ThrowAreaWithPointInteraction"; }
-
     engine::Ref<InteractiveObjectRoot> root;
     engine::Ref<Hold::HoldManager> holdManager;
 

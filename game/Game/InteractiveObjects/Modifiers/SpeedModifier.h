@@ -6,8 +6,6 @@ namespace Game::InteractiveObjects::Modifiers {
 // Whoever holds this object walks slower and turns more sluggishly until letting go.
 class SpeedModifier : public HolderModifier {
 public:
-    const char* TypeName() const override { return "SpeedModifier"; }
-
     static constexpr float kMin = 0.01f;  // both values are kept within kMin..kMax
     static constexpr float kMax = 1.0f;
 

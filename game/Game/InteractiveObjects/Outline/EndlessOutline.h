@@ -7,8 +7,6 @@ namespace Game::InteractiveObjects::Outline {
 // while held.
 class EndlessOutline : public BaseOutline {
 public:
-    const char* TypeName() const override { return "EndlessOutline"; }
-
     void Default() override { Show(ready); }
     void ReadyToCapture() override { Show(ready); }
     void Captured() override { Show(captured); }

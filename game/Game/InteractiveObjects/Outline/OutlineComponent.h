@@ -10,8 +10,6 @@ namespace Game::InteractiveObjects::Outline {
 // the next frame.
 class OutlineComponent : public engine::Component {
 public:
-    const char* TypeName() const override { return "OutlineComponent"; }
-
     engine::Ref<engine::Outline> outline;
 
     void SetValue(float value);

@@ -6,8 +6,6 @@ namespace Game::InteractiveObjects::Outline {
 // Visible only while a hero interacts with the object.
 class SimpleOutline : public BaseOutline {
 public:
-    const char* TypeName() const override { return "SimpleOutline"; }
-
     void Default() override {
         if (outlineComponent) outlineComponent->ResetOutline();
     }

@@ -11,8 +11,6 @@ namespace Game::InteractiveObjects::Throw {
 // the body is freed and flies on the "IgnoreHero" layer until it is stabilised again.
 class MultipleHoldObjectThrow : public engine::Component, public IThrowable {
 public:
-    const char* TypeName() const override { return "MultipleHoldObjectThrow"; }
-
     engine::Ref<Hold::HoldManager> holdManager;
     engine::Ref<Common::PhysicComponent> physic;
 

@@ -11,8 +11,6 @@ namespace Game::InteractiveObjects::Throw {
 // changes its velocity by the throw direction whatever its mass.
 class SimpleObjectThrow : public engine::Component, public IThrowable {
 public:
-    const char* TypeName() const override { return "SimpleObjectThrow"; }
-
     engine::Ref<Hold::HoldManager> holdManager;
     engine::Ref<Common::PhysicComponent> physic;
 

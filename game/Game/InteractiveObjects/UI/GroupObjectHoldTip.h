@@ -18,8 +18,6 @@ namespace Game::InteractiveObjects::UI {
 // tells the player to bring more. It always faces the camera and is hidden otherwise.
 class GroupObjectHoldTip : public engine::Component, public Infrastructure::LateInjection::ILateInjectable {
 public:
-    const char* TypeName() const override { return "GroupObjectHoldTip"; }
-
     engine::Ref<engine::ui::Canvas> canvas;
     engine::Ref<Group::GroupObjectHeroes> heroes;
 

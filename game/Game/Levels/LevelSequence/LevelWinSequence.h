@@ -22,8 +22,6 @@ namespace Game::Levels::LevelSequence {
 // the scene is replaced.
 class LevelWinSequence : public engine::Component, public Infrastructure::LateInjection::ILateInjectable {
 public:
-    const char* TypeName() const override { return "LevelWinSequence"; }
-
     float cameraDuration = 0.75f;                      // seconds of the glide, the zoom and the heroes' turn
     float cameraFinalScale = 40;                       // field of view to reach, degrees
     engine::Ref<engine::Transform> cameraFinalTarget;  // the viewpoint, also what the heroes face

@@ -16,8 +16,6 @@ namespace Game::PowerUp::Money {
 // Pays coins into the wallet at once, whether or not the level is won.
 class MoneyPowerUpObject : public BasePowerUpObject, public Infrastructure::LateInjection::ILateInjectable {
 public:
-    const char* TypeName() const override { return "MoneyPowerUpObject"; }
-
     void Construct(Reward::IGameRewardService& reward, std::shared_ptr<MoneyPowerUpConfig> config,
                    Infrastructure::Sound::ISoundService* soundService, CollectedCoins* collectedCoins) {
         _reward = &reward;

@@ -9,8 +9,6 @@ namespace Game::PowerUp::Speed {
 // time is up.
 class SpeedPowerUp : public engine::Component {
 public:
-    const char* TypeName() const override { return "SpeedPowerUp"; }
-
     float Time = 0;      // seconds left
     float Modifier = 0;  // added to the hero's speed modifier
 

@@ -15,8 +15,6 @@ namespace Game::PowerUp::Speed {
 // Every hero of the level runs faster for a while, not only the one that took it.
 class SpeedPowerUpObject : public BasePowerUpObject, public Infrastructure::LateInjection::ILateInjectable {
 public:
-    const char* TypeName() const override { return "SpeedPowerUpObject"; }
-
     void Construct(Characters::LevelHeroes& heroes, std::shared_ptr<SpeedPowerUpConfig> config,
                    Infrastructure::Sound::ISoundService* soundService) {
         _heroes = &heroes;

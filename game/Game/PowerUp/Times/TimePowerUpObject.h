@@ -15,8 +15,6 @@ namespace Game::PowerUp::Times {
 // Winds the level timer back, never below 0.
 class TimePowerUpObject : public BasePowerUpObject, public Infrastructure::LateInjection::ILateInjectable {
 public:
-    const char* TypeName() const override { return "TimePowerUpObject"; }
-
     void Construct(Levels::Times::ILevelTimeService& levelTime, std::shared_ptr<TimePowerUpConfig> config,
                    Infrastructure::Sound::ISoundService* soundService) {
         _levelTime = &levelTime;

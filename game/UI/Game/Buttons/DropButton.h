@@ -15,8 +15,6 @@ public:
     using HeroRoot = ::Game::Characters::HeroRoot;
     using BaseHold = ::Game::InteractiveObjects::Hold::BaseHold;
 
-    const char* TypeName() const override { return "DropButton"; }
-
     engine::Ref<engine::ui::Button> button;
     float fadeDuration = 0.4f;  // seconds
 

@@ -14,8 +14,6 @@ namespace UI::Game::Buttons {
 // names what presses it; a touch or click hides it.
 class KeyboardButton : public engine::Component {
 public:
-    const char* TypeName() const override { return "KeyboardButton"; }
-
     engine::Ref<engine::ui::Button> button;
     std::string key;        // lower-case SDL key name: "space", "escape", "r", "tab"
     std::string padButton;  // SDL game-controller button name: "a", "b", "start", "back"

@@ -7,8 +7,6 @@ namespace UI::Game::Buttons {
 // Opens the pause window.
 class PauseButton : public BaseButton {
 public:
-    const char* TypeName() const override { return "PauseButton"; }
-
     void Construct(com::velmoor::windows::Runtime::Windows::IWindowService& windowService) {
         _windowService = &windowService;
     }

@@ -7,8 +7,6 @@ namespace UI::Game::Buttons {
 // Restarts the level.
 class RestartButton : public BaseButton {
 public:
-    const char* TypeName() const override { return "RestartButton"; }
-
     void Construct(engine::di::SignalBus& signalBus) { _signalBus = &signalBus; }
 
 protected:

@@ -11,8 +11,6 @@ namespace UI::Game::HeroSwitch {
 // A pulsing hand pointing at a button.
 class HandTutorial : public engine::Component {
 public:
-    const char* TypeName() const override { return "HandTutorial"; }
-
     engine::Ref<engine::ui::Image> view;
 
     bool IsTutorialActive() const { return _isTutorialActive; }

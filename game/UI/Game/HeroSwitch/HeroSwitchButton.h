@@ -13,8 +13,6 @@ namespace UI::Game::HeroSwitch {
 // started with two or more heroes and stays for the rest of the level.
 class HeroSwitchButton : public engine::Component {
 public:
-    const char* TypeName() const override { return "HeroSwitchButton"; }
-
     engine::Ref<engine::ui::Button> button;
     engine::Ref<HeroSwitchButtonView> view;
 

@@ -13,8 +13,6 @@ namespace UI::Game::HeroSwitch {
 // every press.
 class HeroSwitchButtonView : public engine::Component {
 public:
-    const char* TypeName() const override { return "HeroSwitchButtonView"; }
-
     engine::Ref<engine::ui::Button> button;
     engine::Ref<engine::ui::CanvasGroup> group;
     std::vector<engine::Ref<HeroSwitchButtonViewPart>> viewParts;

@@ -13,8 +13,6 @@ namespace UI::Game::HeroSwitch {
 // inactive look with an arrow.
 class HeroSwitchButtonViewPart : public engine::Component {
 public:
-    const char* TypeName() const override { return "HeroSwitchButtonViewPart"; }
-
     engine::Ref<engine::ui::RectTransform> partRoot;
     engine::Ref<HandTutorial> tutorial;
     engine::Ref<engine::ui::Image> attentionMark;

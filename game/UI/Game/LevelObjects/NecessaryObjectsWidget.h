@@ -18,7 +18,6 @@ public:
     using NecessaryObjectsEvents = ::Game::InteractiveObjects::Services::NecessaryObjectsEvents;
     using InteractiveObjectRoot = ::Game::InteractiveObjects::InteractiveObjectRoot;
 
-    const char* TypeName() const override { return "NecessaryObjectsWidget"; }
     static constexpr float kBounceScale = 1.15f;
     static constexpr float kBounceHalf = 0.15f;  // seconds up, and again down
 

@@ -26,8 +26,6 @@ public:
     using NecessaryObjectsEvents = ::Game::InteractiveObjects::Services::NecessaryObjectsEvents;
     using InteractiveObjectRoot = ::Game::InteractiveObjects::InteractiveObjectRoot;
 
-    const char* TypeName() const override { return "OnboardingPanel"; }
-
     int levelsWithOnboarding = 2;  // the first places of the level order that teach
     engine::Ref<engine::ui::RectTransform> hand;
     engine::Vector2 handTravel{0, 320};  // canvas units the hand drags over

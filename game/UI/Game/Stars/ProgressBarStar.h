@@ -8,8 +8,6 @@ namespace UI::Game::Stars {
 // One star of the HUD's star row.
 class ProgressBarStar : public engine::Component {
 public:
-    const char* TypeName() const override { return "ProgressBarStar"; }
-
     engine::Ref<engine::ui::Image> star;
 
     // Pops up a little, then shrinks away while fading out.

@@ -13,8 +13,6 @@ namespace UI::Game::Stars {
 // configured fill amount.
 class StarProgress : public engine::Component {
 public:
-    const char* TypeName() const override { return "StarProgress"; }
-
     engine::Ref<engine::ui::Image> progress;
     float threeStarPercent = 0.33f;
     float twoStarPercent = 0.66f;

@@ -12,8 +12,6 @@ namespace UI::Game::Stars {
 // before the first change of the count, so the row starts as placed.
 class StarsPanel : public engine::Component {
 public:
-    const char* TypeName() const override { return "StarsPanel"; }
-
     std::vector<engine::Ref<ProgressBarStar>> _stars;
 
     void Construct(::Game::Levels::Stars::ILevelStarsService& starsService) { _starsService = &starsService; }

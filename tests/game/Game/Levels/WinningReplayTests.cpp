@@ -53,13 +53,13 @@ TEST_P(WinningReplay, EndsInVictoryTheVictoryWindowAndAWinLine) {
     for (int i = 0; i < levelIndex; ++i) profile.UpPlayerLevel();
 
     auto& input = engine::input::InputSystem::Get();
-    input.Play(
+    input.recorder().Play(
         engine::input::LoadInputScript(std::string(testsupport::TestDataDir()) + "/replays/" + replay.file));
     flow.world.scenes().LoadScene("Loading");
     int victories = 0;
     engine::Lifetime listening;
     engine::Scene* hooked = nullptr;
-    while (auto dt = input.NextFrameDelta()) {
+    while (auto dt = input.recorder().NextFrameDelta()) {
         flow.world.Step(*dt);
         engine::Scene* scene = flow.world.scenes().activeScene();
         if (scene && scene != hooked && scene->name() == "Game" && !flow.world.scenes().pendingLoad()) {

@@ -9,6 +9,7 @@
 #include "engine/assets/AssetValidator.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "game/Game/Levels/GameLevel.h"
+#include "game/Game/Levels/Progress/LevelProgress.h"
 #include "game/Infrastructure/Loaders/LevelLoadError.h"
 #include "game/Infrastructure/Loaders/LevelLoader.h"
 #include "game/Infrastructure/Loaders/LevelNames.h"
@@ -36,6 +37,7 @@ protected:
     ResourceLoader resources;
     std::shared_ptr<Game::Levels::LevelsOrderConfig> order =
         std::make_shared<Game::Levels::LevelsOrderConfig>();
+    Game::Levels::Progress::LevelProgress progress{data, profile, order};
 
     LevelLoaderTest() {
         world.LoadScene("Empty", [](engine::Scene&) {});
@@ -44,7 +46,7 @@ protected:
 
 TEST_F(LevelLoaderTest, LoadsThePositionOfTheProfileLevelThenPicksAtRandom) {
     order->levelsOrder = {"Level_1", "Level_2"};
-    LevelLoader loader(order, resources, profile);
+    LevelLoader loader(order, resources, profile, progress);
     profile.UpPlayerLevel();
     auto* level = loader.Load().GetResult();
     ASSERT_NE(level, nullptr);
@@ -58,7 +60,7 @@ TEST_F(LevelLoaderTest, LoadsThePositionOfTheProfileLevelThenPicksAtRandom) {
 }
 
 TEST_F(LevelLoaderTest, EmptyOrderOrMissingLevelIsAClearError) {
-    LevelLoader loader(order, resources, profile);
+    LevelLoader loader(order, resources, profile, progress);
     EXPECT_THROW(loader.Load().GetResult(), LevelLoadError);
     order->levelsOrder = {"Level_404"};
     try {
@@ -80,7 +82,7 @@ struct BrokenLevelResources : IResourceLoader {
 TEST_F(LevelLoaderTest, ALevelThatDoesNotLoadIsTheSameClearErrorAsAMissingOne) {
     order->levelsOrder = {"Level_1"};
     BrokenLevelResources broken;
-    LevelLoader loader(order, broken, profile);
+    LevelLoader loader(order, broken, profile, progress);
     try {
         loader.Load().GetResult();
         ADD_FAILURE() << "expected an error";
@@ -106,7 +108,8 @@ TEST(LevelLoaderBakeLimit, ALevelTooLargeToBakeIsTheSameClearErrorAsAMissingOne)
     ResourceLoader resources;
     auto order = std::make_shared<Game::Levels::LevelsOrderConfig>();
     order->levelsOrder = {"Huge"};
-    LevelLoader loader(order, resources, profile);
+    Game::Levels::Progress::LevelProgress progress{data, profile, order};
+    LevelLoader loader(order, resources, profile, progress);
     try {
         loader.Load().GetResult();
         ADD_FAILURE() << "expected an error";
@@ -180,7 +183,7 @@ TEST(LevelLoaderSavedLevel, AnOutOfRangeSavedLevelStartsTheRealGameAtTheFirstLev
 
 TEST_F(LevelLoaderTest, ANegativeIndexSetAfterLoadingStillLoadsTheFirstLevel) {
     order->levelsOrder = {"Level_1", "Level_2"};
-    LevelLoader loader(order, resources, profile);
+    LevelLoader loader(order, resources, profile, progress);
     data.Get<com::velmoor::userprofile::PlayerData>().SetPlayerLevel(-3);
     for (int load = 0; load < 2; ++load) {
         auto* level = loader.Load().GetResult();

@@ -17,6 +17,8 @@
 #include "game/Game/Levels/Stars/ILevelStarsService.h"
 #include "game/Game/Levels/Times/ILevelTimeService.h"
 #include "game/Game/Services/IPauseService.h"
+#include "game/Game/Skins/HeroSkinService.h"
+#include "game/GameInput/IInputService.h"
 #include "game/Infrastructure/Signals/Signals.h"
 #include "game/Infrastructure/Sound/ISoundService.h"
 #include "game/Reward/ILevelRewardProvider.h"
@@ -402,7 +404,7 @@ TEST(GameWindowScreen, TheStartFadesTheLevelLabelOutAndTheProgressAndCounterIn) 
     }
 }
 
-// Nothing opens the skin offer yet; built by hand, its buttons log the choice.
+// The default and video buttons alone, built by hand: each logs the skin it gives.
 TEST(SkinWindowScreen, TheButtonsLogTheSkinChosenTheVipOneOnlyForAWatchedVideo) {
     Screens s;
     engine::GameObject& object = engine::GameObject::Create("SkinWindow");
@@ -412,7 +414,9 @@ TEST(SkinWindowScreen, TheButtonsLogTheSkinChosenTheVipOneOnlyForAWatchedVideo) 
     window.defaultSkinButton = engine::Ref<engine::ui::Button>(&defaultSkin);
     window.vipSkinButton = engine::Ref<engine::ui::Button>(&vipSkin);
     window.Construct(s.windows(), s.flow.game().Resolve<UI::Components::UiCamera>(),
-                     s.flow.game().Resolve<com::velmoor::ads::Runtime::Services::IAdsService>());
+                     s.flow.game().Resolve<com::velmoor::ads::Runtime::Services::IAdsService>(),
+                     s.flow.app().Resolve<Game::Skins::HeroSkinService>(), s.profile(),
+                     s.flow.game().Resolve<GameInput::IInputService>());
     s.flow.world.Step();
 
     struct Case {

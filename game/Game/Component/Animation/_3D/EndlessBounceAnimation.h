@@ -7,8 +7,6 @@ namespace Game::Component::Animation::_3D {
 // A decoration that pulses: uniform scale down to minValue and back, forever.
 class EndlessBounceAnimation : public engine::Component {
 public:
-    const char* TypeName() const override { return "EndlessBounceAnimation"; }
-
     float stepDuration = 0.4f;  // seconds, each half of a pulse
     float minValue = 0.85f;     // uniform scale at the bottom of the pulse
 

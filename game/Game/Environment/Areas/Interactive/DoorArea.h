@@ -14,8 +14,6 @@ namespace Game::Environment::Areas::Interactive {
 // More than that closes it as surely as fewer do.
 class DoorArea : public InteractiveArea {
 public:
-    const char* TypeName() const override { return "DoorArea"; }
-
     engine::Ref<Door::BaseDoor> door;
     engine::Ref<engine::GameObject> offButton;  // the button's look while the door is shut
     engine::Ref<engine::GameObject> onButton;   // and while it is open

@@ -9,8 +9,6 @@ namespace Game::Environment::Areas::Interactive {
 // A catapult aimed at a marker: a carried object that enters it is thrown towards throwPoint.
 class ThrowAreaWithPoint : public InteractiveArea {
 public:
-    const char* TypeName() const override { return "ThrowAreaWithPoint"; }
-
     engine::Ref<engine::Transform> throwPoint;
     float throwForce = 500;  // the velocity change is this x the physics step
 

@@ -12,8 +12,6 @@ namespace Game::InteractiveObjects::View::FX {
 // lets go.
 class TransportingSmokeFX : public engine::Component {
 public:
-    const char* TypeName() const override { return "TransportingSmokeFX"; }
-
     engine::Ref<Hold::HoldManager> holdManger;
     std::vector<engine::Ref<engine::ParticleSystem>> smokeFX;
 

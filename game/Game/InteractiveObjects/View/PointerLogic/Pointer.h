@@ -16,8 +16,6 @@ namespace Game::InteractiveObjects::View::PointerLogic {
 // turns nor tilts with the object, and follows the object's position every frame.
 class Pointer : public engine::Component {
 public:
-    const char* TypeName() const override { return "Pointer"; }
-
     engine::Ref<engine::GameObject> pointerView;  // shown and animated
     engine::Ref<PointingTarget> target;
     engine::Vector3 targetOffset{0, 1, 0};  // from the target's position, world units

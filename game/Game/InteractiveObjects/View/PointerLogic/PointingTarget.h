@@ -19,8 +19,6 @@ namespace Game::InteractiveObjects::View::PointerLogic {
 // nearby hero threw something. Raises OnStateChange whenever any of it may have changed.
 class PointingTarget : public engine::Component {
 public:
-    const char* TypeName() const override { return "PointingTarget"; }
-
     engine::Ref<Common::TriggerObserver> observerForHero;  // a volume around the object
     engine::Ref<Common::TriggerObserver> observerForArea;  // meets shipment areas
     engine::Ref<Hold::HoldManager> holdManager;

@@ -16,8 +16,6 @@ namespace Lanternfall::Project::Game::UI {
 // turned the way the area lies from the hero on the ground.
 class UIFollowArrow : public engine::Component {
 public:
-    const char* TypeName() const override { return "UIFollowArrow"; }
-
     engine::Ref<engine::ui::RectTransform> arrowPanel;  // placed and turned
     engine::Ref<engine::ui::Canvas> canvas;
     engine::Ref<engine::ui::Image> arrowImage;  // enabled while following

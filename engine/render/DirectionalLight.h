@@ -8,8 +8,6 @@ namespace engine {
 // one is used.
 class DirectionalLight : public Component {
 public:
-    const char* TypeName() const override { return "DirectionalLight"; }
-
     Color color{1.0f, 0.97f, 0.92f, 1};
     float intensity = 0.72f;
     bool shadows = true;

@@ -1,25 +1,11 @@
-// The pause and restart buttons' clicks, and the asset registrations of the HUD buttons.
+// The asset registrations of the HUD buttons.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/di/Register.h"
-#include "game/Infrastructure/Signals/Signals.h"
 #include "game/UI/Game/Buttons/DropButton.h"
 #include "game/UI/Game/Buttons/PauseButton.h"
 #include "game/UI/Game/Buttons/RestartButton.h"
-#include "game/UI/Windows/PauseWindow.h"
 
 namespace UI::Game::Buttons {
-
-void PauseButton::Onclick() {
-    ShowPause().Forget();
-}
-
-engine::Task<> PauseButton::ShowPause() {
-    if (_windowService) co_await _windowService->Show<UI::Windows::PauseWindow>();
-}
-
-void RestartButton::Onclick() {
-    if (_signalBus) _signalBus->Fire<Infrastructure::Signals::RestartLevelSignal>();
-}
 
 DI_REGISTER(PauseButton);
 DI_REGISTER(RestartButton);

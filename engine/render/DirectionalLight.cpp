@@ -1,4 +1,4 @@
-#include "engine/render/Light.h"
+#include "engine/render/DirectionalLight.h"
 
 #include "engine/render/RenderWorld.h"
 
