@@ -20,7 +20,11 @@ public:
     virtual void ToggleSound() = 0;
 
     // Raised with the new setting whenever it changes.
-    engine::Event<bool> OnSoundChange;
+    engine::Event<engine::OwnedBy<ISoundService>, bool> OnSoundChange;
+
+protected:
+    // The implementations raise these events.
+    static void Raise(const auto& event, auto&&... args) { event.Invoke(args...); }
 };
 
 }  // namespace Infrastructure::Sound

@@ -59,7 +59,7 @@ void SoundService::SetSoundOn(bool on) {
     const bool changed = on != IsSoundOn();
     _profile.SetSoundOn(on);
     if (auto* audio = engine::audio::AudioSystem::Find()) audio->SetMuted(!on);
-    if (changed) OnSoundChange.Invoke(on);
+    if (changed) Raise(OnSoundChange, on);
 }
 
 void SoundService::Tick() {
