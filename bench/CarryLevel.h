@@ -67,7 +67,7 @@ struct CarryLevel {
             while (registry.SelectedHero() != registry.Items()[i]) switcher.SelectNext();
             Game::Characters::HeroRoot* carrier = registry.Items()[i];
             auto& hold = *objects[i]->HoldManager()->holdable.front();
-            carrier->Capture()->observer->OnEnter.Invoke(hold.gameObject().GetComponent<engine::Collider>());
+            carrier->Capture()->observer->OnTriggerEnter(*hold.gameObject().GetComponent<engine::Collider>());
             world.StepSeconds(1.6);
         }
         while (registry.SelectedHero() != registry.Items()[0]) switcher.SelectNext();

@@ -94,7 +94,7 @@ struct GuidanceScene {
     void HeroCloseToEveryOther() {
         auto* hero = world.activeScene().FindObjectOfType<Game::Characters::HeroRoot>(true);
         auto* collider = hero->gameObject().GetComponent<engine::Collider>();
-        for (size_t i = 0; i < targets.size(); i += 2) targets[i]->observerForHero->OnEnter.Invoke(collider);
+        for (size_t i = 0; i < targets.size(); i += 2) targets[i]->observerForHero->OnTriggerEnter(*collider);
     }
 
     std::vector<PointingTarget*> targets;

@@ -112,8 +112,8 @@ struct PushLevel {
                 HeroRoot* holder = registry.Items()[static_cast<size_t>(next++)];
                 while (registry.SelectedHero() != holder) switcher.SelectNext();
                 auto& hold = *held[k]->HoldManager()->holdable[static_cast<size_t>(h)];
-                holder->Capture()->observer->OnEnter.Invoke(
-                    hold.gameObject().GetComponent<engine::Collider>());
+                holder->Capture()->observer->OnTriggerEnter(
+                    *hold.gameObject().GetComponent<engine::Collider>());
                 world.StepSeconds(1.5);
             }
         while (registry.SelectedHero() != registry.Items()[0]) switcher.SelectNext();

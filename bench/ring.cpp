@@ -20,6 +20,7 @@
 #include "game/Game/Characters/HeroUI.h"
 #include "game/Game/Characters/ObjectCapture.h"
 #include "game/Infrastructure/LateInjection/ILateInjector.h"
+#include "game/UI/Components/RadialProgress.h"
 
 namespace {
 
@@ -47,9 +48,15 @@ struct RingLevel {
         world.activeScene().FindObjectsOfType(heroes, true);
     }
 
-    // What the hero's mediator hears when a capture of the default second starts.
+    // What the hero's mediator does when a capture of the default second starts.
     void StartCaptures() {
-        for (HeroRoot* hero : heroes) hero->Capture()->OnCaptureStart.Invoke(hero, nullptr, 1.0f);
+        for (HeroRoot* hero : heroes) {
+            auto* ring =
+                hero->UI()->gameObject().GetComponentInChildren<UI::Components::RadialProgress>(true);
+            ring->Reset();
+            ring->Enable(true);
+            ring->SetProgress(1, 1.0f);
+        }
     }
     void SetRings(Rings rings) {
         for (HeroRoot* hero : heroes) hero->UI()->gameObject().SetActive(rings != Rings::None);

@@ -8,9 +8,9 @@
 namespace engine {
 
 // Calls f with owner as the lifetime of the tasks (and tweens) it creates, so they are
-// dropped when owner ends. A component's own coroutines end with it without this; the
-// task f starts first takes owner even when it is a component's, which is how work a
-// component starts outlives it: a button asking a service to open a window, a component
+// dropped when owner ends; for tweens it wins over the component whose code calls it. A component's own
+// coroutines end with it without this; the task f starts first takes owner even when it is a component's,
+// which is how work a component starts outlives it: a button asking a service to open a window, a component
 // handing a save to the application. Such a coroutine must not touch its component after
 // the component may have gone. Tasks that the started one creates keep their own owners.
 //

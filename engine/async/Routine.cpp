@@ -45,6 +45,7 @@ Coroutine Component::StartCoroutine(Routine routine) {
     promise.state = state;
     promise.component = this;
     Coroutine result(state);
+    detail::StartedBy starter(*this);
     handle.resume();  // the first step runs now
     return result;
 }

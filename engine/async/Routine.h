@@ -46,9 +46,11 @@ public:
         void return_void() const noexcept {}
         void unhandled_exception();
         void Drop() override;
+        // Resumed only while its component lives (the component's end drops it).
+        LifetimeToken StarterLifetime() const override { return component ? component->lifetime() : owner; }
 
         std::weak_ptr<detail::CoroutineState> state;
-        const Component* component = nullptr;  // for the error line
+        const Component* component = nullptr;  // for the error line and the tweens it starts
         bool dropping = false;
     };
 

@@ -35,12 +35,17 @@ std::coroutine_handle<> TakeContinuation(TaskStateBase& state) {
     if (!next) return std::noop_coroutine();
     Unpark(*next);
     next->awaiting = nullptr;
-    if (next->OwnerAlive()) return next->handle;
+    if (next->OwnerAlive()) {
+        // The awaiter runs on in the resumed frame's place: what it starts is its own.
+        HandOverStarter(next->StarterLifetime());
+        return next->handle;
+    }
     next->Drop();
     return std::noop_coroutine();
 }
 
 void ResumeContinuation(TaskStateBase& state) {
+    StartedBy starter(LifetimeToken{});
     TakeContinuation(state).resume();
 }
 

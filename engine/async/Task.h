@@ -32,6 +32,9 @@ public:
 
     // Ends the frame without resuming it: frees it and drops whatever awaits it.
     virtual void Drop() = 0;
+    // Who owns what the frame starts while it runs (tweens): its owner, or for a routine
+    // its component.
+    virtual LifetimeToken StarterLifetime() const { return owner; }
 
     LifetimeToken owner;
     std::coroutine_handle<> handle;

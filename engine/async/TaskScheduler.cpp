@@ -113,6 +113,7 @@ void TaskScheduler::Process(std::vector<Entry>& list, Kind kind) {
         if (!e.frame->OwnerAlive()) {
             e.frame->Drop();
         } else if (IsReady(e, kind)) {
+            detail::StartedBy starter(e.frame->StarterLifetime());
             e.frame->handle.resume();
         } else {
             list[kept++] = e;

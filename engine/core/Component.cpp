@@ -15,6 +15,7 @@ void Component::SetEnabled(bool enabled) {
         o.WakeComponent(*this);
     } else if (_live) {
         _live = false;
+        detail::StartedBy starter(*this);
         OnDisable();
     }
 }

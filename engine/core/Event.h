@@ -13,6 +13,11 @@ namespace engine {
 //     Event<OwnedBy<Engine>, bool> focusChanged;
 //
 // Anyone may subscribe; raising another owner's event does not compile (tests/compile/).
+// An interface that owns its events lets its implementations raise them through a
+// protected static member of its own:
+//
+//     protected:
+//         static void Raise(const auto& event, auto&&... args) { event.Invoke(args...); }
 template <class Owner>
 struct OwnedBy {};
 
@@ -77,8 +82,14 @@ private:
 
 }  // namespace detail
 
-// An event anyone holding it may raise. Events with an owner (below) are the rule; this
-// open form remains for those not yet given one.
+// An event seen from its subscribers: they subscribe and unsubscribe, never raise. An
+// owner hands its events out as this where the owner's type is not the subscriber's
+// business (one accessor over several kinds of owner).
+template <class... Args>
+using Subscribable = detail::EventList<Args...>;
+
+// An event anyone holding it may raise: only for a shared bus, where raising is the
+// point of holding it. Every other event names its owner (below).
 template <class... Args>
 class Event : public detail::EventList<Args...> {
 public:

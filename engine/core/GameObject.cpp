@@ -79,10 +79,12 @@ void GameObject::WakeComponent(Component& c) {
     if (c.IsDestroyRequested()) return;
     if (!c._awoken) {
         c._awoken = true;
+        detail::StartedBy starter(c);
         c.Awake();
     }
     if (c._enabled && !c._live && _activeInHierarchy && !_dormant) {
         c._live = true;
+        detail::StartedBy starter(c);
         c.OnEnable();
         if (!c._started) PlayerLoop::ScheduleStart(c);
     }
@@ -111,6 +113,7 @@ void GameObject::Deactivate() {
         c.StopAllCoroutines();
         if (c._live && &c != _transform) {
             c._live = false;
+            detail::StartedBy starter(c);
             c.OnDisable();
         }
     }

@@ -11,6 +11,7 @@ Object::Object(std::string name) : _instanceId(++g_nextInstanceId), _name(std::m
 }
 Object::~Object() {
     _lifetime.End();
+    detail::ForgetStarter(*this);
     --g_liveCount;
 }
 

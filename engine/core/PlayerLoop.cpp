@@ -26,6 +26,7 @@ LoopState& State() {
 
 template <class F>
 void Guarded(Component& c, const char* what, F&& f) {
+    detail::StartedBy starter(c);
     try {
         f();
     } catch (const std::exception& e) {
@@ -157,6 +158,7 @@ void PlayerLoop::Dispatch(Callback callback, const std::vector<Scene*>& scenes) 
             if (c._pass == pass || !IsCallable(c)) continue;
             c._pass = pass;
             try {
+                detail::StartedBy starter(c);
                 switch (callback) {
                     case Callback::FixedUpdate:
                         c.FixedUpdate();

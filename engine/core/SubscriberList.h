@@ -106,9 +106,14 @@ public:
     void Invoke(Args... args) const {
         if (!_entries || _entries->empty()) return;
         std::shared_ptr<const std::vector<Entry>> snapshot = _entries;
+        // What a handler starts is its subscriber's, not the raiser's (a tween a service
+        // starts on a click must not end with the button).
+        StartedBy starter(static_cast<const LifetimeToken*>(nullptr));
         for (const Entry& e : *snapshot) {
             // Checked per call: an earlier handler may have ended a later subscriber.
-            if (!e.lifetime.HasEnded()) e.handler(args...);
+            if (e.lifetime.HasEnded()) continue;
+            starter.Rename(&e.lifetime);
+            e.handler(args...);
         }
     }
 

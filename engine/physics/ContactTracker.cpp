@@ -20,7 +20,9 @@ void CallComponents(GameObject& o, auto&& call) {
     const auto& list = o.components();
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i].get();
-        if (c->isActiveAndEnabled()) call(*c);
+        if (!c->isActiveAndEnabled()) continue;
+        detail::StartedBy starter(*c);
+        call(*c);
     }
 }
 

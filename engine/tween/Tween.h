@@ -40,7 +40,10 @@ public:
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     // true: advances on unscaled (real) time, so it runs while the game is paused.
     Tween& SetUpdate(bool unscaledTime);
-    // The tween now belongs to the object: it is dropped when the object is destroyed.
+    // The tween now belongs to the object instead of what started it (by default the
+    // component whose code made it, StartingLifetime()): it is dropped when the object is
+    // destroyed. Name the owner this way where it is not the starter (a service called
+    // from a button links what it starts to its target).
     Tween& SetLink(GameObject& object);
     // Explicit owner lifetime (e.g. the engine's application lifetime for a tween that must
     // survive scene loads).

@@ -74,7 +74,7 @@ uint32_t TweenManager::Allocate() {
     }
     Core& c = _cores[i];
     c.flags = 0;
-    c.owner = CurrentLifetime();
+    c.owner = StartingLifetime();
     if (c.owner.IsEmpty()) c.owner = Engine::Current()->applicationLifetime();
     return i;
 }
@@ -162,12 +162,16 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
                     c.flags |= TargetGone;
                     Drop(i);
                 } else if (c.flags & HasOnUpdate) {
+                    detail::StartedBy starter(c.owner);
                     _extras[i].onUpdate();
                 }
                 continue;
             }
+            // Tweens its callbacks make belong to its owner.
+            detail::StartedBy starter(c.owner);
             AdvanceTween(i, t);
         } else {
+            detail::StartedBy starter(c.owner);
             Advance(i, c.position < 0 ? 0.0 : c.position + step);
         }
     }
@@ -185,6 +189,7 @@ void TweenManager::Settle() {
             continue;
         }
         if (c.flags & Paused) continue;
+        detail::StartedBy starter(c.owner);
         Advance(i, 0.0);
     }
     Compact();

@@ -4,13 +4,15 @@
 // sequences come from the Tweens namespace. Every maker returns a handle to chain
 // settings on:
 //
-//     DOMove(transform, {0, 2, 0}, 0.3f).SetEase(Ease::InOutQuad).SetLink(gameObject);
+//     DOMove(transform, {0, 2, 0}, 0.3f).SetEase(Ease::InOutQuad);
 //     Tweens::To([&] { return group.alpha; }, [&](float a) { group.alpha = a; }, 1.0f, 0.5f);
 //     Tweens::Sequence().Append(DOScale(t, 1.15f, 0.15f)).Append(DOScale(t, 1.0f, 0.15f));
 //
-// Targets are held weakly: once the target object is destroyed the tween stops touching it
-// and ends without callbacks. Getter/setter tweens capture whatever their lambdas capture;
-// link them to the object they touch (SetLink) when that object can go away first.
+// A tween belongs to the component whose code made it (engine/core/Lifetime.h,
+// StartingLifetime), else to the scene; SetLink/SetOwner name another owner. Targets are
+// held weakly: once the target object is destroyed the tween stops touching it and ends
+// without callbacks. Getter/setter tweens capture whatever their lambdas capture; made
+// outside a component, link them to the object they touch when it can go away first.
 #include <type_traits>
 #include <utility>
 

@@ -73,12 +73,19 @@ template <class I, class F>
 bool ExecuteEvent(GameObject* o, F&& f) {
     if (!o || !o->activeInHierarchy()) return false;
     I* handlers[8];
+    Component* components[8];
     int count = 0;
     for (auto& c : o->components())
         if (c->isActiveAndEnabled() && !c->IsDestroyRequested())
-            if (auto* h = dynamic_cast<I*>(c.get()); h && count < 8) handlers[count++] = h;
+            if (auto* h = dynamic_cast<I*>(c.get()); h && count < 8) {
+                components[count] = c.get();
+                handlers[count++] = h;
+            }
     // Collected first: a handler may add components to its object.
-    for (int i = 0; i < count; ++i) f(*handlers[i]);
+    for (int i = 0; i < count; ++i) {
+        detail::StartedBy starter(*components[i]);
+        f(*handlers[i]);
+    }
     return count > 0;
 }
 

@@ -9,7 +9,7 @@ namespace Cheats {
 // release build leaves the check out altogether, so no flag set at run time opens it.
 class CheatActivator : public engine::Component, public engine::ui::IPointerClickHandler {
 public:
-    engine::Event<> OnClick;
+    engine::Event<engine::OwnedBy<CheatActivator>> OnClick;
 
     void OnPointerClick(engine::ui::PointerEventData& e) override;
 

@@ -11,12 +11,12 @@ class CheatMenu {
 public:
     CheatMenu() = delete;
 
-    static inline engine::Event<> OnTest;
-    static inline engine::Event<> OnRestart;
-    static inline engine::Event<> OnWinLevel;
-    static inline engine::Event<> OnFailLevel;
-    static inline engine::Event<> OnNextLevel;
-    static inline engine::Event<> OnAddCoins;
+    static inline engine::Event<engine::OwnedBy<CheatMenu>> OnTest;
+    static inline engine::Event<engine::OwnedBy<CheatMenu>> OnRestart;
+    static inline engine::Event<engine::OwnedBy<CheatMenu>> OnWinLevel;
+    static inline engine::Event<engine::OwnedBy<CheatMenu>> OnFailLevel;
+    static inline engine::Event<engine::OwnedBy<CheatMenu>> OnNextLevel;
+    static inline engine::Event<engine::OwnedBy<CheatMenu>> OnAddCoins;
 
 private:
     static void Test() { OnTest.Invoke(); }

@@ -16,8 +16,8 @@ public:
     bool IsDrag() const { return _isDrag; }
     float DragTime() const { return _dragTime; }
 
-    engine::Event<engine::Vector2> OnBegin;
-    engine::Event<engine::Vector2, engine::Vector2> OnEnd;
+    engine::Event<engine::OwnedBy<DragHandler>, engine::Vector2> OnBegin;
+    engine::Event<engine::OwnedBy<DragHandler>, engine::Vector2, engine::Vector2> OnEnd;
 
     void OnBeginDrag(engine::ui::PointerEventData& e) override;
     void OnDrag(engine::ui::PointerEventData& e) override;

@@ -12,9 +12,13 @@ public:
     // The joystick's right is world +X and its up world +Z, whatever the camera does.
     virtual engine::Vector3 Direction3D() const = 0;
 
-    engine::Event<> OnDown;
-    engine::Event<> OnDrag;  // the press counts as the first drag
-    engine::Event<> OnUp;
+    engine::Event<engine::OwnedBy<IJoystickController>> OnDown;
+    engine::Event<engine::OwnedBy<IJoystickController>> OnDrag;  // the press counts as the first drag
+    engine::Event<engine::OwnedBy<IJoystickController>> OnUp;
+
+protected:
+    // The implementations raise these events.
+    static void Raise(const auto& event, auto&&... args) { event.Invoke(args...); }
 };
 
 }  // namespace GameInput

@@ -9,7 +9,11 @@ namespace GameInput {
 class ISwipeController : public virtual IInputController, public engine::di::IInitializable {
 public:
     // The swipe's end minus its start, in screen pixels.
-    engine::Event<engine::Vector2> OnSwipe;
+    engine::Event<engine::OwnedBy<ISwipeController>, engine::Vector2> OnSwipe;
+
+protected:
+    // The implementations raise these events.
+    static void Raise(const auto& event, auto&&... args) { event.Invoke(args...); }
 };
 
 }  // namespace GameInput

@@ -23,9 +23,9 @@ public:
     void OnDestroy() override;
 
 private:
-    void OnPressed() { OnDown.Invoke(); }
-    void OnDragged() { OnDrag.Invoke(); }
-    void OnReleased() { OnUp.Invoke(); }
+    void OnPressed() { Raise(OnDown); }
+    void OnDragged() { Raise(OnDrag); }
+    void OnReleased() { Raise(OnUp); }
 
     bool _subscribed = false;
 };

@@ -10,8 +10,8 @@ class PointerHandler : public engine::Component,
                        public engine::ui::IPointerDownHandler,
                        public engine::ui::IPointerUpHandler {
 public:
-    engine::Event<engine::ui::PointerEventData&> OnDown;
-    engine::Event<engine::ui::PointerEventData&> OnUp;
+    engine::Event<engine::OwnedBy<PointerHandler>, engine::ui::PointerEventData&> OnDown;
+    engine::Event<engine::OwnedBy<PointerHandler>, engine::ui::PointerEventData&> OnUp;
 
     void OnPointerDown(engine::ui::PointerEventData& e) override { OnDown.Invoke(e); }
     void OnPointerUp(engine::ui::PointerEventData& e) override { OnUp.Invoke(e); }

@@ -37,7 +37,7 @@ void SwipeController::OnEnd(engine::Vector2 start, engine::Vector2 end) {
     const bool valid = handler && swipeThreshold > handler->DragTime() && _newSwipeStarted;
     if (!valid) return;
     _newSwipeStarted = false;
-    OnSwipe.Invoke(end - start);
+    Raise(OnSwipe, end - start);
 }
 
 }  // namespace GameInput

@@ -63,9 +63,9 @@ public:
         return _items[(index + _items.size() - 1) % _items.size()];
     }
 
-    engine::Event<Item> OnAddItem;
-    engine::Event<Item> OnRemoveItem;
-    engine::Event<int> OnCountChange;
+    engine::Event<engine::OwnedBy<CustomList>, Item> OnAddItem;
+    engine::Event<engine::OwnedBy<CustomList>, Item> OnRemoveItem;
+    engine::Event<engine::OwnedBy<CustomList>, int> OnCountChange;
 
 private:
     int IndexOf(Item item) const {

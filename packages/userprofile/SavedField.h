@@ -21,7 +21,7 @@ public:
         OnValueChanged.Invoke(_value);
     }
 
-    engine::Event<T> OnValueChanged;
+    engine::Event<engine::OwnedBy<SavedField>, T> OnValueChanged;
 
 private:
     T _value;

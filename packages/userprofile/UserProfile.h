@@ -59,8 +59,8 @@ public:
     void SetLastLevelNumber(int32_t lastLevelNumber) { PlayerData.SetLastLevelNumber(lastLevelNumber); }
     void SetStartLevelTime(int32_t startLevelTime) { PlayerData.SetStartLevelTime(startLevelTime); }
 
-    engine::Event<> OnWalletUpdate;
-    engine::Event<> OnInventoryUpdated;
+    engine::Event<engine::OwnedBy<UserProfile>> OnWalletUpdate;
+    engine::Event<engine::OwnedBy<UserProfile>> OnInventoryUpdated;
 
 protected:
     savesystem::Runtime::Base::DataContainer& DataContainer;

@@ -20,8 +20,8 @@ public:
     engine::Ref<Movement::HeroManualMove> manualMove;
     engine::Ref<Movement::HeroAIMove> aiMove;
 
-    engine::Event<> OnStartMove;
-    engine::Event<> OnEndMove;
+    engine::Event<engine::OwnedBy<HeroMovement>> OnStartMove;
+    engine::Event<engine::OwnedBy<HeroMovement>> OnEndMove;
 
     void Construct(HeroSwitchService& switchService, LevelHeroes& heroes) {
         _switch = &switchService;

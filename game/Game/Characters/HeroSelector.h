@@ -15,7 +15,7 @@ public:
     engine::Ref<HeroRoot> root;
     engine::Ref<SelectionView> view;
 
-    engine::Event<HeroRoot*, bool> OnSelectionChange;
+    engine::Event<engine::OwnedBy<HeroSelector>, HeroRoot*, bool> OnSelectionChange;
 
     bool Selected() const { return selected; }
 

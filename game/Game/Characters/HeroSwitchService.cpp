@@ -45,6 +45,9 @@ void HeroSwitchService::MoveCamera(HeroRoot& next, float duration) {
     auto* follow = main ? main->gameObject().GetComponent<CameraFollow>() : nullptr;
     GameInput::IInputService* input = &_input;
     engine::Sequence glide = engine::Tweens::Sequence();
+    // The glide is the camera's, not the switch button's that asked for it: closing the
+    // button mid-glide must not leave the joystick off.
+    if (main) glide.SetLink(main->gameObject());
     glide.AppendCallback([input] { input->EnableJoystick(false); });
     if (scale) glide.Append(scale->ScaleAndReturnToPrevious(_cameraConfig->SwitchScale(), duration));
     if (follow) {

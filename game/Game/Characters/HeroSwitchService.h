@@ -21,7 +21,7 @@ public:
           _cameraService(cameraService),
           _cameraConfig(std::move(cameraConfig)) {}
 
-    engine::Event<HeroRoot*> OnHeroSwitch;
+    engine::Event<engine::OwnedBy<HeroSwitchService>, HeroRoot*> OnHeroSwitch;
 
     int HeroesCount() const { return _heroes.Count(); }
     HeroRoot* SelectedRoot() const { return _selectedRoot; }

@@ -21,10 +21,10 @@ public:
 
     DI_INJECT(HeroesEventsService(LevelHeroes& heroes)) : _heroes(heroes) {}
 
-    engine::Event<HeroRoot*, BaseHold*, float> OnStartCaptureObject;
-    engine::Event<HeroRoot*, BaseHold*> OnCompleteCaptureObject;
-    engine::Event<HeroRoot*, BaseHold*> OnLostCaptureObject;
-    engine::Event<HeroRoot*, bool> OnHeroSelectionChange;
+    engine::Event<engine::OwnedBy<HeroesEventsService>, HeroRoot*, BaseHold*, float> OnStartCaptureObject;
+    engine::Event<engine::OwnedBy<HeroesEventsService>, HeroRoot*, BaseHold*> OnCompleteCaptureObject;
+    engine::Event<engine::OwnedBy<HeroesEventsService>, HeroRoot*, BaseHold*> OnLostCaptureObject;
+    engine::Event<engine::OwnedBy<HeroesEventsService>, HeroRoot*, bool> OnHeroSelectionChange;
 
     void Initialize() override;
     // Also lets go of every hero still listened to: the heroes outlive this service when

@@ -32,9 +32,9 @@ public:
     engine::Ref<Common::TriggerObserver> observer;
     float captureDelay = 1;  // seconds from the start to the completion of a capture
 
-    engine::Event<HeroRoot*, BaseHold*, float> OnCaptureStart;
-    engine::Event<HeroRoot*, BaseHold*> OnCaptureComplete;
-    engine::Event<HeroRoot*, BaseHold*> OnCaptureLost;
+    engine::Event<engine::OwnedBy<ObjectCapture>, HeroRoot*, BaseHold*, float> OnCaptureStart;
+    engine::Event<engine::OwnedBy<ObjectCapture>, HeroRoot*, BaseHold*> OnCaptureComplete;
+    engine::Event<engine::OwnedBy<ObjectCapture>, HeroRoot*, BaseHold*> OnCaptureLost;
 
     void Construct(engine::di::SignalBus& signalBus) { _signalBus = &signalBus; }
     engine::GameObject& InjectReference() override { return gameObject(); }

@@ -13,7 +13,7 @@ class ObjectThrow : public engine::Component {
 public:
     engine::Ref<ObjectCapture> capture;
 
-    engine::Event<> OnThrow;
+    engine::Event<engine::OwnedBy<ObjectThrow>> OnThrow;
 
     bool CanThrow() const;
     // direction is world space; its length is the throw strength.

@@ -13,8 +13,8 @@ namespace Game::Common {
 // a trigger on the first frame, whatever the level file says.
 class TriggerObserver : public engine::Component {
 public:
-    engine::Event<engine::Collider*> OnEnter;
-    engine::Event<engine::Collider*> OnExit;
+    engine::Event<engine::OwnedBy<TriggerObserver>, engine::Collider*> OnEnter;
+    engine::Event<engine::OwnedBy<TriggerObserver>, engine::Collider*> OnExit;
 
     // For asset checks: "" when the observer is missing or its object's layer meets the
     // listed layers and no other, else what is wrong (a sensor that meets more than what it

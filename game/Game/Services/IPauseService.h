@@ -12,7 +12,11 @@ public:
     virtual void Run() = 0;
 
     // The new pause state; handlers see IsPause already updated.
-    engine::Event<bool> OnChange;
+    engine::Event<engine::OwnedBy<IPauseService>, bool> OnChange;
+
+protected:
+    // The implementations raise these events.
+    static void Raise(const auto& event, auto&&... args) { event.Invoke(args...); }
 };
 
 }  // namespace Game::Services

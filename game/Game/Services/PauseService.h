@@ -20,14 +20,14 @@ public:
         if (_isPause) return;
         engine::Time::SetTimeScale(0);
         _isPause = true;
-        OnChange.Invoke(true);
+        Raise(OnChange, true);
     }
 
     void Run() override {
         if (!_isPause) return;
         engine::Time::SetTimeScale(1);
         _isPause = false;
-        OnChange.Invoke(false);
+        Raise(OnChange, false);
     }
 
 private:

@@ -42,7 +42,7 @@ public:
     bool Choose(const std::string& skinId);
 
     // Raised after anything above changed what is owned or worn.
-    engine::Event<> OnSkinsChange;
+    engine::Event<engine::OwnedBy<HeroSkinService>> OnSkinsChange;
 
 private:
     static constexpr const char* kCurrency = "Coins";

@@ -32,9 +32,13 @@ public:
     virtual void SetMusicVolume(float volume) = 0;
 
     // Raised with the new value whenever IsSoundOn changes.
-    engine::Event<bool> OnSoundChange;
+    engine::Event<engine::OwnedBy<ISoundService>, bool> OnSoundChange;
     // Raised after any setting changed (a settings screen redraws).
-    engine::Event<> OnSettingsChange;
+    engine::Event<engine::OwnedBy<ISoundService>> OnSettingsChange;
+
+protected:
+    // The implementations raise these events.
+    static void Raise(const auto& event, auto&&... args) { event.Invoke(args...); }
 };
 
 }  // namespace Infrastructure::Sound

@@ -144,8 +144,8 @@ void SoundService::SetMusicVolume(float volume) {
 }
 
 void SoundService::Changed(bool wasSoundOn) {
-    if (IsSoundOn() != wasSoundOn) OnSoundChange.Invoke(IsSoundOn());
-    OnSettingsChange.Invoke();
+    if (IsSoundOn() != wasSoundOn) Raise(OnSoundChange, IsSoundOn());
+    Raise(OnSettingsChange);
 }
 
 void SoundService::Tick() {

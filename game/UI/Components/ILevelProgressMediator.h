@@ -7,7 +7,11 @@ namespace UI::Components {
 class ILevelProgressMediator {
 public:
     virtual ~ILevelProgressMediator() = default;
-    engine::Event<float> OnUpdateProgress;
+    engine::Event<engine::OwnedBy<ILevelProgressMediator>, float> OnUpdateProgress;
+
+protected:
+    // The implementations raise these events.
+    static void Raise(const auto& event, auto&&... args) { event.Invoke(args...); }
 };
 
 }  // namespace UI::Components

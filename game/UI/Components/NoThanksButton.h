@@ -16,7 +16,7 @@ public:
     static constexpr float kFadeDuration = 0.3f;  // seconds
 
     engine::Ref<engine::ui::Text> label;
-    engine::Event<> OnClick;
+    engine::Event<engine::OwnedBy<NoThanksButton>> OnClick;
 
     bool IsShowed() const { return _isShowed; }
 

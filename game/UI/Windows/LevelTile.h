@@ -32,7 +32,7 @@ public:
     engine::Color emptyStarColor{0.055f, 0.086f, 0.149f, 0.7f};
 
     // Raised with the level's number (0-based) when the tile is tapped.
-    engine::Event<int32_t> OnChosen;
+    engine::Event<engine::OwnedBy<LevelTile>, int32_t> OnChosen;
 
     void Awake() override;
     void Draw(const ::Game::Levels::Progress::LevelProgress::Entry& entry);

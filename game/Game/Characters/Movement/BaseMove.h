@@ -19,8 +19,8 @@ public:
     // the hero and would otherwise be flung round it; 0 leaves turning free.
     float joinedTurnSpeed = 0;
 
-    engine::Event<> OnStartMove;
-    engine::Event<> OnEndMove;
+    engine::Event<engine::OwnedBy<BaseMove>> OnStartMove;
+    engine::Event<engine::OwnedBy<BaseMove>> OnEndMove;
 
     bool Moving() const { return _moving; }
 

@@ -20,8 +20,8 @@ public:
     engine::Ref<Hold::HoldManager> holdManager;
     int32_t heroesRequire = 2;
 
-    engine::Event<> OnHeroesStateChange;
-    engine::Event<Characters::HeroRoot*, bool> OnSelectionChange;
+    engine::Event<engine::OwnedBy<GroupObjectHeroes>> OnHeroesStateChange;
+    engine::Event<engine::OwnedBy<GroupObjectHeroes>, Characters::HeroRoot*, bool> OnSelectionChange;
 
     // Exactly heroesRequire registered holders: more count as not enough.
     bool IsEnoughHeroes() const;

@@ -14,7 +14,10 @@ class InteractiveObjectRoot;
 namespace Game::InteractiveObjects::Hold {
 
 class BaseHold;
-using HoldEvent = engine::Event<BaseHold*, Characters::HeroRoot*>;
+// A hold's step as its listeners see it: they subscribe, only its owner raises it.
+using HoldEvent = engine::Subscribable<BaseHold*, Characters::HeroRoot*>;
+template <class Owner>
+using OwnedHoldEvent = engine::Event<engine::OwnedBy<Owner>, BaseHold*, Characters::HeroRoot*>;
 
 // A grip point of an object: a small trigger that a hero's capture volume meets. It knows
 // which hero owns it and raises the four steps of the capture cycle.

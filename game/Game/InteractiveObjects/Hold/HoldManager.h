@@ -21,10 +21,10 @@ class HoldManager : public engine::Component, public Infrastructure::LateInjecti
 public:
     std::vector<engine::Ref<BaseHold>> holdable;
 
-    HoldEvent OnHoldStart;
-    HoldEvent OnHoldComplete;
-    HoldEvent OnHoldEnd;
-    HoldEvent OnHoldBreak;
+    OwnedHoldEvent<HoldManager> OnHoldStart;
+    OwnedHoldEvent<HoldManager> OnHoldComplete;
+    OwnedHoldEvent<HoldManager> OnHoldEnd;
+    OwnedHoldEvent<HoldManager> OnHoldBreak;
 
     void Construct(Characters::LevelHeroes& heroes) { _heroes = &heroes; }
     engine::GameObject& InjectReference() override { return gameObject(); }

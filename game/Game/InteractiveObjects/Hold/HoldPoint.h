@@ -19,10 +19,10 @@ public:
     void BreakHold(Characters::HeroRoot* hero) override;
 
 private:
-    HoldEvent _onHoldStart;
-    HoldEvent _onHoldComplete;
-    HoldEvent _onHoldEnd;
-    HoldEvent _onHoldBreak;
+    OwnedHoldEvent<HoldPoint> _onHoldStart;
+    OwnedHoldEvent<HoldPoint> _onHoldComplete;
+    OwnedHoldEvent<HoldPoint> _onHoldEnd;
+    OwnedHoldEvent<HoldPoint> _onHoldBreak;
 };
 
 }  // namespace Game::InteractiveObjects::Hold

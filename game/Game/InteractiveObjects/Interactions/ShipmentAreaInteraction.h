@@ -22,8 +22,8 @@ public:
     engine::Ref<InteractiveObjectRoot> root;
     engine::Ref<Hold::HoldManager> holdManager;
 
-    engine::Event<InteractiveObjectRoot*> OnEnter;
-    engine::Event<InteractiveObjectRoot*> OnExit;
+    engine::Event<engine::OwnedBy<ShipmentAreaInteraction>, InteractiveObjectRoot*> OnEnter;
+    engine::Event<engine::OwnedBy<ShipmentAreaInteraction>, InteractiveObjectRoot*> OnExit;
 
     bool IsInShipmentArea() const { return _isInShipmentArea; }
 

@@ -20,8 +20,8 @@ public:
     DI_INJECT(NecessaryObjectsEvents(NecessaryLevelObjects& necessaryLevelObjects))
         : _necessaryLevelObjects(necessaryLevelObjects) {}
 
-    engine::Event<InteractiveObjectRoot*> OnShipmentAreaEnter;
-    engine::Event<InteractiveObjectRoot*> OnShipmentAreaExit;
+    engine::Event<engine::OwnedBy<NecessaryObjectsEvents>, InteractiveObjectRoot*> OnShipmentAreaEnter;
+    engine::Event<engine::OwnedBy<NecessaryObjectsEvents>, InteractiveObjectRoot*> OnShipmentAreaExit;
 
     // Runs before the level is loaded, so every necessary object is heard registering.
     void Initialize() override;

@@ -14,7 +14,11 @@ public:
     virtual const std::shared_ptr<LevelStarsConfig>& GetConfig() const = 0;
 
     // The new star count, whenever it changes.
-    engine::Event<int> OnStarsCountChange;
+    engine::Event<engine::OwnedBy<ILevelStarsService>, int> OnStarsCountChange;
+
+protected:
+    // The implementations raise these events.
+    static void Raise(const auto& event, auto&&... args) { event.Invoke(args...); }
 };
 
 }  // namespace Game::Levels::Stars

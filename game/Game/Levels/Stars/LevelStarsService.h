@@ -25,7 +25,7 @@ public:
         const int stars = _config->GetStars(LevelTime());
         if (stars == _stars) return;
         _stars = stars;
-        OnStarsCountChange.Invoke(_stars);
+        Raise(OnStarsCountChange, _stars);
     }
 
 private:

@@ -9,7 +9,7 @@ namespace Game::PowerUp::Money {
 // to the counter. The coins are already in the wallet when this is raised.
 class CollectedCoins {
 public:
-    engine::Event<engine::Vector3> OnCollected;
+    engine::Event<engine::OwnedBy<CollectedCoins>, engine::Vector3> OnCollected;
 
     void Collected(const engine::Vector3& worldPosition) { OnCollected.Invoke(worldPosition); }
 };

@@ -36,12 +36,11 @@ namespace {
 
 using sdk::mediation::MediationCallbacks;
 
-// Forwards an SDK callback (picked from the callbacks by `pick`) to the adapter's event with
-// the same arguments; returns the undo.
-template <class Pick, class... A>
-std::function<void()> Relay(const std::weak_ptr<MediationCallbacks>& sdk, Pick pick,
-                            engine::Event<A...>& to) {
-    engine::EventToken token = pick(*sdk.lock()).Subscribe([&to](A... args) { to.Invoke(args...); });
+// Forwards an SDK callback (picked from the callbacks by `pick`) to `raise`, which raises
+// the adapter's event with the same arguments; returns the undo.
+template <class Pick, class Raise>
+std::function<void()> Relay(const std::weak_ptr<MediationCallbacks>& sdk, Pick pick, Raise raise) {
+    engine::EventToken token = pick(*sdk.lock()).Subscribe(raise);
     return [sdk, pick, token] {
         if (auto callbacks = sdk.lock()) pick(*callbacks).Unsubscribe(token);
     };
@@ -57,20 +56,22 @@ std::function<void()> Relay(const std::weak_ptr<MediationCallbacks>& sdk, Pick p
 void ApplovinAdsAdapter::SubscribeSdkCallbacks() {
     const std::weak_ptr<MediationCallbacks> sdk = MediationSdk::CallbacksHandle();
     auto add = [&](std::function<void()> undo) { _sdkSubscriptions.push_back(std::move(undo)); };
-    add(Relay(sdk, SDK_EVENT(OnSdkInitializedEvent), OnSdkInitialize));
-    add(Relay(sdk, SDK_EVENT(Interstitial.OnAdLoadedEvent), OnInterstitialLoaded));
-    add(Relay(sdk, SDK_EVENT(Interstitial.OnAdLoadFailedEvent), OnInterstitialLoadFailed));
-    add(Relay(sdk, SDK_EVENT(Interstitial.OnAdDisplayFailedEvent), OnInterstitialAdFailedToDisplay));
-    add(Relay(sdk, SDK_EVENT(Interstitial.OnAdHiddenEvent), OnInterstitialHidden));
-    add(Relay(sdk, SDK_EVENT(Interstitial.OnAdDisplayedEvent), OnInterstitialDisplayed));
-    add(Relay(sdk, SDK_EVENT(Interstitial.OnAdClickedEvent), OnInterstitialClicked));
-    add(Relay(sdk, SDK_EVENT(Rewarded.OnAdLoadedEvent), OnRewardedAdLoaded));
-    add(Relay(sdk, SDK_EVENT(Rewarded.OnAdLoadFailedEvent), OnRewardedAdLoadFailed));
-    add(Relay(sdk, SDK_EVENT(Rewarded.OnAdDisplayFailedEvent), OnRewardedAdFailedToDisplay));
-    add(Relay(sdk, SDK_EVENT(Rewarded.OnAdDisplayedEvent), OnRewardedAdDisplayed));
-    add(Relay(sdk, SDK_EVENT(Rewarded.OnAdClickedEvent), OnRewardedAdClicked));
-    add(Relay(sdk, SDK_EVENT(Rewarded.OnAdHiddenEvent), OnRewardedAdHidden));
-    add(Relay(sdk, SDK_EVENT(Rewarded.OnAdReceivedRewardEvent), OnRewardedAdReceivedReward));
+    // The adapter's own event, raised with whatever the SDK's callback carries.
+    auto to = [](auto& event) { return [&event](const auto&... args) { Raise(event, args...); }; };
+    add(Relay(sdk, SDK_EVENT(OnSdkInitializedEvent), to(OnSdkInitialize)));
+    add(Relay(sdk, SDK_EVENT(Interstitial.OnAdLoadedEvent), to(OnInterstitialLoaded)));
+    add(Relay(sdk, SDK_EVENT(Interstitial.OnAdLoadFailedEvent), to(OnInterstitialLoadFailed)));
+    add(Relay(sdk, SDK_EVENT(Interstitial.OnAdDisplayFailedEvent), to(OnInterstitialAdFailedToDisplay)));
+    add(Relay(sdk, SDK_EVENT(Interstitial.OnAdHiddenEvent), to(OnInterstitialHidden)));
+    add(Relay(sdk, SDK_EVENT(Interstitial.OnAdDisplayedEvent), to(OnInterstitialDisplayed)));
+    add(Relay(sdk, SDK_EVENT(Interstitial.OnAdClickedEvent), to(OnInterstitialClicked)));
+    add(Relay(sdk, SDK_EVENT(Rewarded.OnAdLoadedEvent), to(OnRewardedAdLoaded)));
+    add(Relay(sdk, SDK_EVENT(Rewarded.OnAdLoadFailedEvent), to(OnRewardedAdLoadFailed)));
+    add(Relay(sdk, SDK_EVENT(Rewarded.OnAdDisplayFailedEvent), to(OnRewardedAdFailedToDisplay)));
+    add(Relay(sdk, SDK_EVENT(Rewarded.OnAdDisplayedEvent), to(OnRewardedAdDisplayed)));
+    add(Relay(sdk, SDK_EVENT(Rewarded.OnAdClickedEvent), to(OnRewardedAdClicked)));
+    add(Relay(sdk, SDK_EVENT(Rewarded.OnAdHiddenEvent), to(OnRewardedAdHidden)));
+    add(Relay(sdk, SDK_EVENT(Rewarded.OnAdReceivedRewardEvent), to(OnRewardedAdReceivedReward)));
 }
 
 #undef SDK_EVENT

@@ -17,25 +17,32 @@ using sdk::mediation::AdSdkInitInfo;
 // first argument of every ad event is the ad unit id.
 class IAdsAdapter : public Interfaces::IInitializable, public Interfaces::IDisposable {
 public:
-    engine::Event<const AdSdkInitInfo&> OnSdkInitialize;
-    engine::Event<const std::string&, const AdDetails&> OnInterstitialLoaded;
-    engine::Event<const std::string&, const AdError&> OnInterstitialLoadFailed;
-    engine::Event<const std::string&, const AdError&, const AdDetails&> OnInterstitialAdFailedToDisplay;
-    engine::Event<const std::string&, const AdDetails&> OnInterstitialHidden;
-    engine::Event<const std::string&, const AdDetails&> OnInterstitialDisplayed;
-    engine::Event<const std::string&, const AdDetails&> OnInterstitialClicked;
-    engine::Event<const std::string&, const AdDetails&> OnRewardedAdLoaded;
-    engine::Event<const std::string&, const AdError&> OnRewardedAdLoadFailed;
-    engine::Event<const std::string&, const AdError&, const AdDetails&> OnRewardedAdFailedToDisplay;
-    engine::Event<const std::string&, const AdDetails&> OnRewardedAdDisplayed;
-    engine::Event<const std::string&, const AdDetails&> OnRewardedAdClicked;
-    engine::Event<const std::string&, const AdDetails&> OnRewardedAdHidden;
-    engine::Event<const std::string&, const AdReward&, const AdDetails&> OnRewardedAdReceivedReward;
+    engine::Event<engine::OwnedBy<IAdsAdapter>, const AdSdkInitInfo&> OnSdkInitialize;
+    engine::Event<engine::OwnedBy<IAdsAdapter>, const std::string&, const AdDetails&> OnInterstitialLoaded;
+    engine::Event<engine::OwnedBy<IAdsAdapter>, const std::string&, const AdError&> OnInterstitialLoadFailed;
+    engine::Event<engine::OwnedBy<IAdsAdapter>, const std::string&, const AdError&, const AdDetails&>
+        OnInterstitialAdFailedToDisplay;
+    engine::Event<engine::OwnedBy<IAdsAdapter>, const std::string&, const AdDetails&> OnInterstitialHidden;
+    engine::Event<engine::OwnedBy<IAdsAdapter>, const std::string&, const AdDetails&> OnInterstitialDisplayed;
+    engine::Event<engine::OwnedBy<IAdsAdapter>, const std::string&, const AdDetails&> OnInterstitialClicked;
+    engine::Event<engine::OwnedBy<IAdsAdapter>, const std::string&, const AdDetails&> OnRewardedAdLoaded;
+    engine::Event<engine::OwnedBy<IAdsAdapter>, const std::string&, const AdError&> OnRewardedAdLoadFailed;
+    engine::Event<engine::OwnedBy<IAdsAdapter>, const std::string&, const AdError&, const AdDetails&>
+        OnRewardedAdFailedToDisplay;
+    engine::Event<engine::OwnedBy<IAdsAdapter>, const std::string&, const AdDetails&> OnRewardedAdDisplayed;
+    engine::Event<engine::OwnedBy<IAdsAdapter>, const std::string&, const AdDetails&> OnRewardedAdClicked;
+    engine::Event<engine::OwnedBy<IAdsAdapter>, const std::string&, const AdDetails&> OnRewardedAdHidden;
+    engine::Event<engine::OwnedBy<IAdsAdapter>, const std::string&, const AdReward&, const AdDetails&>
+        OnRewardedAdReceivedReward;
 
     virtual void LoadInterstitial(const std::string& adUnitId) = 0;
     virtual void LoadRewarded(const std::string& adUnitId) = 0;
     virtual void ShowInterstitial(const std::string& adUnitId) = 0;
     virtual void ShowRewarded(const std::string& adUnitId) = 0;
+
+protected:
+    // The implementations raise these events.
+    static void Raise(const auto& event, auto&&... args) { event.Invoke(args...); }
 };
 
 }  // namespace com::velmoor::ads::Runtime::Adapters

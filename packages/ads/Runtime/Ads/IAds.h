@@ -12,14 +12,20 @@ namespace com::velmoor::ads::Runtime::Ads {
 // events, first argument the ad unit id.
 class IAds : public Interfaces::IInitializable, public Interfaces::IDisposable {
 public:
-    engine::Event<const std::string&, const Adapters::AdDetails&> OnDisplayed;
-    engine::Event<const std::string&, const Adapters::AdDetails&> OnClicked;
-    engine::Event<const std::string&, const Adapters::AdError&, const Adapters::AdDetails&> OnFailedToDisplay;
-    engine::Event<const std::string&, const Adapters::AdDetails&> OnHidden;
+    engine::Event<engine::OwnedBy<IAds>, const std::string&, const Adapters::AdDetails&> OnDisplayed;
+    engine::Event<engine::OwnedBy<IAds>, const std::string&, const Adapters::AdDetails&> OnClicked;
+    engine::Event<engine::OwnedBy<IAds>, const std::string&, const Adapters::AdError&,
+                  const Adapters::AdDetails&>
+        OnFailedToDisplay;
+    engine::Event<engine::OwnedBy<IAds>, const std::string&, const Adapters::AdDetails&> OnHidden;
 
     virtual bool AdsReady() const = 0;
     // The presenters pass the ad unit id of the configuration.
     virtual void Show(const std::string& placement) = 0;
+
+protected:
+    // The implementations raise these events.
+    static void Raise(const auto& event, auto&&... args) { event.Invoke(args...); }
 };
 
 }  // namespace com::velmoor::ads::Runtime::Ads

@@ -30,21 +30,21 @@ void InterstitialAds::OnSdkReady() {
 
 void InterstitialAds::OnAdFailedToDisplay(const std::string& adUnitId, const Adapters::AdError& error,
                                           const Adapters::AdDetails& details) {
-    OnFailedToDisplay.Invoke(adUnitId, error, details);
+    IAds::Raise(OnFailedToDisplay, adUnitId, error, details);
     _adsLoader.Load();  // a shown ad is used up
 }
 
 void InterstitialAds::OnAdHidden(const std::string& adUnitId, const Adapters::AdDetails& details) {
-    OnHidden.Invoke(adUnitId, details);
+    IAds::Raise(OnHidden, adUnitId, details);
     _adsLoader.Load();
 }
 
 void InterstitialAds::OnAdDisplayed(const std::string& adUnitId, const Adapters::AdDetails& details) {
-    OnDisplayed.Invoke(adUnitId, details);
+    IAds::Raise(OnDisplayed, adUnitId, details);
 }
 
 void InterstitialAds::OnAdClicked(const std::string& adUnitId, const Adapters::AdDetails& details) {
-    OnClicked.Invoke(adUnitId, details);
+    IAds::Raise(OnClicked, adUnitId, details);
 }
 
 }  // namespace com::velmoor::ads::Runtime::Ads

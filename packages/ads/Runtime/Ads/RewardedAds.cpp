@@ -32,26 +32,26 @@ void RewardedAds::OnSdkReady() {
 
 void RewardedAds::OnAdFailedToDisplay(const std::string& adUnitId, const Adapters::AdError& error,
                                       const Adapters::AdDetails& details) {
-    OnFailedToDisplay.Invoke(adUnitId, error, details);
+    IAds::Raise(OnFailedToDisplay, adUnitId, error, details);
     _adsLoader.Load();  // a shown ad is used up
 }
 
 void RewardedAds::OnAdHidden(const std::string& adUnitId, const Adapters::AdDetails& details) {
-    OnHidden.Invoke(adUnitId, details);
+    IAds::Raise(OnHidden, adUnitId, details);
     _adsLoader.Load();
 }
 
 void RewardedAds::OnAdDisplayed(const std::string& adUnitId, const Adapters::AdDetails& details) {
-    OnDisplayed.Invoke(adUnitId, details);
+    IAds::Raise(OnDisplayed, adUnitId, details);
 }
 
 void RewardedAds::OnAdClicked(const std::string& adUnitId, const Adapters::AdDetails& details) {
-    OnClicked.Invoke(adUnitId, details);
+    IAds::Raise(OnClicked, adUnitId, details);
 }
 
 void RewardedAds::OnAdReceivedReward(const std::string& adUnitId, const Adapters::AdReward& reward,
                                      const Adapters::AdDetails& details) {
-    OnReceivedReward.Invoke(adUnitId, reward, details);
+    IRewardedAds::Raise(OnReceivedReward, adUnitId, reward, details);
 }
 
 }  // namespace com::velmoor::ads::Runtime::Ads

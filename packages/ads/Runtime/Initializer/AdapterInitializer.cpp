@@ -15,7 +15,7 @@ void AdapterInitializer::Dispose() {
 
 void AdapterInitializer::OnSdkInitialize(const Adapters::AdSdkInitInfo&) {
     engine::Log::Info("Ads sdk is initialized!!!");
-    OnInitialize.Invoke();
+    Raise(OnInitialize);
 }
 
 }  // namespace com::velmoor::ads::Runtime::Initializer

@@ -8,7 +8,11 @@ namespace com::velmoor::ads::Runtime::Initializer {
 // Starts the SDK and tells the module when it is ready.
 class IInitializer : public Interfaces::IInitializable, public Interfaces::IDisposable {
 public:
-    engine::Event<> OnInitialize;
+    engine::Event<engine::OwnedBy<IInitializer>> OnInitialize;
+
+protected:
+    // The implementations raise these events.
+    static void Raise(const auto& event, auto&&... args) { event.Invoke(args...); }
 };
 
 }  // namespace com::velmoor::ads::Runtime::Initializer

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/testing/TestAnimatorRig.h"
@@ -19,7 +20,9 @@
 #include "game/Game/Characters/HeroStats.h"
 #include "game/Game/Characters/ObjectCapture.h"
 #include "game/Game/Common/PhysicComponent.h"
+#include "game/Game/Common/TriggerObserver.h"
 #include "game/Game/InteractiveObjects/Hold/HandsTargets.h"
+#include "game/Game/InteractiveObjects/Hold/HoldPoint.h"
 
 using engine::Vector3;
 using engine::testing::BuildTestRig;
@@ -246,6 +249,7 @@ struct MediatorTest : ::testing::Test {
         capture = &o.AddComponent<ObjectCapture>();
         capture->root = &root;
         capture->selector = &selector;
+        capture->observer = &o.AddComponent<Game::Common::TriggerObserver>();
         mediator = &o.AddComponent<HeroAnimatorMediator>();
         mediator->animator = &animator;
         mediator->movement = &movement;
@@ -310,15 +314,23 @@ TEST_F(MediatorTest, StartingToWalkFiresChangeStateOnceAndSpeedEasesTowardsItsTa
 }
 
 TEST_F(MediatorTest, CaptureCompleteAndLostFireChangeStateUntilTheMediatorIsGone) {
-    Fired();
-    capture->OnCaptureComplete.Invoke(nullptr, nullptr);
-    EXPECT_TRUE(Fired());
-    capture->OnCaptureLost.Invoke(nullptr, nullptr);
-    EXPECT_TRUE(Fired());
+    // A free hold the hero's capture volume touches: the capture completes after its delay
+    // and is lost when the object side lets go.
+    engine::GameObject& holdObject = engine::GameObject::Create("Hold");
+    auto& holdCollider = holdObject.AddComponent<engine::SphereCollider>();
+    holdObject.AddComponent<Game::InteractiveObjects::Hold::HoldPoint>();
+    capture->captureDelay = 0.1f;
+    auto captureAndLetGo = [&](bool expectFired) {
+        Fired();
+        capture->observer->OnTriggerEnter(holdCollider);
+        world.StepSeconds(0.2);
+        EXPECT_EQ(Fired(), expectFired) << "complete";
+        capture->EndCapture();
+        EXPECT_EQ(Fired(), expectFired) << "lost";
+    };
+    captureAndLetGo(true);
     engine::Destroy(mediator);
     world.Step();
-    capture->OnCaptureComplete.Invoke(nullptr, nullptr);
-    capture->OnCaptureLost.Invoke(nullptr, nullptr);
-    EXPECT_FALSE(Fired());
+    captureAndLetGo(false);
     EXPECT_EQ(capture->OnCaptureComplete.Count(), 0u);
 }

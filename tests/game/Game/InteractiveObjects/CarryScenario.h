@@ -137,7 +137,7 @@ struct CarryScenario : herotest::HeroScenario {
     }
     // The hero's capture volume touching the hold, as the physics would report it.
     static void Touch(HeroRoot& hero, BaseHold& hold) {
-        hero.Capture()->observer->OnEnter.Invoke(hold.gameObject().GetComponent<engine::Collider>());
+        hero.Capture()->observer->OnTriggerEnter(*hold.gameObject().GetComponent<engine::Collider>());
     }
 
     // Walks the selected hero along the joystick direction (screen x, y) until its capture

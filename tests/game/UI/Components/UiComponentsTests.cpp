@@ -187,6 +187,7 @@ TEST_F(Widgets, RadialProgressClampsAtOnceAndResetStopsARunningFill) {
 
 TEST_F(Widgets, ProgressBarStartsEmptyFollowsItsSourceUnclampedUntilDisposed) {
     struct Source : ILevelProgressMediator {
+        void Report(float progress) { Raise(OnUpdateProgress, progress); }
     } source;
     GameObject& go = Inactive("Bar");
     Image& fill = MakeImage(go, "Fill", {300, 40});
@@ -196,10 +197,10 @@ TEST_F(Widgets, ProgressBarStartsEmptyFollowsItsSourceUnclampedUntilDisposed) {
 
     bar.Initialize(source);
     EXPECT_EQ(fill.fillAmount, 0);
-    source.OnUpdateProgress.Invoke(1.25f);
+    source.Report(1.25f);
     EXPECT_EQ(fill.fillAmount, 1.25f);
     bar.Dispose();
-    source.OnUpdateProgress.Invoke(0.5f);
+    source.Report(0.5f);
     EXPECT_EQ(fill.fillAmount, 1.25f);
 
     bar.Initialize(source);

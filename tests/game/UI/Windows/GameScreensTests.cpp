@@ -363,7 +363,7 @@ TEST(HiddenScreens, VictoryAndFailIgnoreTheirButtons) {
             auto& noThanks = *s.flow.scene().FindObjectOfType<FailWindow>(true)->noThanksButton;
             EXPECT_FALSE(noThanks.IsShowed());
             s.flow.Click(noThanks.gameObject());
-            noThanks.OnClick.Invoke();
+            EXPECT_TRUE(noThanks.OnClick.Empty()) << "the hidden screen no longer listens to it";
         }
         EXPECT_EQ(nexts.count + restarts.count + skips.count, 0);
         EXPECT_TRUE(s.flow.ads.rewarded.empty());

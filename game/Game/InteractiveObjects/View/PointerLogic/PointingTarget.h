@@ -25,7 +25,7 @@ public:
     // Seconds after a nearby hero's throw before the marker may show again.
     float showCooldownAfterThrow = 1.5f;
 
-    engine::Event<> OnStateChange;
+    engine::Event<engine::OwnedBy<PointingTarget>> OnStateChange;
 
     bool InShipmentArea() const { return _inShipmentArea; }
     bool IsHolding() const;
