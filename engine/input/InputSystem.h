@@ -56,9 +56,9 @@ public:
     InputDevice lastDevice() const { return _lastDevice; }
 
     // Raised in the platform-events phase for each event, after the state above changed.
-    Event<const InputEvent&> pointerEvent;
-    Event<const InputEvent&> keyEvent;
-    Event<const InputEvent&> padEvent;
+    Event<OwnedBy<InputSystem>, const InputEvent&> pointerEvent;
+    Event<OwnedBy<InputSystem>, const InputEvent&> keyEvent;
+    Event<OwnedBy<InputSystem>, const InputEvent&> padEvent;
 
 private:
     void OnPlatformEvents();

@@ -31,7 +31,11 @@ public:
     virtual std::string Format(std::string_view english, const std::vector<std::string>& args) const = 0;
 
     // Raised with the new code after the language changed.
-    engine::Event<std::string> OnLanguageChanged;
+    engine::Event<engine::OwnedBy<ILocalizationService>, std::string> OnLanguageChanged;
+
+protected:
+    // The implementations raise these events.
+    static void Raise(const auto& event, auto&&... args) { event.Invoke(args...); }
 };
 
 }  // namespace Infrastructure::Localization

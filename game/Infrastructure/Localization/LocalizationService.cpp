@@ -39,7 +39,7 @@ void LocalizationService::SetLanguage(std::string_view code) {
     _settings.SetLanguage(std::string(code));
     if (code == _current) return;
     Apply(code);
-    OnLanguageChanged.Invoke(_current);
+    Raise(OnLanguageChanged, _current);
 }
 
 void LocalizationService::Apply(std::string_view code) {
