@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
@@ -87,11 +88,15 @@ std::vector<std::vector<uint8_t>> SoundFiles(const std::filesystem::path& folder
 
 // Arg 0: the sources in assets/audio (16-bit PCM); 1: the packed ones beside this program's
 // build tree (bench/../packed-assets), built with it.
+std::filesystem::path PackedSoundsDir() {
+    std::error_code error;  // no /proc (the browser build): no folder, and the run says so
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : self.parent_path().parent_path() / "packed-assets" / "audio";
+}
+
 void BM_ReadAllSounds(benchmark::State& state) {
     const std::filesystem::path folder =
-        state.range(0) == 0 ? std::filesystem::path(engine::SourceAssetsDir()) / "audio"
-                            : std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
-                                  "packed-assets" / "audio";
+        state.range(0) == 0 ? std::filesystem::path(engine::SourceAssetsDir()) / "audio" : PackedSoundsDir();
     const auto files = SoundFiles(folder);
     if (files.empty()) {
         state.SkipWithError(("no sounds in " + folder.string()).c_str());
