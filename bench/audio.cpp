@@ -1,10 +1,16 @@
 // Audio figures: mixing one 10 ms device buffer (441 samples at 44.1 kHz) with 1 and 16
 // voices playing (the whole pool), from the game's own sound files, without and with the
-// music fading beside them; keeping a frame's time without a device; and starting a sound by
-// name through the audio module, headless. All report heap allocations per iteration.
+// music fading beside them; keeping a frame's time without a device; starting a sound by
+// name through the audio module, headless (these report heap allocations per iteration); and
+// reading every sound of the game at load, from the PCM sources and as the package ships them
+// (IMA ADPCM, the build tree's packed-assets/).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
@@ -114,6 +120,45 @@ void BM_PlayByNameHeadless(benchmark::State& state) {
     allocations.Report(state);
 }
 BENCHMARK(BM_PlayByNameHeadless);
+
+// The bytes of every sound in `folder`, read once so the benchmark times the decoding only.
+std::vector<std::vector<uint8_t>> SoundFiles(const std::filesystem::path& folder) {
+    std::vector<std::vector<uint8_t>> files;
+    if (!std::filesystem::is_directory(folder)) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".wav") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+// Arg 0: the sources in assets/audio (16-bit PCM); 1: the packed ones beside this program's
+// build tree (bench/../packed-assets), built with it.
+std::filesystem::path PackedSoundsDir() {
+    std::error_code error;  // no /proc (the browser build): no folder, and the run says so
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : self.parent_path().parent_path() / "packed-assets" / "audio";
+}
+
+void BM_ReadAllSounds(benchmark::State& state) {
+    const std::filesystem::path folder =
+        state.range(0) == 0 ? std::filesystem::path(engine::SourceAssetsDir()) / "audio" : PackedSoundsDir();
+    const auto files = SoundFiles(folder);
+    if (files.empty()) {
+        state.SkipWithError(("no sounds in " + folder.string()).c_str());
+        return;
+    }
+    int64_t bytes = 0;
+    for (const auto& f : files) bytes += static_cast<int64_t>(f.size());
+    for (auto _ : state)
+        for (const auto& f : files)
+            benchmark::DoNotOptimize(engine::audio::ReadWav(f, "sound.wav").samples.data());
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["files"] = static_cast<double>(files.size());
+    state.counters["file_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ReadAllSounds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

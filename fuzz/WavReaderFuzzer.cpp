@@ -1,5 +1,6 @@
-// libFuzzer target for the WAV reader: any bytes must read into a clip or fail with
-// AudioError, and a clip read is never empty and holds only samples in [-1, 1].
+// libFuzzer target for the WAV reader, seeded with PCM and IMA ADPCM files: any bytes must
+// read into a clip or fail with AudioError, and a clip read is never empty and holds only
+// samples in [-1, 1].
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -7,7 +7,8 @@
                                      page and the desktop package alike): JSON without
                                      comments and white space, the fonts cut down
                                      to the characters the shipped texts use, and checked to
-                                     hold every one of them
+                                     hold every one of them; the 16-bit PCM sounds
+                                     of audio/ encoded to IMA ADPCM
   web-site.py check-fonts SRC OUT    fails when a text of SRC uses a character a font of OUT
                                      lacks
   web-site.py dist SITE OUT          writes OUT, a folder any static host serves as it is:
@@ -24,6 +25,7 @@ import gzip
 import hashlib
 import json
 import shutil
+import struct
 import subprocess
 import sys
 from pathlib import Path
@@ -216,6 +218,117 @@ def minified_json(text: str) -> str:
     return "".join(out)
 
 
+# IMA ADPCM (WAV format 17): a 16-bit sound in a quarter of the bytes, decoded by the game at load.
+ADPCM_STEPS = [
+    7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 19, 21, 23, 25, 28, 31, 34, 37, 41, 45, 50, 55, 60, 66, 73, 80, 88, 97,
+    107, 118, 130, 143, 157, 173, 190, 209, 230, 253, 279, 307, 337, 371, 408, 449, 494, 544, 598, 658, 724, 796,
+    876, 963, 1060, 1166, 1282, 1411, 1552, 1707, 1878, 2066, 2272, 2499, 2749, 3024, 3327, 3660, 4026, 4428, 4871,
+    5358, 5894, 6484, 7132, 7845, 8630, 9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623,
+    27086, 29794, 32767]
+ADPCM_INDEX_STEPS = [-1, -1, -1, -1, 2, 4, 6, 8]
+
+
+def adpcm_block_bytes(rate: int, channels: int) -> int:
+    """The usual block sizes: 256 bytes a channel up to 11025 Hz, 512 to 22050, 1024 above."""
+    return (256 if rate <= 11025 else 512 if rate <= 22050 else 1024) * channels
+
+
+def adpcm_codes(samples, state: list) -> bytes:
+    """The 4-bit codes of `samples` (one channel), two a byte, the earlier one in the low
+    nibble; `state` is [predicted sample, step index], carried from code to code."""
+    predicted, index = state
+    out = bytearray()
+    low = None
+    for sample in samples:
+        step = ADPCM_STEPS[index]
+        diff = sample - predicted
+        code = 8 if diff < 0 else 0
+        diff = abs(diff)
+        # The quantisation the decoder undoes: the difference in steps of step, step/2, step/4.
+        delta = step >> 3
+        if diff >= step:
+            code |= 4
+            diff -= step
+            delta += step
+        if diff >= step >> 1:
+            code |= 2
+            diff -= step >> 1
+            delta += step >> 1
+        if diff >= step >> 2:
+            code |= 1
+            delta += step >> 2
+        predicted = max(-32768, min(32767, predicted - delta if code & 8 else predicted + delta))
+        index = max(0, min(88, index + ADPCM_INDEX_STEPS[code & 7]))
+        if low is None:
+            low = code
+        else:
+            out.append(low | code << 4)
+            low = None
+    if low is not None:
+        out.append(low)
+    state[0], state[1] = predicted, index
+    return bytes(out)
+
+
+def adpcm_wav(channels: int, rate: int, samples: list) -> bytes:
+    """A RIFF/WAVE file of IMA ADPCM holding `samples` (16-bit, interleaved): whole blocks, the
+    last padded with its final frame, and a 'fact' chunk with the true frame count."""
+    block = adpcm_block_bytes(rate, channels)
+    per_block = (block - 4 * channels) * 2 // channels + 1
+    frames = len(samples) // channels
+    blocks = -(-frames // per_block)
+    states = [[0, 0] for _ in range(channels)]
+    data = bytearray()
+    for b in range(blocks):
+        rows = [samples[c::channels][b * per_block:(b + 1) * per_block] for c in range(channels)]
+        rows = [row + [row[-1]] * (per_block - len(row)) for row in rows]
+        codes = []
+        for c, row in enumerate(rows):
+            # Each block starts afresh from its first sample; the step index goes on.
+            states[c][0] = row[0]
+            data += struct.pack("<hBB", row[0], states[c][1], 0)
+            codes.append(adpcm_codes(row[1:], states[c]))
+        for group in range(0, per_block // 2, 4):  # 4 bytes (8 codes) of each channel in turn
+            for c in range(channels):
+                data += codes[c][group:group + 4]
+    fmt = struct.pack("<HHIIHHHH", 0x11, channels, rate, rate * block // per_block, block, 4, 2, per_block)
+    body = (b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"fact" + struct.pack("<II", 4, frames) +
+            b"data" + struct.pack("<I", len(data)) + data)
+    return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
+def pcm16_wav(path: Path):
+    """(channels, rate, samples) of a 16-bit PCM WAV file, or None for any other format."""
+    raw = path.read_bytes()
+    if len(raw) < 12 or raw[0:4] != b"RIFF" or raw[8:12] != b"WAVE":
+        sys.exit(f"web-site: {path}: not a WAV file")
+    fmt = data = None
+    at = 12
+    while at + 8 <= len(raw):
+        tag, size = raw[at:at + 4], struct.unpack_from("<I", raw, at + 4)[0]
+        if at + 8 + size > len(raw):
+            sys.exit(f"web-site: {path}: chunk {tag!r} runs past the end of the file")
+        if tag == b"fmt " and size >= 16:
+            fmt = struct.unpack_from("<HHIIHH", raw, at + 8)
+        elif tag == b"data":
+            data = raw[at + 8:at + 8 + size]
+        at += 8 + size + (size & 1)
+    if fmt is None or data is None:
+        sys.exit(f"web-site: {path}: no 'fmt ' or 'data' chunk")
+    tag, channels, rate, _, _, bits = fmt
+    if tag != 1 or bits != 16 or channels not in (1, 2):
+        return None
+    count = len(data) // (2 * channels) * channels
+    return channels, rate, list(struct.unpack_from(f"<{count}h", data))
+
+
+def pack_sounds(out: Path) -> None:
+    for wav in sorted((out / "audio").glob("*.wav")):
+        pcm = pcm16_wav(wav)
+        if pcm:
+            wav.write_bytes(adpcm_wav(*pcm))
+
+
 def assets(src: Path, out: Path) -> None:
     if out.exists():
         shutil.rmtree(out)
@@ -227,6 +340,7 @@ def assets(src: Path, out: Path) -> None:
         # A character the font never had is not the cut's loss: the check below names it.
         cut_font(font, chars & font_characters(font))
     check_fonts(src, out)
+    pack_sounds(out)
 
 
 def sizes(site: Path) -> None:
