@@ -9,9 +9,11 @@ using com::velmoor::windows::Runtime::Windows::IWindowService;
 
 void SettingsWindow::Construct(IWindowService& windowService, Components::UiCamera& uiCamera,
                                Infrastructure::Sound::ISoundService& soundService,
+                               Infrastructure::Localization::ILocalizationService& localization,
                                Game::Commands::Progress::ResetProgressCommand& resetProgressCommand) {
     BaseCameraWindow::Construct(windowService, uiCamera);
     _soundService = &soundService;
+    _localization = &localization;
     _resetProgressCommand = &resetProgressCommand;
 }
 
@@ -41,6 +43,7 @@ void SettingsWindow::Listen(bool on) {
     bind(confirmResetButton.Get(), &SettingsWindow::OnConfirmResetClick);
     bind(cancelResetButton.Get(), &SettingsWindow::OnCancelResetClick);
     bind(backButton.Get(), &SettingsWindow::OnBackClick);
+    bind(languageButton.Get(), &SettingsWindow::OnLanguageClick);
     auto bindRow = [on, this](SoundSettingRow* row, void (SettingsWindow::*toggle)(bool),
                               void (SettingsWindow::*volume)(float)) {
         if (!row) return;
@@ -55,16 +58,40 @@ void SettingsWindow::Listen(bool on) {
     bindRow(effectsRow.Get(), &SettingsWindow::OnEffectsToggle, &SettingsWindow::OnEffectsVolume);
     bindRow(musicRow.Get(), &SettingsWindow::OnMusicToggle, &SettingsWindow::OnMusicVolume);
     // The M key changes the settings too, while the window is open.
-    if (on)
+    if (on) {
         _soundService->OnSettingsChange.Subscribe(this, &SettingsWindow::Draw);
-    else
+        _localization->OnLanguageChanged.Subscribe(this, &SettingsWindow::OnLanguageChanged);
+    } else {
         _soundService->OnSettingsChange.Unsubscribe(this, &SettingsWindow::Draw);
+        _localization->OnLanguageChanged.Unsubscribe(this, &SettingsWindow::OnLanguageChanged);
+    }
 }
 
 void SettingsWindow::Draw() {
     if (auto* row = effectsRow.Get())
         row->Draw(_soundService->AreEffectsOn(), _soundService->EffectsVolume());
     if (auto* row = musicRow.Get()) row->Draw(_soundService->IsMusicOn(), _soundService->MusicVolume());
+    DrawLanguage();
+}
+
+void SettingsWindow::DrawLanguage() {
+    auto* label = languageLabel.Get();
+    if (!label) return;
+    // A language's own name reads the same in every language, so it goes in as the
+    // argument of a bare "{0}": the tables translate formats, never their arguments, and
+    // none has an entry for "{0}".
+    label->SetFormat("{0}", {std::string(_localization->LanguageName(_localization->CurrentLanguage()))});
+}
+
+void SettingsWindow::OnLanguageClick() {
+    const auto& languages = _localization->AvailableLanguages();
+    if (languages.empty()) return;
+    const std::string_view current = _localization->CurrentLanguage();
+    // From a language outside the list (the pseudo-locale of development) the first one.
+    size_t next = 0;
+    for (size_t i = 0; i < languages.size(); ++i)
+        if (languages[i].code == current) next = (i + 1) % languages.size();
+    _localization->SetLanguage(languages[next].code);
 }
 
 bool SettingsWindow::IsAskingToReset() const {
@@ -89,6 +116,8 @@ using engine::Propose;
 const engine::ComponentRegistration<SettingsWindow> kSettings("SettingsWindow", [](auto& type) {
     type.Reference("effectsRow", &SettingsWindow::effectsRow, Propose::None);
     type.Reference("musicRow", &SettingsWindow::musicRow, Propose::None);
+    type.Reference("languageButton", &SettingsWindow::languageButton, Propose::None);
+    type.Reference("languageLabel", &SettingsWindow::languageLabel, Propose::None);
     type.Reference("resetButton", &SettingsWindow::resetButton, Propose::None);
     type.Reference("resetConfirmation", &SettingsWindow::resetConfirmation, Propose::None);
     type.Reference("confirmResetButton", &SettingsWindow::confirmResetButton, Propose::None);

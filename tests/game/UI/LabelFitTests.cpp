@@ -18,6 +18,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Infrastructure/Localization/ILocalizationService.h"
+#include "game/UI/Windows/SettingsWindow.h"
+#include "packages/windows/Runtime/Windows/WindowService.h"
 #include "tests/game/FlowTestWorld.h"
 #include "tests/game/UI/LabelFit.h"
 
@@ -109,6 +112,33 @@ TEST(LabelFitCheck, NamesALabelTooSmallForItsText) {
     EXPECT_NE(problems[0].find("\"Weiter\""), std::string::npos) << problems[0];
     EXPECT_NE(problems[0].find("1080x1920"), std::string::npos) << problems[0];
     EXPECT_NE(problems[0].find("box 120x60"), std::string::npos) << problems[0];
+}
+
+// The language button's name comes from the code when the window shows, so the prefab
+// cannot tell its width: the shown window is checked with each language's name on it.
+TEST(LabelFitCheck, TheSettingsWindowFitsWithEveryLanguagesNameOnItsButton) {
+    std::vector<std::string> problems;
+    for (const ScreenSize& size : kSizes) {
+        LocalizedGame game("en", size);
+        game.flow.Boot();
+        auto& windows = game.flow.game().Resolve<com::velmoor::windows::Runtime::Windows::WindowService>();
+        windows.Show<UI::Windows::SettingsWindow>().Forget();
+        game.flow.world.Step();
+        auto* window = dynamic_cast<UI::Windows::SettingsWindow*>(windows.Top());
+        ASSERT_NE(window, nullptr);
+        auto& languages = game.flow.app().Resolve<Infrastructure::Localization::ILocalizationService>();
+        for (const auto& language : languages.AvailableLanguages()) {
+            languages.SetLanguage(language.code);
+            game.flow.world.StepFrames(2);
+            ASSERT_EQ(window->languageLabel->ShownText(), language.ownName);
+            const std::string code(language.code);
+            labelfit::CheckTree(window->gameObject(), "shown settings window",
+                                {code.c_str(), size.shape, size.width, size.height}, problems);
+        }
+    }
+    std::string all;
+    for (const std::string& p : problems) all += "\n  " + p;
+    EXPECT_TRUE(problems.empty()) << problems.size() << " label(s) do not fit:" << all;
 }
 
 }  // namespace

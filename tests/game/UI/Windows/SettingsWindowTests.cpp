@@ -1,5 +1,6 @@
 // The settings window of the real game, reached from the pause screen and pressed by taps
-// at its buttons: the sound rows, Back, and the progress reset behind its question.
+// at its buttons: the sound rows, the language, Back, and the progress reset behind its
+// question.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Time.h"
 #include "game/Game/Levels/Progress/PlayedLevels.h"
 #include "game/Game/Services/IPauseService.h"
@@ -59,6 +61,12 @@ struct Settings {
         return flow.app().Resolve<Infrastructure::Sound::ISoundService>();
     }
     void Click(engine::ui::Button& button) { flow.Click(button.gameObject()); }
+    // What a label under root shows, found by the English it was written with.
+    static std::string Shown(const engine::GameObject& root, const std::string& english) {
+        for (auto* text : root.GetComponentsInChildren<engine::ui::Text>())
+            if (text->text == english) return text->ShownText();
+        return "(no label \"" + english + "\")";
+    }
     // Pause from the HUD, then Settings: the way a player gets there.
     SettingsWindow& Open() {
         auto* game = dynamic_cast<UI::Windows::GameWindow*>(windows().Top());
@@ -162,6 +170,89 @@ TEST(SettingsWindowScreen, ResetAsksFirstThenClearsProgressKeepsSettingsAndStart
     EXPECT_EQ(s.profile().GetCurrencyCount("Coins"), 0);
     EXPECT_EQ(s.profile().Level(), 0);
     EXPECT_FLOAT_EQ(s.sound().MusicVolume(), 0.4f);
+    fs::remove_all(dir);
+}
+
+TEST(SettingsWindowScreen, TheLanguageButtonCyclesTheLanguagesAndEveryTextFollowsAtOnce) {
+    Settings s;
+    s.flow.Drag();
+    s.flow.world.StepSeconds(0.5);
+    SettingsWindow& window = s.Open();
+    const engine::GameObject& root = window.gameObject();
+    EXPECT_EQ(window.languageLabel->ShownText(), "English");
+    EXPECT_EQ(Settings::Shown(root, "Back"), "Back");
+
+    struct Step {
+        const char* code;
+        const char* name;
+        const char* back;
+        const char* row;
+    };
+    for (const Step& step :
+         {Step{"es", "Espa\u00f1ol", "Volver", "Idioma"}, Step{"de", "Deutsch", "Zur\u00fcck", "Sprache"},
+          Step{"en", "English", "Back", "Language"}}) {
+        SCOPED_TRACE(step.code);
+        s.Click(*window.languageButton);
+        EXPECT_EQ(s.language().CurrentLanguage(), step.code);
+        EXPECT_EQ(window.languageLabel->ShownText(), step.name);
+        EXPECT_EQ(Settings::Shown(root, "Back"), step.back);
+        EXPECT_EQ(Settings::Shown(root, "Language"), step.row);
+        EXPECT_EQ(s.windows().Top(), &window) << "the window stays open";
+    }
+
+    // Changed while the window is away, the language shows when it opens again.
+    s.Click(*window.backButton);
+    auto* pause = dynamic_cast<PauseWindow*>(s.windows().Top());
+    ASSERT_NE(pause, nullptr);
+    window.languageButton->Click();
+    EXPECT_EQ(s.language().CurrentLanguage(), "en") << "a hidden window's button does nothing";
+    s.language().SetLanguage("de");
+    s.Click(*pause->settingsButton);
+    ASSERT_EQ(s.windows().Top(), &window);
+    EXPECT_EQ(window.languageLabel->ShownText(), "Deutsch");
+    EXPECT_EQ(Settings::Shown(root, "Back"), "Zur\u00fcck");
+}
+
+// The pseudo-locale rewrites every text it is given: a name it left alone was never
+// looked up in a table.
+TEST(SettingsWindowScreen, TheLanguagesNameIsNeverTranslated) {
+    Settings s({}, "pseudo");
+    s.flow.Drag();
+    s.flow.world.StepSeconds(0.5);
+    SettingsWindow& window = s.Open();
+    EXPECT_EQ(window.languageLabel->ShownText(), "pseudo");
+    EXPECT_NE(Settings::Shown(window.gameObject(), "Back"), "Back");
+    s.Click(*window.languageButton);
+    EXPECT_EQ(s.language().CurrentLanguage(), "en") << "from outside the list, the first language";
+    EXPECT_EQ(window.languageLabel->ShownText(), "English");
+}
+
+TEST(SettingsWindowScreen, TheChosenLanguageIsSavedAndTheNextStartSpeaksIt) {
+    const auto dir =
+        fs::temp_directory_path() / ("lanternfall-settings-language-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    std::string chosen, name;
+    {
+        Settings s(dir, "");  // whatever the locale starts with, two taps move away from it
+        const std::string first(s.language().CurrentLanguage());
+        s.flow.Drag();
+        s.flow.world.StepSeconds(0.5);
+        SettingsWindow& window = s.Open();
+        s.Click(*window.languageButton);
+        s.Click(*window.languageButton);
+        chosen = s.language().CurrentLanguage();
+        name = window.languageLabel->ShownText();
+        ASSERT_NE(chosen, first);
+        s.flow.world.engine().QueueFocusChange(false);  // the game saves
+        s.flow.world.Step();
+        const std::string saved = engine::ReadBoundedFile(dir / "Saves/LanguageSettings.sav", 1 << 16);
+        EXPECT_NE(saved.find("\"language\": \"" + chosen + "\""), std::string::npos) << saved;
+    }
+    Settings s(dir, "");
+    EXPECT_EQ(s.language().CurrentLanguage(), chosen);
+    s.flow.Drag();
+    s.flow.world.StepSeconds(0.5);
+    EXPECT_EQ(s.Open().languageLabel->ShownText(), name);
     fs::remove_all(dir);
 }
 
