@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/testing/HeadlessWorld.h"
@@ -13,6 +10,7 @@
 #include "packages/savesystem/Runtime/Base/DataContainer.h"
 #include "packages/userprofile/PlayerData.h"
 #include "packages/userprofile/UserInventory.h"
+#include "tests/packages/savesystem/KilledSave.h"
 #include "tests/packages/savesystem/SaveTestSupport.h"
 
 using com::velmoor::ads::Runtime::Data::AdsDataContainer;
@@ -127,21 +125,6 @@ TEST(ResetProgress, ClearsEveryProgressRecordInPlaceAndOnDiskAndKeepsTheRest) {
     EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
 }
 
-// Where the resetting child stops: the hits-th time any write reaches stage.
-struct StopPoint {
-    AtomicFile::Stage stage = AtomicFile::Stage::Created;
-    int hits = 0;
-    int report = -1;
-};
-StopPoint g_stop;
-
-void StopAt(AtomicFile::Stage stage, const fs::path&, std::string_view) {
-    if (stage != g_stop.stage || --g_stop.hits > 0) return;
-    const char reached = 1;
-    (void)::write(g_stop.report, &reached, 1);
-    for (;;) ::pause();
-}
-
 // Each round saves a played game, then kills a child in the middle of resetting it: at each
 // point of every file's write, the marker's and the renames between them. The next start
 // finds the game either as played or wholly reset, never coins without their level, and
@@ -162,35 +145,20 @@ TEST(ResetProgress, KilledAtAnyPointLeavesThePlayedGameOrTheResetOneWhole) {
                 records.Play();
                 ASSERT_TRUE(records.container.Save());
             }
-            int report[2];
-            ASSERT_EQ(::pipe(report), 0);
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                ::close(report[0]);
-                g_stop = {stage, hits, report[1]};
-                try {
-                    // Best times are not asked for in this run: the reset removes their file.
-                    DataContainer container;
-                    container.Get<UserInventory>();
-                    container.Get<PlayerData>();
-                    container.Get<AdsDataContainer>();
-                    container.Get<KeptSettings>();
-                    AtomicFile::SetStageHookForTesting(&StopAt);
-                    container.ResetProgress();
-                } catch (...) {
-                }
-                ::_exit(3);  // the reset ended before the stop point
-            }
-            ::close(report[1]);
-            pollfd reportPoll{report[0], POLLIN, 0};
-            char reached = 0;
-            const bool stopped = ::poll(&reportPoll, 1, 120'000) == 1 && ::read(report[0], &reached, 1) == 1;
-            ::close(report[0]);
-            ::kill(child, SIGKILL);
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            if (!stopped) continue;  // fewer writes than hits at this stage
+            // Made in the child only. Best times are not asked for in this run: the reset
+            // removes their file.
+            std::optional<DataContainer> container;
+            const KilledRun killed = RunKilledAt(
+                stage, hits, [&] { container->ResetProgress(); },
+                [&] {
+                    container.emplace();
+                    container->Get<UserInventory>();
+                    container->Get<PlayerData>();
+                    container->Get<AdsDataContainer>();
+                    container->Get<KeptSettings>();
+                });
+            ASSERT_TRUE(killed.forked);
+            if (!killed.stopped) continue;  // fewer writes than hits at this stage
 
             Records loaded;
             EXPECT_TRUE(loaded.Played() || loaded.Cleared())

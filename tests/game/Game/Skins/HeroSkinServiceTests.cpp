@@ -2,10 +2,6 @@
 // disk, and that a purchase killed halfway through its save keeps the coins and the skin
 // together.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <iterator>
@@ -17,6 +13,7 @@
 #include "packages/savesystem/Runtime/Base/AtomicFile.h"
 #include "packages/savesystem/Runtime/Base/DataContainer.h"
 #include "packages/userprofile/UserProfile.h"
+#include "tests/packages/savesystem/KilledSave.h"
 #include "tests/packages/savesystem/SaveTestSupport.h"
 
 using com::velmoor::savesystem::Runtime::Base::AtomicFile;
@@ -194,32 +191,6 @@ constexpr Stage kStages[] = {Stage::Created, Stage::PartWritten, Stage::Written,
 // A save writes three records (the inventory, the player data, the skins) and its marker.
 constexpr int kFilesPerSave = 4;
 
-struct StopPoint {
-    Stage stage = Stage::Created;
-    int hits = 0;
-    int report = -1;
-};
-StopPoint g_stop;
-
-// In the child only: says it got there, then waits to be killed.
-void StopAt(Stage stage, const fs::path&, std::string_view) {
-    if (stage != g_stop.stage || --g_stop.hits > 0) return;
-    const char reached = 1;
-    (void)::write(g_stop.report, &reached, 1);
-    for (;;) ::pause();
-}
-
-// The child buys the skin and is stopped inside the purchase's save; it never returns
-// into the test runner.
-[[noreturn]] void BuyUntilStopped() {
-    try {
-        GameRun run;
-        run.skins.Buy("ember");
-    } catch (...) {
-    }
-    ::_exit(3);
-}
-
 }  // namespace
 
 // Each round kills a buying child at one point of the purchase's save point (before a byte
@@ -237,27 +208,13 @@ TEST(HeroSkins, APurchaseKilledAtAnyPointOfItsSaveLeavesBothOrNeither) {
         fs::remove_all(SavesDir());
         SaveCoins(100);
 
-        int report[2];
-        ASSERT_EQ(::pipe(report), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(report[0]);
-            g_stop = {stage, hits, report[1]};
-            AtomicFile::SetStageHookForTesting(&StopAt);
-            BuyUntilStopped();
-        }
-        ::close(report[1]);
-        // Only a guard against a child that never gets there, however loaded the machine.
-        pollfd reportPoll{report[0], POLLIN, 0};
-        char reached = 0;
-        const bool stopped = ::poll(&reportPoll, 1, 120'000) == 1 && ::read(report[0], &reached, 1) == 1;
-        ::close(report[0]);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(stopped) << "the buying child never reached the stop point";
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself";
+        const KilledRun killed = RunKilledAt(stage, hits, [] {
+            GameRun run;
+            run.skins.Buy("ember");
+        });
+        ASSERT_TRUE(killed.forked);
+        ASSERT_TRUE(killed.stopped) << "the buying child never reached the stop point";
+        ASSERT_TRUE(killed.killed) << "the child ended by itself";
 
         GameRun next;
         if (next.skins.Owns("ember")) {
